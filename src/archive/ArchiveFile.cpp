@@ -1,0 +1,345 @@
+#include "archive/ArchiveFile.h"
+
+#include "archive/Cp1250.h"
+#include "archive/DataFormats.h"
+#include "archive/LineFile.h"
+#include "archive/uZu_Universal_Unit.h"
+#include "platform/FileSystem.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace ArchiveFile {
+
+namespace {
+
+const QString kUnprotected = QStringLiteral("0");
+
+QByteArray ascii(const QString &text)
+{
+    return text.toLatin1();
+}
+
+class Writer {
+public:
+    bool ok = true;
+
+    void text(const QString &t) { ok = w.addText(t) && ok; }
+    void currency(const QString &t)
+    {
+        const std::optional<QByteArray> b = Cp1250::encodeCurrency(t);
+        ok = b && !t.contains(QStringView(u"ňő")) && ok;
+        if (b)
+            w.add(*b);
+    }
+    void integer(qint64 v) { w.add(ascii(DataFormats::formatInteger(v))); }
+    void number(double v) { w.add(ascii(DataFormats::formatNumber(v))); }
+    void date(QDate d) { w.add(ascii(DataFormats::formatDate(d))); }
+    void dateTime(const QDateTime &d) { w.add(ascii(DataFormats::formatDateTime(d))); }
+    void hex(const QString &t)
+    {
+        const std::optional<QByteArray> b = Cp1250::encode(t);
+        ok = b.has_value() && ok;
+        w.add(b ? HexText(*b, 1) : QByteArray());
+    }
+    QByteArray content() const { return w.content(); }
+
+private:
+    LineWriter w;
+};
+
+// Reads the values of an archive's lines; the first value that is missing or does not convert
+// makes the whole file damaged.
+class Reader {
+public:
+    explicit Reader(const QByteArray &content) : r(content) {}
+
+    bool ok = true;
+
+    QByteArrayView line()
+    {
+        const std::optional<QByteArrayView> l = r.next();
+        if (!l) {
+            ok = false;
+            return {};
+        }
+        return *l;
+    }
+    QString text() { return Cp1250::decode(line()); }
+    QString currency() { return Cp1250::decodeCurrency(line()); }
+    qint32 integer() { return value(DataFormats::parseInteger(line())); }
+    double number() { return value(DataFormats::parseNumber(line())); }
+    QDate date() { return value(DataFormats::parseDate(line())); }
+    QDateTime dateTime() { return value(DataFormats::parseDateTime(line())); }
+    QString hex() { return Cp1250::decode(HexText(line().toByteArray(), 0)); }
+
+    // A count of entries of `linesEach` lines: never negative, and never reserving more than
+    // the rest of the file could hold.
+    qint32 count(qsizetype &reserve, int linesEach)
+    {
+        const qint32 n = integer();
+        if (n < 0)
+            ok = false;
+        reserve = ok ? std::min<qsizetype>(n, r.remainingBytes() / (2 * linesEach)) : 0;
+        return ok ? n : 0;
+    }
+
+private:
+    template <typename T> T value(std::optional<T> v)
+    {
+        if (!v) {
+            ok = false;
+            return T{};
+        }
+        return *v;
+    }
+
+    LineReader r;
+};
+
+template <typename T, typename ReadOne>
+void readLists(Reader &in, QList<QList<T>> &lists, int vehicles, int linesEach, ReadOne readOne)
+{
+    if (!in.ok)
+        return;
+    lists.resize(vehicles);
+    for (int v = 0; v < vehicles && in.ok; ++v) {
+        qsizetype reserve = 0;
+        const qint32 n = in.count(reserve, linesEach);
+        QList<T> &list = lists[v];
+        list.reserve(reserve);
+        for (qint32 i = 0; i < n && in.ok; ++i)
+            list.append(readOne());
+    }
+}
+
+void markDamaged(ArchiveModel &model)
+{
+    clearVehicles(model);
+    model.Vozidlo = -1;
+    model.Zaznamy = -1;
+    model.ArchivePassword = kUnprotected;
+    model.ArchiveName.clear();
+    model.Source_FilePath.clear();
+    model.BackUp_FilePath.clear();
+    model.Zasifrovane = false;
+    model.Zaciatok = false;
+    model.Mame_auticko = false;
+}
+
+} // namespace
+
+QString backupPathFor(const QString &archivePath)
+{
+    static const QString vks = QStringLiteral(".vks");
+    if (!archivePath.endsWith(vks, Qt::CaseInsensitive))
+        return {};
+    return archivePath.chopped(vks.size()) + QStringLiteral(".bak");
+}
+
+QString windowCaption(const QString &archivePath)
+{
+    const QFileInfo info(archivePath);
+    QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.remove(name.mid(dot), Qt::CaseInsensitive);
+    return QStringLiteral("Vendrako - ") + name;
+}
+
+std::optional<QByteArray> encode(const ArchiveModel &model)
+{
+    Writer out;
+    out.text(model.ArchivePassword);
+    out.currency(model.Mena);
+    out.text(model.ArchiveName);
+    out.integer(model.Vozidlo);
+    out.integer(model.Pocet_hlaviciek());
+    for (const hlavne_udaje &h : model.Hlavicka) {
+        out.text(h.Name);
+        out.text(h.Plate);
+        out.integer(h.TankVolume);
+        out.integer(h.PurchasePrice);
+        out.dateTime(h.LastUpdate);
+        out.hex(h.Comments);
+        out.integer(h.OdometerUnit);
+    }
+    for (const QList<all_naklady> &list : model.Naklady) {
+        out.integer(list.size());
+        for (const all_naklady &c : list) {
+            out.text(c.Description);
+            out.date(c.Date);
+            out.number(c.Price);
+        }
+    }
+    for (const QList<OilChange> &list : model.OilArray) {
+        out.integer(list.size());
+        for (const OilChange &o : list) {
+            out.date(o.Date);
+            out.integer(o.Odometer);
+            out.integer(o.LifeKm);
+            out.number(o.LifeYears);
+        }
+    }
+    for (const QList<FuelRecord> &list : model.TabArray) {
+        out.integer(list.size());
+        for (const FuelRecord &f : list) {
+            out.date(f.Date);
+            out.integer(f.Odometer);
+            out.number(f.Litres);
+            out.number(f.Price);
+        }
+    }
+    for (const QList<OtherChanges> &list : model.ChangesArray) {
+        out.integer(list.size());
+        for (const OtherChanges &o : list) {
+            out.date(o.Date);
+            out.text(o.Subject);
+            out.integer(o.Odometer);
+            out.integer(o.LifeKm);
+            out.number(o.LifeYears);
+        }
+    }
+    if (!out.ok)
+        return std::nullopt;
+    return out.content();
+}
+
+SaveResult save(ArchiveModel &model, const QString &path)
+{
+    std::optional<QByteArray> bytes = encode(model);
+    if (bytes && model.Zasifrovane)
+        bytes = CryptBuffer(*bytes, model.ArchivePassword, 1);
+    if (!bytes || !FileSystem::writeFileAtomically(path, *bytes))
+        return SaveResult::SaveFailed;
+
+    model.Source_FilePath = path;
+    model.BackUp_FilePath = backupPathFor(path);
+    model.Saved = true;
+    model.SourceFileTime = FileSystem::modificationTime(path);
+    model.InfoFilePath = path;
+    return SaveResult::Saved;
+}
+
+LoadResult load(ArchiveModel &model, const QString &path)
+{
+    if (!FileSystem::isFile(path)) {
+        model.Source_FilePath.clear();
+        model.BackUp_FilePath.clear();
+        return LoadResult::NoFile;
+    }
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
+    if (!bytes) {
+        markDamaged(model);
+        return LoadResult::Damaged;
+    }
+    LineReader first(*bytes);
+    if (Cp1250::decode(first.nextOrEmpty()) != kUnprotected) {
+        model.Source_FilePath = path;
+        model.BackUp_FilePath = backupPathFor(path);
+        model.Zasifrovane = true;
+        model.Zaciatok = true;
+        return LoadResult::Protected;
+    }
+    return loadContent(model, *bytes, path);
+}
+
+LoadResult loadContent(ArchiveModel &model, const QByteArray &content, const QString &path)
+{
+    // Read into a model of its own, so a damaged file never leaves half an archive behind.
+    ArchiveModel in;
+    Reader r(content);
+    in.ArchivePassword = r.text();
+    in.Mena = r.currency();
+    in.ArchiveName = r.text();
+    in.Vozidlo = r.integer();
+    const qint32 highest = r.integer();
+    if (highest < -1)
+        r.ok = false;
+    const int vehicles = r.ok ? highest + 1 : 0;
+
+    for (int v = 0; v < vehicles && r.ok; ++v) {
+        hlavne_udaje h;
+        h.Name = r.text();
+        h.Plate = r.text();
+        h.TankVolume = r.integer();
+        h.PurchasePrice = r.integer();
+        h.LastUpdate = r.dateTime();
+        h.Comments = r.hex();
+        const qint32 unit = r.integer();
+        if (unit != 0 && unit != 1)
+            r.ok = false;
+        h.OdometerUnit = quint8(unit);
+        in.addVehicle(h);
+    }
+    readLists(r, in.Naklady, vehicles, 3, [&] {
+        all_naklady c;
+        c.Description = r.text();
+        c.Date = r.date();
+        c.Price = r.number();
+        return c;
+    });
+    readLists(r, in.OilArray, vehicles, 4, [&] {
+        OilChange o;
+        o.Date = r.date();
+        o.Odometer = r.integer();
+        o.LifeKm = r.integer();
+        o.LifeYears = r.number();
+        return o;
+    });
+    readLists(r, in.TabArray, vehicles, 4, [&] {
+        FuelRecord f;
+        f.Date = r.date();
+        f.Odometer = r.integer();
+        f.Litres = r.number();
+        f.Price = r.number();
+        f.UnitPrice = f.Price / f.Litres;
+        if (f.Litres == 0 || !std::isfinite(f.UnitPrice))
+            r.ok = false;
+        return f;
+    });
+    readLists(r, in.ChangesArray, vehicles, 5, [&] {
+        OtherChanges o;
+        o.Date = r.date();
+        o.Subject = r.text();
+        o.Odometer = r.integer();
+        o.LifeKm = r.integer();
+        o.LifeYears = r.number();
+        return o;
+    });
+
+    if (!r.ok) {
+        markDamaged(model);
+        return LoadResult::Damaged;
+    }
+
+    model.Hlavicka = std::move(in.Hlavicka);
+    model.TabArray = std::move(in.TabArray);
+    model.Naklady = std::move(in.Naklady);
+    model.OilArray = std::move(in.OilArray);
+    model.ChangesArray = std::move(in.ChangesArray);
+    model.ArchivePassword = in.ArchivePassword;
+    model.Zasifrovane = in.ArchivePassword != kUnprotected;
+    model.Zaciatok = false;
+    model.Mena = in.Mena;
+    model.ArchiveName = in.ArchiveName;
+    model.Mame_auticko = vehicles > 0;
+    model.Vozidlo =
+        vehicles == 0 ? -1 : (in.Vozidlo >= 0 && in.Vozidlo < vehicles ? in.Vozidlo : 0);
+    model.BackUp_Opened = false;
+    model.Source_FilePath = path;
+    model.BackUp_FilePath = backupPathFor(path);
+    model.SourceFileTime = FileSystem::modificationTime(path);
+    model.InfoFilePath = path;
+    return LoadResult::Loaded;
+}
+
+void abandonProtected(ArchiveModel &model)
+{
+    model.ArchivePassword = kUnprotected;
+    model.Zasifrovane = false;
+    model.Zaciatok = false;
+}
+
+} // namespace ArchiveFile

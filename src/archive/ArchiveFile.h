@@ -1,0 +1,57 @@
+#pragma once
+
+#include "archive/ArchiveModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The archive file "*.vks" and its backup "*.bak": five archive lines, seven header lines per
+// vehicle, then every vehicle's costs, oil changes, fuellings and other changes, each list a
+// count line and its entries. A protected archive is sealed as a whole.
+namespace ArchiveFile {
+
+inline const QString FileFilter = QStringLiteral("Vendrako File (*.vks)|*.vks");
+
+// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak".
+// Empty when the name does not end in ".vks": such an archive gets no backup.
+QString backupPathFor(const QString &archivePath);
+
+// "Vendrako - " and the file name with every occurrence of its extension removed.
+QString windowCaption(const QString &archivePath);
+
+// The line content of the archive, unsealed; nothing when a text cannot be carried by a line
+// file (a character outside the code page, or "ňő").
+std::optional<QByteArray> encode(const ArchiveModel &model);
+
+enum class SaveResult {
+    Saved,
+    SaveFailed, // Msg_ArchiveSaveFailed + name + Msg_ArchiveSaveFailedEnd
+};
+
+// Writes the archive to path (sealed under ArchivePassword when Zasifrovane). On success the
+// archive belongs to path from now on and is saved; on failure the model and the old file stay
+// as they were.
+SaveResult save(ArchiveModel &model, const QString &path);
+
+enum class LoadResult {
+    Loaded,
+    NoFile,    // no file at the path: forget it, no message
+    Damaged,   // Msg_ArchiveFileDamaged
+    Protected, // the first line is no "0": the password window takes over
+};
+
+// Opens the archive at path into an empty model. Protected leaves the model empty with
+// Zasifrovane and Zaciatok set, for the password window to finish with loadContent.
+LoadResult load(ArchiveModel &model, const QString &path);
+
+// Reads the unsealed content of the archive at path (line 1 is the password) into an empty
+// model; gives Loaded or Damaged.
+LoadResult loadContent(ArchiveModel &model, const QByteArray &content, const QString &path);
+
+// A protected archive that was not unlocked: the model forgets its password; Source_FilePath
+// keeps naming it, so the next start asks again.
+void abandonProtected(ArchiveModel &model);
+
+} // namespace ArchiveFile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Code page 1250 is the byte form of every text in our files. This is the one codec that
+// crosses that boundary; nothing else converts between bytes and QString.
+namespace Cp1250 {
+
+// Every byte has a character, so decoding never fails. The five bytes the code page leaves
+// unassigned decode to the C1 controls of the same value, so any file reads back byte for byte.
+QString decode(QByteArrayView bytes);
+
+// Empty when a character has no byte in the code page.
+std::optional<QByteArray> encode(QStringView text);
+
+bool canEncode(QStringView text);
+bool canEncode(QChar c);
+
+// The currency line is the one place where byte 0xA3 stands for the pound sign instead of
+// the letter Ł.
+QString decodeCurrency(QByteArrayView bytes);
+std::optional<QByteArray> encodeCurrency(QStringView text);
+
+} // namespace Cp1250

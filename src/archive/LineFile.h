@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The line files (archive, backup, export, settings, diary): every line is its text with each
+// byte complemented, followed by a CR LF that is not. ň and ő complement to CR and LF, and ĺ to
+// the end-of-file mark, so lines are split only at CR LF and read to the physical end.
+
+// Reads the lines of a line file's content, already inverted back to their plain bytes.
+class LineReader {
+public:
+    explicit LineReader(QByteArray content);
+
+    // The next line, or nothing past the last one. A last line without CR LF still counts.
+    std::optional<QByteArrayView> next();
+    // The next line, or an empty one past the last.
+    QByteArrayView nextOrEmpty();
+    bool atEnd() const { return m_pos >= m_plain.size(); }
+    // A bound on how many lines remain, so a count read from the file cannot make us reserve
+    // more than the file can hold.
+    qsizetype remainingBytes() const { return m_plain.size() - m_pos; }
+
+private:
+    QByteArray m_plain;
+    qsizetype m_pos = 0;
+};
+
+// Collects the lines of a line file; content() is what goes to the disk.
+class LineWriter {
+public:
+    void add(QByteArrayView plainLine);
+    // Texts go in through the code page; false when the text cannot be carried by a line.
+    bool addText(QStringView text);
+    QByteArray content() const;
+
+private:
+    QByteArray m_plain;
+};
+
+// A text survives a line file when the code page holds every character and it never holds
+// "ňő", whose inverted form is the CR LF that ends a line.
+bool isLineSafeText(QStringView text);

@@ -1,0 +1,86 @@
+#include "archive/UserSetup.h"
+
+#include "archive/Cp1250.h"
+#include "archive/DataFormats.h"
+#include "archive/LineFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+namespace {
+
+const QString kNoArchive = QStringLiteral("0");
+
+QString knownWord(const QString &word, std::initializer_list<const QString *> known,
+                  const QString &fallback)
+{
+    for (const QString *k : known)
+        if (word == *k)
+            return word;
+    return fallback;
+}
+
+} // namespace
+
+int actualKmFor(quint8 actualKmIndex, int current)
+{
+    return actualKmIndex < ActualKMDistances.size() ? ActualKMDistances[actualKmIndex] : current;
+}
+
+UserSetup parseUserSetup(const QByteArray &content)
+{
+    LineReader in(content);
+    in.nextOrEmpty();
+    UserSetup s;
+    s.Jazyk = knownWord(Cp1250::decode(in.nextOrEmpty()),
+                        {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky}, Jazyk_anglicky);
+    s.Styl = knownWord(Cp1250::decode(in.nextOrEmpty()),
+                       {&Styl_jednoduchy, &Styl_moderny, &Styl_klasicky}, Styl_klasicky);
+    const QString path = Cp1250::decode(in.nextOrEmpty());
+    s.Source_FilePath = path == kNoArchive ? QString() : path;
+    for (quint8 *index :
+         {&s.GrafTypeIndex, &s.GrafSubIndex, &s.Graf3DIndex, &s.GrafColorIndex, &s.ActualKMIndex}) {
+        const std::optional<qint32> v = DataFormats::parseInteger(in.nextOrEmpty());
+        if (!v)
+            return UserSetup{};
+        *index = quint8(quint32(*v) & 0xFF);
+    }
+    for (bool *flag : {&s.DeletingFree, &s.GridTable, &s.ExportWithPassword, &s.ShowLastDate,
+                       &s.ShowActualGraph, &s.UseHotkeys, &s.StructuralInfo, &s.CountFuelInCosts})
+        *flag = in.nextOrEmpty() != QByteArrayView("0");
+    return s;
+}
+
+QByteArray encodeUserSetup(const UserSetup &setup)
+{
+    LineWriter out;
+    out.add(QByteArrayView());
+    out.addText(setup.Jazyk);
+    out.addText(setup.Styl);
+    // A path the code page cannot hold could not name the archive again; remember none.
+    if (setup.Source_FilePath.isEmpty() || !out.addText(setup.Source_FilePath))
+        out.addText(kNoArchive);
+    for (quint8 index : {setup.GrafTypeIndex, setup.GrafSubIndex, setup.Graf3DIndex,
+                         setup.GrafColorIndex, setup.ActualKMIndex})
+        out.add(DataFormats::formatInteger(index).toLatin1());
+    for (bool flag :
+         {setup.DeletingFree, setup.GridTable, setup.ExportWithPassword, setup.ShowLastDate,
+          setup.ShowActualGraph, setup.UseHotkeys, setup.StructuralInfo, setup.CountFuelInCosts})
+        out.add(flag ? "1" : "0");
+    return out.content();
+}
+
+QString userSetupPath()
+{
+    return Paths::dataFile(UserSetupFileName);
+}
+
+UserSetup loadUserSetup(const QString &path)
+{
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
+    return bytes ? parseUserSetup(*bytes) : UserSetup{};
+}
+
+bool saveUserSetup(const QString &path, const UserSetup &setup)
+{
+    return FileSystem::writeFileAtomically(path, encodeUserSetup(setup));
+}

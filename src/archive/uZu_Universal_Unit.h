@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Byte-level text services of the line files (over code page 1250 bytes) and the cipher of
+// protected archives and exported vehicles.
+
+// Complements every byte; applying it twice gives the input back.
+QByteArray InvertText(QByteArray text);
+
+// Mode 1 encodes each byte as two upper-case hex digits; any other mode decodes, reading either
+// case, skipping pairs that are not two hex digits and ignoring an odd last digit.
+QByteArray HexText(const QByteArray &text, int mode);
+
+// Folds the accented letters of code page 1250 (and €, µ, ß) to ASCII letters.
+QString StripDiacritics(const QString &text);
+
+// Mode 1 seals the buffer under the password; any other mode opens a sealed buffer and gives
+// nothing when the password is wrong or any byte of the buffer was changed.
+// The password is stretched with Argon2id and the content sealed with XChaCha20-Poly1305.
+std::optional<QByteArray> CryptBuffer(const QByteArray &buffer, const QString &password, int mode);
+
+// The password test of a protected file: the opened content when the file opens under the
+// candidate and its first line, inverted, is the candidate exactly.
+std::optional<QByteArray> OpenProtectedContent(const QByteArray &fileBytes,
+                                               const QString &candidate);

@@ -1,0 +1,73 @@
+#include "archive/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+namespace {
+
+// The C library's own table of the code page, to check ours against byte by byte.
+QString systemDecode(unsigned char byte)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP1250");
+    if (cd == iconv_t(-1))
+        return {};
+    char in[1] = {char(byte)};
+    char16_t out[4] = {};
+    char *src = in;
+    char *dst = reinterpret_cast<char *>(out);
+    size_t inLeft = 1;
+    size_t outLeft = sizeof out;
+    const size_t r = iconv(cd, &src, &inLeft, &dst, &outLeft);
+    iconv_close(cd);
+    if (r == size_t(-1))
+        return {};
+    return QString(reinterpret_cast<const QChar *>(out), qsizetype((sizeof out - outLeft) / 2));
+}
+
+} // namespace
+
+TEST(Cp1250, EveryAssignedByteMatchesTheSystemTable)
+{
+    if (systemDecode('A') != QStringLiteral("A"))
+        GTEST_SKIP() << "no CP1250 converter in the C library";
+    int assigned = 0;
+    for (int b = 0; b < 256; ++b) {
+        const QString expected = systemDecode(static_cast<unsigned char>(b));
+        if (expected.isEmpty())
+            continue;
+        ++assigned;
+        const char byte = char(b);
+        EXPECT_EQ(Cp1250::decode(QByteArrayView(&byte, 1)), expected) << "byte " << b;
+        EXPECT_EQ(Cp1250::encode(expected), QByteArray(1, byte)) << "byte " << b;
+    }
+    EXPECT_EQ(assigned, 251);
+}
+
+TEST(Cp1250, EveryByteSurvivesARoundTrip)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(Cp1250::encode(Cp1250::decode(all)), all);
+}
+
+TEST(Cp1250, RefusesCharactersTheCodePageLacks)
+{
+    for (const QString &text :
+         {QStringLiteral("€ä£"), QStringLiteral("日本"), QStringLiteral("ñ")}) {
+        EXPECT_FALSE(Cp1250::encode(text).has_value()) << text.toStdString();
+        EXPECT_FALSE(Cp1250::canEncode(text)) << text.toStdString();
+    }
+    EXPECT_TRUE(Cp1250::canEncode(QStringLiteral("Žltá Škoda ľščťžýáíéúäôň €")));
+}
+
+TEST(Cp1250, TheCurrencyLineReadsA3AsThePoundSign)
+{
+    EXPECT_EQ(Cp1250::decodeCurrency("\xA3"), QStringLiteral("£"));
+    EXPECT_EQ(Cp1250::decode("\xA3"), QStringLiteral("Ł"));
+    EXPECT_EQ(Cp1250::encodeCurrency(QStringLiteral("£")), QByteArray("\xA3"));
+    EXPECT_EQ(Cp1250::encodeCurrency(QStringLiteral("€")), QByteArray("\x80"));
+    EXPECT_EQ(Cp1250::decodeCurrency("Z\xB3"), QStringLiteral("Zł"));
+    EXPECT_EQ(Cp1250::decodeCurrency("K\xE8"), QStringLiteral("Kč"));
+}

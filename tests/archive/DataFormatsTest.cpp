@@ -1,0 +1,159 @@
+#include "archive/DataFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+using namespace DataFormats;
+
+TEST(DataFormats, GeneralNumberForm)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {1.5, "1,5"},
+        {12, "12"},
+        {40, "40"},
+        {0.25, "0,25"},
+        {1234.5, "1234,5"},
+        {-3.75, "-3,75"},
+        {0, "0"},
+        {0.1 + 0.2, "0,3"},
+        {0.0001, "0,0001"},
+        {0.00001, "1E-5"},
+        {0.000015, "1,5E-5"},
+        {-0.00005, "-5E-5"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1.5e20, "1,5E20"},
+        {999999999, "999999999"},
+        {12.34, "12,34"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {2.0 / 3.0, "0,666666666666667"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatNumber(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(DataFormats, NumbersReadBackAsWritten)
+{
+    for (double v : {1.5, 12.0, 0.25, 1234.5, -3.75, 0.0, 0.00001, 0.000015, 1e15, 1.5e20, 12.34,
+                     45.67, 999999999.99, 0.01, 1.0 / 3.0}) {
+        const std::optional<double> back = parseNumber(formatNumber(v).toLatin1());
+        ASSERT_TRUE(back) << v;
+        EXPECT_DOUBLE_EQ(*back, std::stod(formatNumber(v).replace(u',', u'.').toStdString()));
+    }
+    EXPECT_EQ(parseNumber(QByteArrayView("12,5")), 12.5);
+    EXPECT_EQ(parseNumber(QByteArrayView("45,67")), 45.67);
+    EXPECT_EQ(parseNumber(QByteArrayView("0,1")), 0.1);
+    EXPECT_EQ(parseNumber(QByteArrayView("1,5E-5")), 1.5e-5);
+    EXPECT_EQ(parseNumber(QByteArrayView("-7")), -7.0);
+    EXPECT_EQ(parseNumber(QByteArrayView(" 3,5 ")), 3.5);
+    EXPECT_EQ(parseNumber(QByteArrayView("1234567890123456789,5")), 1234567890123456789.5);
+}
+
+TEST(DataFormats, NumbersThatDoNotParse)
+{
+    for (const char *text : {"12.5", "", "-", ",", "1,2,3", "1E", "1E+", "abc", "1 2", "0x10",
+                             "1,5E5x", "INF", "NAN", "1E400", "1.5"})
+        EXPECT_FALSE(parseNumber(QByteArrayView(text))) << text;
+}
+
+TEST(DataFormats, Integers)
+{
+    EXPECT_EQ(parseInteger(QByteArrayView("0")), 0);
+    EXPECT_EQ(parseInteger(QByteArrayView("-1")), -1);
+    EXPECT_EQ(parseInteger(QByteArrayView("2147483647")), 2147483647);
+    EXPECT_EQ(parseInteger(QByteArrayView("-2147483648")), -2147483647 - 1);
+    for (const char *text :
+         {"", "-", "2147483648", "-2147483649", "1,0", "12a", " 1", "99999999999999999999"})
+        EXPECT_FALSE(parseInteger(QByteArrayView(text))) << text;
+    EXPECT_EQ(formatInteger(-42), QStringLiteral("-42"));
+}
+
+TEST(DataFormats, DatesAndDateTimes)
+{
+    EXPECT_EQ(formatDate(QDate(2004, 3, 5)), QStringLiteral("05.03.2004"));
+    EXPECT_EQ(formatDateTime(wallClock(QDate(2004, 3, 5), QTime(14, 7, 9))),
+              QStringLiteral("05.03.2004 14:07:09"));
+    EXPECT_EQ(formatDateTime(wallClock(QDate(2004, 3, 5), QTime(0, 0, 0))),
+              QStringLiteral("05.03.2004"));
+    // Milliseconds never reach the files.
+    EXPECT_EQ(formatDateTime(wallClock(QDate(2004, 3, 5), QTime(0, 0, 0, 500))),
+              QStringLiteral("05.03.2004"));
+    EXPECT_EQ(formatTime(QTime(9, 5, 3)), QStringLiteral("09:05:03"));
+
+    EXPECT_EQ(parseDate(QByteArrayView("05.03.2004")), QDate(2004, 3, 5));
+    EXPECT_EQ(parseDate(QByteArrayView("5.3.2004")), QDate(2004, 3, 5));
+    EXPECT_EQ(parseDate(QByteArrayView("29.02.2024")), QDate(2024, 2, 29));
+    for (const char *text : {"", "29.02.2023", "32.01.2004", "05/03/2004", "2004-03-05", "05.03.04",
+                             "05.13.2004", "05.03.2004x", "00.01.2000"})
+        EXPECT_FALSE(parseDate(QByteArrayView(text))) << text;
+
+    EXPECT_EQ(parseDateTime(QByteArrayView("05.03.2004 14:07:09")),
+              wallClock(QDate(2004, 3, 5), QTime(14, 7, 9)));
+    EXPECT_EQ(parseDateTime(QByteArrayView("05.03.2004")),
+              wallClock(QDate(2004, 3, 5), QTime(0, 0)));
+    for (const char *text : {"05.03.2004 25:00:00", "05.03.2004 14:07:", "05.03.2004T14:07:09"})
+        EXPECT_FALSE(parseDateTime(QByteArrayView(text))) << text;
+}
+
+TEST(DataFormats, TwoDecimalForms)
+{
+    const struct {
+        double value;
+        const char *fixed;
+    } cases[] = {
+        {0, "0,00"},
+        {1.5, "1,50"},
+        {2.675, "2,68"},
+        {1.005, "1,01"},
+        {-2.675, "-2,68"},
+        {0.004, "0,00"},
+        {-0.004, "0,00"},
+        {0.005, "0,01"},
+        {1234567.891, "1234567,89"},
+        {999999999, "999999999,00"},
+        {0.995, "1,00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatFixed2(c.value), QString::fromLatin1(c.fixed)) << c.fixed;
+
+    const QString amount = formatAmount(1234567.891);
+    ASSERT_EQ(amount.size(), 12);
+    EXPECT_EQ(amount.left(1), QStringLiteral("1"));
+    EXPECT_EQ(amount.mid(2, 3), QStringLiteral("234"));
+    EXPECT_EQ(amount.mid(6, 3), QStringLiteral("567"));
+    EXPECT_EQ(amount.right(3), QStringLiteral(",89"));
+    EXPECT_NE(amount.mid(1, 1), QStringLiteral(","));
+    EXPECT_EQ(formatAmount(12.5), QStringLiteral("12,50"));
+
+    EXPECT_EQ(roundTo2(2.675), 2.68);
+    EXPECT_EQ(roundTo2(-1.005), -1.01);
+    EXPECT_EQ(roundTo2(12.344), 12.34);
+}
+
+TEST(DataFormats, WholeNumbersRoundHalfToEven)
+{
+    EXPECT_EQ(roundHalfEven(0.5), 0);
+    EXPECT_EQ(roundHalfEven(1.5), 2);
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(2.51), 3);
+    EXPECT_EQ(roundHalfEven(100 / 1.609344), 62);
+}
+
+TEST(DataFormats, TheProcessLocaleChangesNothing)
+{
+    const char *previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "C.UTF-8"))
+        GTEST_SKIP() << "no other locale to switch to";
+    EXPECT_EQ(formatNumber(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(parseNumber(QByteArrayView("1,5")), 1.5);
+    EXPECT_FALSE(parseNumber(QByteArrayView("1.5")));
+    EXPECT_EQ(formatFixed2(1234.5), QStringLiteral("1234,50"));
+    std::setlocale(LC_ALL, saved.c_str());
+}

@@ -1,0 +1,81 @@
+#include "archive/LineFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<QByteArray> allLines(const QByteArray &content)
+{
+    LineReader r(content);
+    std::vector<QByteArray> lines;
+    while (auto l = r.next())
+        lines.push_back(l->toByteArray());
+    return lines;
+}
+
+} // namespace
+
+TEST(LineFile, WritesInvertedTextAndAPlainCrLf)
+{
+    LineWriter w;
+    w.add(QByteArrayView("0"));
+    w.add(QByteArrayView(""));
+    ASSERT_TRUE(w.addText(QStringLiteral("Škoda")));
+    EXPECT_EQ(w.content(), QByteArray("\xCF\r\n\r\n") + QByteArray("\x75\x94\x90\x9B\x9E\r\n"));
+}
+
+TEST(LineFile, SplitsOnlyAtCrLfAndReadsToTheEnd)
+{
+    // ň, ő and ĺ invert to CR, LF and the end-of-file mark: none of them alone ends a line.
+    const std::vector<QByteArray> lines =
+        allLines(invertedLines({"\xF2", "\xF5", "x\xE5y", "\xF2x", "a\xF2", "", "last"}));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], QByteArray("\xF2"));
+    EXPECT_EQ(lines[1], QByteArray("\xF5"));
+    EXPECT_EQ(lines[2], QByteArray("x\xE5y"));
+    EXPECT_EQ(lines[3], QByteArray("\xF2x"));
+    EXPECT_EQ(lines[4], QByteArray("a\xF2"));
+    EXPECT_EQ(lines[5], QByteArray());
+    EXPECT_EQ(lines[6], QByteArray("last"));
+}
+
+TEST(LineFile, ALastLineWithoutCrLfCountsAndNothingFollowsTheEnd)
+{
+    QByteArray content = invertedLines({"a", "b"});
+    content.append(char(~'c'));
+    EXPECT_EQ(allLines(content), (std::vector<QByteArray>{"a", "b", "c"}));
+    EXPECT_TRUE(allLines(QByteArray()).empty());
+
+    LineReader r(invertedLines({"a"}));
+    EXPECT_EQ(r.nextOrEmpty(), QByteArrayView("a"));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.nextOrEmpty(), QByteArrayView());
+}
+
+TEST(LineFile, RefusesTextsThatCannotSurviveALine)
+{
+    EXPECT_TRUE(isLineSafeText(QStringLiteral("kôň, ó, ő, ň")));
+    EXPECT_TRUE(isLineSafeText(QStringLiteral("őň")));
+    EXPECT_FALSE(isLineSafeText(QStringLiteral("koňő")));
+    EXPECT_FALSE(isLineSafeText(QStringLiteral("日本")));
+
+    LineWriter w;
+    EXPECT_FALSE(w.addText(QStringLiteral("aňőb")));
+    EXPECT_TRUE(w.content().isEmpty());
+}
+
+TEST(LineFile, EveryLineSafeTextReadsBack)
+{
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0xF2)
+            everyByte.append(char(b));
+    const std::vector<QByteArray> texts = {"a\xF2",   "\xF5",     "\xF5\xF2",         "\xF2\xF2",
+                                           everyByte, "\xE5\xE5", QByteArray("\0", 1)};
+    LineWriter w;
+    for (const QByteArray &t : texts)
+        w.add(t);
+    EXPECT_EQ(allLines(w.content()), texts);
+}
