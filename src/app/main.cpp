@@ -1,14 +1,51 @@
+#include "accessories/DiaryFile.h"
+#include "archive/UserSetup.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/uIntro.h"
+#include "mainwindow/uMain.h"
+#include "platform/FileDialogs.h"
+#include "platform/Prompter.h"
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vendrako"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vendrako"));
-    window.resize(800, 600);
-    window.show();
+    MessageBoxPrompter prompter;
+    const QString startupLanguage = readStartupLanguage(userSetupPath());
+
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        prompter.information(nullptr, ProgramStart::runningAlreadyText(startupLanguage));
+        return 0;
+    }
+
+    const bool diaryStart = ProgramStart::isDiaryStartSwitch(QApplication::arguments());
+    if (diaryStart && ProgramStart::diaryStartMode(prompter, startupLanguage, diaryFilePath()) ==
+                          ProgramStart::DiaryStart::End)
+        return 0;
+
+    auto *intro = new TformIntro;
+    intro->show();
+    QApplication::processEvents();
+
+    ProgramState state;
+    QtFileDialogs dialogs;
+    TformMain formMain(state, prompter, dialogs);
+    formMain.show();
+    intro->raise();
+    formMain.FormShow();
+
+    // The intro stays half a second after the main window is ready.
+    QTimer::singleShot(500, &formMain, [&formMain, intro, diaryStart] {
+        formMain.hideIntroPanel();
+        intro->deleteLater();
+        formMain.nacitanie_poznamok(diaryStart);
+    });
     return app.exec();
 }

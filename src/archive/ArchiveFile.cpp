@@ -126,6 +126,8 @@ void markDamaged(ArchiveModel &model)
     model.Zasifrovane = false;
     model.Zaciatok = false;
     model.Mame_auticko = false;
+    model.SourceFileLocked = false;
+    model.DecipheredArchive.clear();
 }
 
 } // namespace
@@ -216,6 +218,7 @@ SaveResult save(ArchiveModel &model, const QString &path)
 
     model.Source_FilePath = path;
     model.BackUp_FilePath = backupPathFor(path);
+    model.SourceFileLocked = false;
     model.Saved = true;
     model.SourceFileTime = FileSystem::modificationTime(path);
     model.InfoFilePath = path;
@@ -328,6 +331,8 @@ LoadResult loadContent(ArchiveModel &model, const QByteArray &content, const QSt
     model.Vozidlo =
         vehicles == 0 ? -1 : (in.Vozidlo >= 0 && in.Vozidlo < vehicles ? in.Vozidlo : 0);
     model.BackUp_Opened = false;
+    model.SourceFileLocked = false;
+    model.DecipheredArchive.clear();
     model.Source_FilePath = path;
     model.BackUp_FilePath = backupPathFor(path);
     model.SourceFileTime = FileSystem::modificationTime(path);
@@ -340,6 +345,7 @@ void abandonProtected(ArchiveModel &model)
     model.ArchivePassword = kUnprotected;
     model.Zasifrovane = false;
     model.Zaciatok = false;
+    model.SourceFileLocked = !model.Source_FilePath.isEmpty();
 }
 
 } // namespace ArchiveFile

@@ -51,7 +51,7 @@ LoadResult load(ArchiveModel &model, const QString &path);
 LoadResult loadContent(ArchiveModel &model, const QByteArray &content, const QString &path);
 
 // A protected archive that was not unlocked: the model forgets its password; Source_FilePath
-// keeps naming it, so the next start asks again.
+// keeps naming it, so the next start asks again, but no save goes there.
 void abandonProtected(ArchiveModel &model);
 
 } // namespace ArchiveFile

@@ -119,5 +119,6 @@ void resetArchive(ArchiveModel &model)
     model.ImportujemeAN = false;
     model.Source_FilePath.clear();
     model.BackUp_FilePath.clear();
+    model.SourceFileLocked = false;
     model.Mena = Curr_EUR_EU;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -121,6 +122,11 @@ struct ArchiveModel {
     std::array<QString, StatisticTextsCount> StatisticTexts;
     QString OilIndicatorList;
     QString OtherChangesIndicatorList;
+    // The whole content of a protected archive just unlocked, until the loader has read it.
+    QByteArray DecipheredArchive;
+    // Source_FilePath names a protected archive that was not unlocked: it is remembered for the
+    // next start, but nothing may be saved over it.
+    bool SourceFileLocked = false;
 
     // The window that shows the archive hooks in here to enable its save command and show the
     // "Modified" status; the model itself only clears Saved.

@@ -65,6 +65,15 @@ std::optional<long long> hundredths(double value, bool &negative)
     return n;
 }
 
+QString groupSeparator()
+{
+    QString group = QLocale::system().groupSeparator();
+    // Where the system groups with the decimal comma itself, amounts would be unreadable.
+    if (group == QStringLiteral(","))
+        group = QString(QChar(0x00A0));
+    return group;
+}
+
 QString fixed2(double value, const QString &group)
 {
     if (!std::isfinite(value))
@@ -218,11 +227,15 @@ QString formatFixed2(double value)
 
 QString formatAmount(double value)
 {
-    QString group = QLocale::system().groupSeparator();
-    // Where the system groups with the decimal comma itself, amounts would be unreadable.
-    if (group == QStringLiteral(","))
-        group = QString(QChar(0x00A0));
-    return fixed2(value, group);
+    return fixed2(value, groupSeparator());
+}
+
+QString formatGroupedInteger(qint64 value)
+{
+    if (value == 0)
+        return {};
+    const QString amount = fixed2(double(value), groupSeparator());
+    return amount.left(amount.size() - 3);
 }
 
 std::optional<qint32> parseInteger(QByteArrayView text)

@@ -18,9 +18,10 @@ QString formatDate(QDate date);              // 05.03.2004
 QString formatTime(QTime time);              // 14:07:09
 QString formatDateTime(const QDateTime &dt); // the date alone at exactly midnight
 QString formatInteger(qint64 value);
-QString formatNumber(double value); // general form, at most 15 significant digits
-QString formatFixed2(double value); // "0.00"
-QString formatAmount(double value); // "#,##0.00"
+QString formatNumber(double value);         // general form, at most 15 significant digits
+QString formatFixed2(double value);         // "0.00"
+QString formatAmount(double value);         // "#,##0.00"
+QString formatGroupedInteger(qint64 value); // "#,##": grouped digits, nothing for 0
 
 // The parsers read the file forms. They take the bytes of a line because they run once per
 // line of every file.

@@ -69,6 +69,17 @@ QByteArray encodeUserSetup(const UserSetup &setup)
     return out.content();
 }
 
+QString readStartupLanguage(const QString &path)
+{
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
+    if (!bytes)
+        return Jazyk_anglicky;
+    LineReader in(*bytes);
+    in.nextOrEmpty();
+    return knownWord(Cp1250::decode(in.nextOrEmpty()),
+                     {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky}, Jazyk_anglicky);
+}
+
 QString userSetupPath()
 {
     return Paths::dataFile(UserSetupFileName);

@@ -50,6 +50,10 @@ int actualKmFor(quint8 actualKmIndex, int current);
 UserSetup parseUserSetup(const QByteArray &content);
 QByteArray encodeUserSetup(const UserSetup &setup);
 
+// Line 2 alone, for the messages of the program start before any window exists: "anglicky"
+// unless it holds one of the other two words.
+QString readStartupLanguage(const QString &path);
+
 // The settings file in the per-user data folder.
 QString userSetupPath();
 // The defaults when the file is missing or unreadable.

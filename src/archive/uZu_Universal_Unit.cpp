@@ -97,6 +97,17 @@ std::array<char, 256> makeFoldTable()
 
 } // namespace
 
+QString Trim(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from].unicode() <= 0x20)
+        ++from;
+    while (to > from && text[to - 1].unicode() <= 0x20)
+        --to;
+    return text.mid(from, to - from);
+}
+
 QString StripDiacritics(const QString &text)
 {
     static const std::array<char, 256> table = makeFoldTable();

@@ -15,6 +15,9 @@ QByteArray InvertText(QByteArray text);
 // case, skipping pairs that are not two hex digits and ignoring an odd last digit.
 QByteArray HexText(const QByteArray &text, int mode);
 
+// Removes blanks and control characters at both ends.
+QString Trim(const QString &text);
+
 // Folds the accented letters of code page 1250 (and €, µ, ß) to ASCII letters.
 QString StripDiacritics(const QString &text);
 

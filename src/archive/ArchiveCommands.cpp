@@ -1,0 +1,98 @@
+#include "archive/ArchiveCommands.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
+#include "localisation/MessageTable.h"
+#include "platform/FileSystem.h"
+
+#include <QFileInfo>
+
+namespace ArchiveCommands {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
+{
+    if (model.Source_FilePath.isEmpty())
+        return messages["Msg_ArchiveChangesUnsaved"];
+    const QString &named = model.BackUp_Opened ? model.BackUp_FilePath : model.Source_FilePath;
+    return messages["Msg_ArchiveChangesNamed"] + QFileInfo(named).fileName() +
+           messages["Msg_ArchiveChangesNamedEnd"];
+}
+
+QString savePath(const ArchiveModel &model)
+{
+    return model.SourceFileLocked ? QString() : model.Source_FilePath;
+}
+
+bool makeBackup(const QString &archivePath, const QString &backupPath)
+{
+    const std::optional<QByteArray> bytes = FileSystem::readFile(archivePath);
+    return bytes && FileSystem::writeFileAtomically(backupPath, *bytes);
+}
+
+QString archivePathForBackup(const QString &backupPath)
+{
+    static const QString bak = QStringLiteral(".bak");
+    if (!backupPath.endsWith(bak, Qt::CaseInsensitive))
+        return backupPath;
+    return backupPath.chopped(bak.size()) + QStringLiteral(".vks");
+}
+
+void openedFromBackup(ArchiveModel &model, const QString &backupPath)
+{
+    model.BackUp_Opened = true;
+    model.Source_FilePath = archivePathForBackup(backupPath);
+    model.BackUp_FilePath = backupPath;
+}
+
+SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,
+                           const MessageTable &messages)
+{
+    const QString name = QFileInfo(chosenPath).fileName();
+    for (const char *reserved : {"VKUserSetup.zvk", "VKDiary.zvk", "VKNotepad.zvk"})
+        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0)
+            return {SaveTarget::Step::Reserved, QString(), QString()};
+
+    SaveTarget target;
+    target.path = chosenPath.contains(extension) ? chosenPath : chosenPath + extension;
+    if (!QFileInfo::exists(target.path))
+        return target;
+    const QDateTime existing = FileSystem::modificationTime(target.path);
+    target.step = SaveTarget::Step::AskOverwrite;
+    target.question = messages["Msg_FileExistsOverwrite"] + kCrLf + kCrLf + u'(' +
+                      messages["Msg_ExistingFile"] + DataFormats::formatDate(existing.date()) +
+                      QStringLiteral(", ") + DataFormats::formatTime(existing.time()) + u')';
+    return target;
+}
+
+QString archiveInformation(const ArchiveModel &model, const MessageTable &messages,
+                           const QString &archiveNameLabel)
+{
+    const QFileInfo info(model.InfoFilePath);
+    if (!FileSystem::readFile(model.InfoFilePath))
+        return {};
+    const qint64 size = info.size();
+    qsizetype fuellings = 0, costs = 0, oil = 0, other = 0;
+    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+        fuellings += model.Pocet_zaznamov(v);
+        costs += model.Pocet_nakl(v);
+        oil += model.Pocet_vymienOleja(v);
+        other += model.Pocet_ostatnychVymien(v);
+    }
+    auto n = [](qint64 v) { return DataFormats::formatInteger(v); };
+    return messages["Msg_ArchiveLabel"] + model.InfoFilePath.toUpper() + kCrLf + kCrLf +
+           archiveNameLabel + model.ArchiveName + kCrLf + kCrLf + messages["Msg_TotalVehicles"] +
+           n(model.Pocet_hlaviciek() + 1) + kCrLf + messages["Msg_TotalRecords"] + n(fuellings) +
+           kCrLf + messages["Msg_TotalCosts"] + n(costs) + kCrLf + messages["Msg_TotalOilChanges"] +
+           n(oil) + kCrLf + messages["Msg_TotalOtherChanges"] + n(other) + kCrLf + kCrLf +
+           messages["Msg_ArchiveSize"] + DataFormats::formatAmount(double(size) / 1024.0) +
+           QStringLiteral(" kB  (") + DataFormats::formatGroupedInteger(size) +
+           QStringLiteral(" B)") + kCrLf + kCrLf + messages["Msg_ArchiveLastUpdate"] +
+           DataFormats::formatDate(model.SourceFileTime.date()) + messages["Msg_InTime"] +
+           DataFormats::formatTime(model.SourceFileTime.time());
+}
+
+} // namespace ArchiveCommands

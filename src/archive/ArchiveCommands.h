@@ -1,0 +1,52 @@
+#pragma once
+
+#include "archive/ArchiveModel.h"
+
+#include <QString>
+
+class MessageTable;
+
+// The rules behind the File menu's archive commands, apart from their windows.
+namespace ArchiveCommands {
+
+inline const QString ArchiveFilter = QStringLiteral("Vendrako File (*.vks)|*.vks");
+inline const QString BackupFilter = QStringLiteral("Vendrako File (*.bak)|*.bak");
+inline const QString ExportFilter = QStringLiteral("Vendrako File (*.vke)|*.vke");
+
+// The question before a command replaces an archive with unsaved changes.
+QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages);
+
+// The path Save writes to: none while the file named there is a protected archive that was
+// never unlocked, so a later save cannot overwrite it.
+QString savePath(const ArchiveModel &model);
+
+// Copies the archive over its backup before a save; the old backup is replaced only by a whole
+// new one. False when the backup could not be written (Msg_BackUpFailed); the old one stays.
+bool makeBackup(const QString &archivePath, const QString &backupPath);
+
+// The backup branch of the open dialog: the archive beside the backup, whose final ".bak"
+// becomes ".vks". The backup path itself when its name does not end in ".bak".
+QString archivePathForBackup(const QString &backupPath);
+
+// The archive that the open dialog read from a backup now belongs to the archive file beside it.
+void openedFromBackup(ArchiveModel &model, const QString &backupPath);
+
+// The accept rule of every save dialog, without its windows.
+struct SaveTarget {
+    enum class Step {
+        Reserved,     // Msg_ReservedFileName; the dialog comes back
+        AskOverwrite, // a file is there: `question` asks before it is replaced
+        Write,        // a new file
+    };
+    Step step = Step::Write;
+    QString path;     // with the extension appended where the name lacks it
+    QString question; // for AskOverwrite
+};
+SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,
+                           const MessageTable &messages);
+
+// The text of the archive information box; empty when the file cannot be read.
+QString archiveInformation(const ArchiveModel &model, const MessageTable &messages,
+                           const QString &archiveNameLabel);
+
+} // namespace ArchiveCommands

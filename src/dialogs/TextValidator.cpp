@@ -1,0 +1,8 @@
+#include "dialogs/TextValidator.h"
+
+#include "archive/LineFile.h"
+
+QValidator::State LineSafeValidator::validate(QString &input, int &) const
+{
+    return isLineSafeText(input) ? Acceptable : Invalid;
+}

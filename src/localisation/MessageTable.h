@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class LanguageTable;
+
+// The texts that several windows use or join into messages, in the language in force.
+class MessageTable {
+public:
+    // Every slot and the price word from the language's table.
+    void fill(const LanguageTable &table);
+
+    // The slot's text, such as text("Msg_ArchiveFileDamaged"); empty before the first fill.
+    QString text(const char *slot) const;
+    QString operator[](const char *slot) const { return text(slot); }
+    void setText(const char *slot, const QString &text);
+
+    QString Word_Price;
+
+private:
+    QHash<QString, QString> m_slots;
+};

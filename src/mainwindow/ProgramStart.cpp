@@ -1,0 +1,60 @@
+#include "mainwindow/ProgramStart.h"
+
+#include "accessories/DiaryFile.h"
+#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
+#include "platform/Prompter.h"
+
+#include <QStringList>
+
+namespace ProgramStart {
+
+namespace {
+
+QString text(const QString &jazyk, const char *key)
+{
+    return languageTable(jazyk).text(QStringLiteral("ProgramMain.") + QLatin1String(key));
+}
+
+QString knownLanguage(const QString &word, const QString &fallback)
+{
+    return word == Jazyk_anglicky || word == Jazyk_slovensky || word == Jazyk_cesky ? word
+                                                                                    : fallback;
+}
+
+} // namespace
+
+QString runningAlreadyText(const QString &jazyk)
+{
+    return QStringLiteral("Zu_Vendrako\r\n\r\n") + text(jazyk, "RunningAlready");
+}
+
+bool isDiaryStartSwitch(const QStringList &arguments)
+{
+    return arguments.size() > 1 && arguments.at(1).toUpper() == QStringLiteral("/D");
+}
+
+DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
+                          const QString &diaryPath)
+{
+    const DiaryRead diary = readDiary(diaryPath);
+    const QString language = knownLanguage(diary.language, startupLanguage);
+    if (diary.result == DiaryRead::Result::FileDamaged) {
+        prompter.warning(nullptr, text(language, "DiaryDamaged"));
+        return DiaryStart::End;
+    }
+    if (diary.result == DiaryRead::Result::RemarksAreaDamaged)
+        return DiaryStart::End;
+    const DueRemarks due = dueRemarks(diary.remarks, QDate::currentDate());
+    if (!due.any())
+        return DiaryStart::End;
+    const char *key = due.today && due.oldUnread ? "DiaryTodayAndOldUnread"
+                      : due.today                ? "DiaryRemarkToday"
+                                                 : "DiaryOldRemarkUnread";
+    return prompter.ask(nullptr, Prompter::Kind::Information, Prompter::Buttons::YesNo,
+                        text(language, key)) == Prompter::Answer::Yes
+               ? DiaryStart::Go
+               : DiaryStart::End;
+}
+
+} // namespace ProgramStart

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Prompter;
+
+// What the program start decides before any window exists: the second copy, and the diary
+// start mode that shows the program only for a remark that wants attention.
+namespace ProgramStart {
+
+// The message of a second copy, in the start-up language.
+QString runningAlreadyText(const QString &jazyk);
+
+enum class DiaryStart { Go, End };
+// The diary start mode: reads the diary, asks its question in the diary's own language, and
+// says whether the program goes on.
+DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
+                          const QString &diaryPath);
+
+// "/D" in any letter case as the first parameter.
+bool isDiaryStartSwitch(const QStringList &arguments);
+
+} // namespace ProgramStart

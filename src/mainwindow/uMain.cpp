@@ -1,0 +1,923 @@
+#include "mainwindow/uMain.h"
+
+#include "accessories/DiaryFile.h"
+#include "archive/ArchiveCommands.h"
+#include "archive/ArchiveFile.h"
+#include "archive/SaveDialogGuard.h"
+#include "archive/uProtection.h"
+#include "localisation/LanguageSwitch.h"
+#include "localisation/LanguageTables.h"
+#include "localisation/WindowTexts.h"
+#include "mainwindow/ArchiveView.h"
+#include "mainwindow/FuelTableModel.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Icons.h"
+#include "platform/Paths.h"
+#include "platform/Prompter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The commands that need a current vehicle.
+constexpr const char *kVehicleCommands[] = {
+    "mArchiveName", "mModificationCurr", "mAcFuelConsumption",
+    "mProtection",  "mExport",           "mCosts",
+    "mOil",         "mOtherChanges",     "mStatistics",
+    "mHeuristics",  "mTankCondition",    "mCarReport",
+    "mCarComments",
+};
+
+// A label that runs an action when clicked, for the clickable pictures of the status area.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const char *name, QAction *target, QWidget *parent)
+        : QLabel(parent), m_target(target)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+            m_target->trigger();
+    }
+
+private:
+    QAction *m_target;
+};
+
+QLabel *namedLabel(const char *name, QWidget *parent, const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_model(state.model), m_prompter(prompter),
+      m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("formMain"));
+    setWindowTitle(QStringLiteral("Vendrako"));
+    buildMenus();
+    buildToolBars();
+    buildCentralArea();
+    connectCommands();
+    resize(667, 447);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    m_formProtection = new TformProtection(m_state, m_prompter, this);
+    m_formProtection->onProtectionChanged = [this](bool on) { showProtectionIcons(on); };
+
+    m_model.onModified = [this] {
+        action("mSave")->setEnabled(true);
+        stInfo->setText(m_state.messages["Status_Modified"]);
+    };
+
+    // The state of a window just created: no archive, nothing to save.
+    setVehicleCommandsEnabled(false);
+    for (const char *name : {"mPaste", "mArchive", "mSave", "mSaveArchiveAs"})
+        action(name)->setEnabled(false);
+    showProtectionIcons(false);
+    lblMPG->hide();
+    stMPG->hide();
+}
+
+TformMain::~TformMain()
+{
+    m_model.onModified = nullptr;
+}
+
+QAction *TformMain::action(const char *name) const
+{
+    QAction *a = m_actions.value(QString::fromLatin1(name));
+    Q_ASSERT_X(a, "TformMain::action", name);
+    return a;
+}
+
+void TformMain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("mMenu"));
+
+    auto menu = [this](QMenu *parentMenu, QMenuBar *menuBar, const char *name) {
+        QMenu *m = parentMenu ? parentMenu->addMenu(QString()) : menuBar->addMenu(QString());
+        m->setObjectName(QString::fromLatin1(name));
+        m_actions.insert(m->objectName(), m->menuAction());
+        return m;
+    };
+    auto item = [this](QMenu *m, const char *name, const QKeySequence &shortcut = {}) {
+        QAction *a = m->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        m_actions.insert(a->objectName(), a);
+        return a;
+    };
+    auto radio = [&](QMenu *m, QActionGroup *group, const char *name) {
+        QAction *a = item(m, name);
+        a->setCheckable(true);
+        group->addAction(a);
+        return a;
+    };
+
+    QMenu *file = menu(nullptr, bar, "mFile");
+    item(file, "mNewArchive", QKeySequence(QStringLiteral("Ctrl+N")));
+    item(file, "mOpen", QKeySequence(QStringLiteral("Ctrl+O")));
+    item(file, "mSave", QKeySequence(QStringLiteral("Ctrl+S")));
+    item(file, "mSaveArchiveAs", QKeySequence(QStringLiteral("Ctrl+A")));
+    file->addSeparator();
+    item(file, "mOpenBF", QKeySequence(QStringLiteral("Ctrl+B")));
+    file->addSeparator();
+    item(file, "mExport", QKeySequence(QStringLiteral("Ctrl+E")));
+    item(file, "mImport", QKeySequence(QStringLiteral("Ctrl+I")));
+    file->addSeparator();
+    item(file, "mExit", QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu *edits = menu(nullptr, bar, "mEdits");
+    item(edits, "mNew", QKeySequence(Qt::Key_F7));
+    edits->addSeparator();
+    item(edits, "mEdit", QKeySequence(Qt::Key_F4));
+    item(edits, "mCopy", QKeySequence(Qt::Key_F5));
+    item(edits, "mPaste", QKeySequence(Qt::Key_F6));
+    edits->addSeparator();
+    item(edits, "mDelete", QKeySequence(Qt::Key_F8));
+
+    QMenu *tools = menu(nullptr, bar, "mTools");
+    for (const char *name : {"mCosts", "mOil", "mOtherChanges", "mCarComments"})
+        item(tools, name);
+    tools->addSeparator();
+    item(tools, "mStatistics");
+    item(tools, "mCarReport");
+    tools->addSeparator();
+    item(tools, "mTankCondition");
+    tools->addSeparator();
+    item(tools, "mSearch");
+    tools->addSeparator();
+    item(tools, "mProtection");
+    item(tools, "mHeuristics");
+
+    QMenu *settings = menu(nullptr, bar, "mSettings");
+    QMenu *language = menu(settings, nullptr, "mLanguage");
+    m_languageGroup = new QActionGroup(this);
+    for (const char *name : {"mEnglish", "mCzech", "mSlovak"})
+        radio(language, m_languageGroup, name);
+    QMenu *style = menu(settings, nullptr, "mStyle");
+    m_styleGroup = new QActionGroup(this);
+    for (const char *name : {"mSimple", "mClassic", "mModern"})
+        radio(style, m_styleGroup, name);
+    action("mEnglish")->setChecked(true);
+    action("mModern")->setChecked(true);
+    settings->addSeparator();
+    QMenu *graph = menu(settings, nullptr, "mGraph");
+    auto graphMenu = [&](const char *name, std::initializer_list<const char *> items) {
+        QMenu *m = menu(graph, nullptr, name);
+        auto *group = new QActionGroup(this);
+        for (const char *i : items)
+            radio(m, group, i);
+    };
+    graphMenu("mShowG", {"mFuellingG", "mConsumptionG"});
+    graphMenu("mTypeG", {"mAreaG", "mBarG", "mLineG", "mPointG"});
+    graphMenu("mStyleBarG", {"mRectangleBG", "mGraRectangleBG", "mPyramidBG", "mInvPyramidBG",
+                             "mCylinderBG", "mEllipseBG", "mArrowBG"});
+    graphMenu("mStylePointG", {"mSquarePG", "mTrianglePG", "mDiamondPG", "mCirclePG"});
+    graphMenu("mColorG", {"mBlackG", "mDarkGreenG", "mLightGreenG", "mDarkBlueG", "mLightBlueG",
+                          "mDarkRedG", "mLightRedG", "mDarkYellowG", "mLightYellowG", "mWhiteG"});
+    QAction *view3d = item(graph, "mView3DG");
+    view3d->setText(QStringLiteral("3D"));
+    view3d->setCheckable(true);
+    settings->addSeparator();
+    item(settings, "mAcFuelConsumption");
+    settings->addSeparator();
+    item(settings, "mArchiveName");
+    item(settings, "mModificationCurr");
+    settings->addSeparator();
+    item(settings, "mInfAboutCar");
+    settings->addSeparator();
+    item(settings, "mOtherSettings");
+
+    QMenu *accessories = menu(nullptr, bar, "mAccessories");
+    for (const char *name : {"mDiary", "mNotepad", "mTimerClock", "mCalculator"})
+        item(accessories, name);
+
+    QMenu *help = menu(nullptr, bar, "mHelp");
+    item(help, "mArchive");
+    item(help, "mInformation");
+    help->addSeparator();
+    item(help, "mLegend");
+    help->addSeparator();
+    item(help, "mAbout");
+}
+
+void TformMain::buildToolBars()
+{
+    // Each button only clicks its menu item, so it does nothing while the item is disabled.
+    struct Button {
+        const char *name;
+        const char *runs;
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+    };
+    auto addButtons = [this](QToolBar *bar, std::initializer_list<Button> buttons) {
+        for (const Button &b : buttons) {
+            if (!b.name) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction *target = action(b.runs);
+            QAction *button = bar->addAction(themeIcon(b.icon, b.fallback), QString());
+            button->setObjectName(QString::fromLatin1(b.name));
+            target->setIcon(button->icon());
+            connect(button, &QAction::triggered, target, &QAction::trigger);
+            m_actions.insert(button->objectName(), button);
+        }
+    };
+
+    auto *top = addToolBar(QString());
+    top->setObjectName(QStringLiteral("ToolBar1"));
+    top->setMovable(false);
+    addButtons(top,
+               {
+                   {"tOpen", "mOpen", "document-open", QStyle::SP_DialogOpenButton},
+                   {"tSave", "mSave", "document-save", QStyle::SP_DialogSaveButton},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tOpenBF", "mOpenBF", "document-revert", QStyle::SP_BrowserReload},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tExport", "mExport", "go-up", QStyle::SP_ArrowUp},
+                   {"tImport", "mImport", "go-down", QStyle::SP_ArrowDown},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tCar", "mInfAboutCar", "view-list-details", QStyle::SP_FileDialogDetailedView},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tCosts", "mCosts", "accessories-calculator", QStyle::SP_FileDialogListView},
+                   {"tOilChange", "mOil", "weather-showers", QStyle::SP_DriveHDIcon},
+                   {"tOtherChanges", "mOtherChanges", "preferences-system", QStyle::SP_DesktopIcon},
+                   {"tCarComments", "mCarComments", "accessories-text-editor", QStyle::SP_FileIcon},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tStatistics", "mStatistics", "x-office-spreadsheet",
+                    QStyle::SP_FileDialogContentsView},
+                   {"tCarReport", "mCarReport", "x-office-document", QStyle::SP_FileDialogInfoView},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tDiary", "mDiary", "x-office-calendar", QStyle::SP_DirHomeIcon},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tProtection", "mProtection", "dialog-password", QStyle::SP_VistaShield},
+                   {"tHeuristics", "mHeuristics", "edit-find", QStyle::SP_MessageBoxQuestion},
+                   {nullptr, nullptr, nullptr, {}},
+                   {"tArchive", "mArchive", "dialog-information", QStyle::SP_MessageBoxInformation},
+               });
+
+    // The record commands beside the table, one button a bar as they stand there.
+    const Button records[] = {
+        {"tNew", "mNew", "document-new", QStyle::SP_FileIcon},
+        {"tEdit", "mEdit", "document-edit", QStyle::SP_FileDialogDetailedView},
+        {"tCopy", "mCopy", "edit-copy", QStyle::SP_DialogApplyButton},
+        {"tPaste", "mPaste", "edit-paste", QStyle::SP_DialogYesButton},
+        {"tDelete", "mDelete", "edit-delete", QStyle::SP_TrashIcon},
+    };
+    int n = 2;
+    for (const Button &b : records) {
+        auto *bar = new QToolBar(this);
+        bar->setObjectName(QStringLiteral("ToolBar%1").arg(n++));
+        bar->setMovable(false);
+        addToolBar(Qt::LeftToolBarArea, bar);
+        addButtons(bar, {b});
+    }
+}
+
+void TformMain::buildCentralArea()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+
+    comboCars = new QComboBox(central);
+    comboCars->setObjectName(QStringLiteral("comboCars"));
+    column->addWidget(comboCars);
+
+    listTabulka = new QTableView(central);
+    listTabulka->setObjectName(QStringLiteral("listTabulka"));
+    m_fuelTable = new FuelTableModel(listTabulka);
+    listTabulka->setModel(m_fuelTable);
+    listTabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listTabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+    listTabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listTabulka->verticalHeader()->hide();
+    listTabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[] = {85, 175, 105, 105, 105};
+    for (int c = 0; c < FuelTableModel::ColumnCount; ++c)
+        listTabulka->setColumnWidth(c, widths[c]);
+    column->addWidget(listTabulka, 1);
+
+    auto *counts = new QHBoxLayout;
+    counts->addWidget(namedLabel("lblZaznamyInfo", central));
+    lblZaznamyPocet = namedLabel("lblZaznamyPocet", central, QStringLiteral("0"));
+    counts->addWidget(lblZaznamyPocet);
+    counts->addStretch();
+    counts->addWidget(namedLabel("lblDnesJe", central));
+    counts->addWidget(namedLabel("stDatum", central));
+    column->addLayout(counts);
+
+    auto *status = new QHBoxLayout;
+    auto *boxSpotreba = new QGroupBox(central);
+    boxSpotreba->setObjectName(QStringLiteral("boxSpotreba"));
+    auto *consumption = new QGridLayout(boxSpotreba);
+    consumption->addWidget(namedLabel("lblPriemSpotreba", boxSpotreba), 0, 0);
+    stSpotreba = namedLabel("stSpotreba", boxSpotreba);
+    consumption->addWidget(stSpotreba, 0, 1);
+    lblKolisanie = namedLabel("lblKolisanie", boxSpotreba);
+    stKolisanie = namedLabel("stKolisanie", boxSpotreba);
+    lblMPG = namedLabel("lblMPG", boxSpotreba, QStringLiteral("MPG:"));
+    stMPG = namedLabel("stMPG", boxSpotreba);
+    consumption->addWidget(lblKolisanie, 1, 0);
+    consumption->addWidget(stKolisanie, 1, 1);
+    consumption->addWidget(lblMPG, 1, 0);
+    consumption->addWidget(stMPG, 1, 1);
+    status->addWidget(boxSpotreba, 1);
+
+    auto *boxMemory = new QGroupBox(QStringLiteral(" VK: "), central);
+    boxMemory->setObjectName(QStringLiteral("boxMemory"));
+    auto *memory = new QHBoxLayout(boxMemory);
+    stZaznamyM = namedLabel("stZaznamyM", boxMemory);
+    stNakladyM = namedLabel("stNakladyM", boxMemory);
+    memory->addWidget(stZaznamyM);
+    memory->addWidget(stNakladyM);
+    status->addWidget(boxMemory);
+
+    imProtectionA = new ClickLabel("imProtectionA", action("mProtection"), central);
+    imProtectionP = new ClickLabel("imProtectionP", action("mProtection"), central);
+    const QPixmap lock = themeIcon("changes-prevent", QStyle::SP_VistaShield).pixmap(24, 24);
+    imProtectionA->setPixmap(lock);
+    imProtectionP->setPixmap(lock);
+    status->addWidget(imProtectionA);
+    status->addWidget(imProtectionP);
+    column->addLayout(status);
+    setCentralWidget(central);
+
+    stInfo = namedLabel("stInfo", this, QStringLiteral("INFO"));
+    statusBar()->addWidget(stInfo, 1);
+
+    // Covers the window while the intro shows.
+    panelUvod = new QWidget(central);
+    panelUvod->setObjectName(QStringLiteral("panelUvod"));
+    panelUvod->setAutoFillBackground(true);
+    panelUvod->setGeometry(0, 0, 667, 394);
+    panelUvod->raise();
+}
+
+void TformMain::connectCommands()
+{
+    auto on = [this](const char *name, void (TformMain::*slot)()) {
+        connect(action(name), &QAction::triggered, this, slot);
+    };
+    on("mNewArchive", &TformMain::mNewArchiveClick);
+    on("mOpen", &TformMain::mOpenClick);
+    on("mOpenBF", &TformMain::mOpenBFClick);
+    on("mSave", &TformMain::mSaveClick);
+    on("mSaveArchiveAs", &TformMain::mSaveArchiveAsClick);
+    on("mArchive", &TformMain::mArchiveClick);
+    on("mExit", &TformMain::mExitClick);
+    on("mProtection", &TformMain::mProtectionClick);
+
+    const std::pair<const char *, const QString *> languages[] = {
+        {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
+    for (const auto &[name, word] : languages) {
+        connect(action(name), &QAction::triggered, this, [this, name = name, word = word] {
+            if (m_state.settings.Jazyk != *word)
+                switchLanguage(*word);
+            else
+                action(name)->setChecked(true);
+        });
+    }
+    const std::pair<const char *, const QString *> styles[] = {
+        {"mSimple", &Styl_jednoduchy}, {"mModern", &Styl_moderny}, {"mClassic", &Styl_klasicky}};
+    for (const auto &[name, word] : styles) {
+        connect(action(name), &QAction::triggered, this, [this, name = name, word = word] {
+            if (m_state.settings.Styl == *word) {
+                action(name)->setChecked(true);
+                return;
+            }
+            m_state.settings.Styl = *word;
+            zobrazenie_stylu();
+        });
+    }
+
+    // The chooser switches the vehicle only when its list closes, never while it is browsed.
+    connect(comboCars, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index >= 0 && index != m_model.Vozidlo)
+            switchVehicle(index);
+    });
+}
+
+QString TformMain::windowText(const QString &key) const
+{
+    return languageTable(m_state.settings.Jazyk).text(key);
+}
+
+void TformMain::FormShow()
+{
+    if (Uz_mame_hlavny_formular)
+        return;
+    setWindowTitle(QStringLiteral("Vendrako"));
+    anglicky_j();
+    for (QLabel *figure : {stSpotreba, stKolisanie, stMPG})
+        figure->setText(m_state.messages["Status_Inaccessible"]);
+    m_state.settings.Styl = Styl_klasicky;
+    m_model.Mena = Curr_EUR_EU;
+    nacitanie_archivu();
+    zobrazenie_stylu();
+    action("mSave")->setEnabled(false);
+    Uz_mame_hlavny_formular = true;
+}
+
+void TformMain::hideIntroPanel()
+{
+    panelUvod->hide();
+}
+
+void TformMain::nacitanie_poznamok(bool diaryStartMode)
+{
+    const DiaryRead diary = readDiary(diaryFilePath());
+    if (diary.result == DiaryRead::Result::FileDamaged) {
+        m_prompter.warning(this, m_state.messages["Msg_DiaryFileDamaged"]);
+        return;
+    }
+    if (diary.result == DiaryRead::Result::RemarksAreaDamaged) {
+        m_prompter.warning(this, m_state.messages["Msg_RemarksAreaDamaged"]);
+        return;
+    }
+    // The diary window opens here once it exists; after the diary start mode without a question.
+    if (diaryStartMode)
+        return;
+    const DueRemarks due = dueRemarks(diary.remarks, QDate::currentDate());
+    if (!due.any())
+        return;
+    const char *slot = due.today && due.oldUnread ? "Msg_DiaryTodayAndOldUnread"
+                       : due.today                ? "Msg_DiaryRemarkToday"
+                                                  : "Msg_DiaryOldRemarkUnread";
+    m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo, m_state.messages[slot]);
+}
+
+void TformMain::nacitanie_archivu()
+{
+    const UserSetup setup = loadUserSetup(m_state.settingsPath);
+    m_state.settings = setup;
+    m_model.Source_FilePath = setup.Source_FilePath;
+    if (!m_model.Source_FilePath.isEmpty())
+        m_model.BackUp_FilePath = ArchiveFile::backupPathFor(m_model.Source_FilePath);
+    m_state.ActualKM_Spotreba = actualKmFor(setup.ActualKMIndex, m_state.ActualKM_Spotreba);
+    if (setup.Jazyk == Jazyk_anglicky)
+        anglicky_j();
+    else if (setup.Jazyk == Jazyk_slovensky)
+        slovensky_j();
+    else if (setup.Jazyk == Jazyk_cesky)
+        cesky_j();
+    listTabulka->setShowGrid(setup.GridTable);
+    loadArchiveOfLastRun();
+}
+
+void TformMain::loadArchiveOfLastRun()
+{
+    const QString path = m_model.Source_FilePath;
+    switch (ArchiveFile::load(m_model, path)) {
+    case ArchiveFile::LoadResult::NoFile:
+        return;
+    case ArchiveFile::LoadResult::Damaged:
+        reset_programu();
+        m_prompter.warning(this, m_state.messages["Msg_ArchiveFileDamaged"]);
+        return;
+    case ArchiveFile::LoadResult::Protected:
+        if (!unlockArchive(QStringLiteral("nacitavanie"))) {
+            if (m_model.Zaciatok) {
+                ArchiveFile::abandonProtected(m_model);
+                m_prompter.warning(this, m_state.messages["Msg_ArchiveFileQuote"] +
+                                             QFileInfo(path).fileName() +
+                                             m_state.messages["Msg_ArchiveNotLoadedEnd"]);
+            } else {
+                reset_programu();
+                m_prompter.warning(this, m_state.messages["Msg_ArchiveFileDamaged"]);
+            }
+            return;
+        }
+        break;
+    case ArchiveFile::LoadResult::Loaded:
+        break;
+    }
+    showLoadedArchive();
+}
+
+bool TformMain::unlockArchive(const QString &protectionMode)
+{
+    m_model.ProtectionMode = protectionMode;
+    m_formProtection->exec();
+    if (m_model.Zaciatok)
+        return false;
+    const QByteArray content = std::exchange(m_model.DecipheredArchive, QByteArray());
+    const QString path = protectionMode == QStringLiteral("OpenDialog") ? m_state.OpenDialogFileName
+                                                                        : m_model.Source_FilePath;
+    return ArchiveFile::loadContent(m_model, content, path) == ArchiveFile::LoadResult::Loaded;
+}
+
+void TformMain::showLoadedArchive()
+{
+    action("mSave")->setEnabled(false);
+    action("mSaveArchiveAs")->setEnabled(true);
+    action("mArchive")->setEnabled(true);
+    setVehicleCommandsEnabled(m_model.Mame_auticko);
+    m_model.Saved = true;
+    stInfo->setText(m_state.messages["Status_Opened"]);
+    if (m_model.Mame_auticko)
+        zobrazenie_archivu();
+    else
+        setWindowTitle(ArchiveView::windowCaption(
+            m_model, windowText(QStringLiteral("formMain.BackUpSuffix"))));
+}
+
+void TformMain::ulozit_Archiv(const QString &path, bool existed)
+{
+    if (ArchiveFile::save(m_model, path) == ArchiveFile::SaveResult::SaveFailed) {
+        m_prompter.warning(this, m_state.messages["Msg_ArchiveSaveFailed"] +
+                                     QFileInfo(path).fileName() +
+                                     m_state.messages["Msg_ArchiveSaveFailedEnd"]);
+        return;
+    }
+    setWindowTitle(ArchiveFile::windowCaption(path));
+    action("mSave")->setEnabled(false);
+    stInfo->setText(m_state.messages["Status_Saved"]);
+    action("mArchive")->setEnabled(true);
+    if (!existed)
+        m_prompter.information(this, m_state.messages["Msg_SourceFileCreated"] + kCrLf + kCrLf +
+                                         path.toUpper());
+}
+
+void TformMain::ulozit_UserSetup()
+{
+    UserSetup setup = m_state.settings;
+    setup.Source_FilePath = m_model.Source_FilePath;
+    if (!saveUserSetup(m_state.settingsPath, setup))
+        m_prompter.warning(this, m_state.messages["Msg_UserSetupSaveFailed"]);
+}
+
+void TformMain::reset_programu()
+{
+    resetArchive(m_model);
+    m_state.exchange.Editovanie = false;
+    showProtectionIcons(false);
+    setVehicleCommandsEnabled(false);
+    for (const char *name : {"mSave", "mSaveArchiveAs", "mPaste", "mArchive"})
+        action(name)->setEnabled(false);
+    lblZaznamyPocet->setText(QStringLiteral("0"));
+    m_fuelTable->setFuellings(nullptr);
+    comboCars->clear();
+    for (QLabel *box : {stZaznamyM, stNakladyM}) {
+        box->clear();
+        box->setToolTip(QString());
+    }
+    stInfo->setText(QStringLiteral("INFO"));
+    setWindowTitle(QStringLiteral("Vendrako"));
+    for (QLabel *figure : {stKolisanie, stMPG, stSpotreba})
+        figure->setText(m_state.messages["Status_Inaccessible"]);
+}
+
+void TformMain::zoradenie_vozidiel()
+{
+    sortVehicles(m_model);
+}
+
+void TformMain::vymazanie_casti_pola()
+{
+    removeVehicle(m_model, m_model.DeleteVehicleIndex);
+}
+
+void TformMain::zobrazenie_archivu()
+{
+    const int v = m_model.Vozidlo;
+    m_fuelTable->setFuellings(&m_model.TabArray[v]);
+    lblZaznamyPocet->setText(QString::number(m_model.Pocet_zaznamov(v)));
+
+    comboCars->clear();
+    for (const hlavne_udaje &h : m_model.Hlavicka)
+        comboCars->addItem(ArchiveView::vehicleTitle(h));
+    comboCars->setCurrentIndex(v);
+
+    const quint8 unit = m_model.Hlavicka[v].OdometerUnit;
+    if (unit == 0 || unit == 1) {
+        lblKolisanie->setVisible(unit == 0);
+        stKolisanie->setVisible(unit == 0);
+        lblMPG->setVisible(unit == 1);
+        stMPG->setVisible(unit == 1);
+    }
+    showProtectionIcons(m_model.Zasifrovane);
+    zobrazenie_meny();
+    setWindowTitle(
+        ArchiveView::windowCaption(m_model, windowText(QStringLiteral("formMain.BackUpSuffix"))));
+}
+
+void TformMain::zoradenie_tabulky()
+{
+    ArchiveView::sortFuellings(m_model.TabArray[m_model.Vozidlo]);
+    m_fuelTable->setFuellings(&m_model.TabArray[m_model.Vozidlo]);
+}
+
+void TformMain::zobrazenie_meny()
+{
+    const std::optional<ArchiveView::CurrencyCaption> caption =
+        ArchiveView::currencyCaption(m_model.Mena);
+    if (!caption)
+        return;
+    m_fuelTable->setHeaderData(3, Qt::Horizontal,
+                               m_state.messages.Word_Price + QStringLiteral(" [") +
+                                   caption->symbol + u']');
+    m_fuelTable->setHeaderData(4, Qt::Horizontal, caption->perLitre);
+}
+
+void TformMain::zobrazenie_stylu()
+{
+    const std::pair<const QString *, const char *> styles[] = {
+        {&Styl_jednoduchy, "mSimple"}, {&Styl_moderny, "mModern"}, {&Styl_klasicky, "mClassic"}};
+    for (const auto &[word, item] : styles)
+        if (m_state.settings.Styl == *word)
+            action(item)->setChecked(true);
+}
+
+void TformMain::anglicky_j()
+{
+    switchLanguage(Jazyk_anglicky);
+}
+void TformMain::slovensky_j()
+{
+    switchLanguage(Jazyk_slovensky);
+}
+void TformMain::cesky_j()
+{
+    switchLanguage(Jazyk_cesky);
+}
+
+void TformMain::switchLanguage(const QString &jazyk)
+{
+    const LanguageTable &table = languageTable(jazyk);
+    m_state.messages.fill(table);
+    applyWindowTexts(this, QStringLiteral("formMain"), table);
+    if (m_model.BackUp_Opened)
+        setWindowTitle(ArchiveView::windowCaption(
+            m_model, table.text(QStringLiteral("formMain.BackUpSuffix"))));
+    if (!stZaznamyM->toolTip().isEmpty())
+        stZaznamyM->setText(m_state.messages["Clip_RecordMark"]);
+    if (!stNakladyM->toolTip().isEmpty())
+        stNakladyM->setText(m_state.messages["Clip_CostMark"]);
+    stInfo->setText(
+        LanguageSwitch::translatedStatus(stInfo->text(), jazyk, LanguageSwitch::StatusWords));
+    for (QLabel *figure : {stSpotreba, stKolisanie, stMPG})
+        figure->setText(
+            LanguageSwitch::translatedStatus(figure->text(), jazyk, LanguageSwitch::Inaccessible));
+    m_formProtection->applyTexts(table);
+    action(jazyk == Jazyk_slovensky ? "mSlovak"
+           : jazyk == Jazyk_cesky   ? "mCzech"
+                                    : "mEnglish")
+        ->setChecked(true);
+    m_state.settings.Jazyk = jazyk;
+    zobrazenie_meny();
+}
+
+void TformMain::setVehicleCommandsEnabled(bool on)
+{
+    for (const char *name : kVehicleCommands)
+        action(name)->setEnabled(on);
+}
+
+void TformMain::switchVehicle(int index)
+{
+    m_model.Vozidlo = index;
+    m_model.Mame_auticko = true;
+    setVehicleCommandsEnabled(true);
+    lblZaznamyPocet->setText(QStringLiteral("0"));
+    zobrazenie_archivu();
+}
+
+void TformMain::showProtectionIcons(bool visible)
+{
+    imProtectionA->setVisible(visible);
+    imProtectionP->setVisible(visible);
+}
+
+bool TformMain::AskSaveChanges()
+{
+    if (m_model.Saved)
+        return true;
+    switch (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNoCancel,
+                           ArchiveCommands::askSaveChangesText(m_model, m_state.messages))) {
+    case Prompter::Answer::Yes:
+        action("mSave")->trigger();
+        return m_model.Saved;
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+void TformMain::mNewArchiveClick()
+{
+    if (!AskSaveChanges())
+        return;
+    if (m_model.Mame_auticko)
+        reset_programu();
+    // The vehicle list window takes over here once it exists.
+}
+
+bool TformMain::runFileDialogHandler(bool (TformMain::*handler)(const QString &),
+                                     const QString &path)
+{
+    m_state.exchange.ReExecuteDialog = false;
+    (this->*handler)(path);
+    return !m_state.exchange.ReExecuteDialog;
+}
+
+namespace {
+
+QString dialogFolder(const ArchiveModel &model)
+{
+    return model.Source_FilePath.isEmpty() ? Paths::documentsFolder()
+                                           : QFileInfo(model.Source_FilePath).absolutePath();
+}
+
+} // namespace
+
+void TformMain::mOpenClick()
+{
+    if (!AskSaveChanges())
+        return;
+    m_opDlgFilter = ArchiveCommands::ArchiveFilter;
+    m_dialogs.open(this,
+                   {windowText(QStringLiteral("formMain.OpDlgArchive.TitleOpen")),
+                    dialogFolder(m_model), m_opDlgFilter, QString()},
+                   [this](const QString &path) {
+                       return runFileDialogHandler(&TformMain::OpDlgArchiveCanClose, path);
+                   });
+}
+
+void TformMain::mOpenBFClick()
+{
+    if (!AskSaveChanges())
+        return;
+    m_opDlgFilter = ArchiveCommands::BackupFilter;
+    m_dialogs.open(this,
+                   {windowText(QStringLiteral("formMain.OpDlgArchive.TitleRestore")),
+                    dialogFolder(m_model), m_opDlgFilter, QString()},
+                   [this](const QString &path) {
+                       return runFileDialogHandler(&TformMain::OpDlgArchiveCanClose, path);
+                   });
+}
+
+bool TformMain::OpDlgArchiveCanClose(const QString &path)
+{
+    if (!FileSystem::isFile(path)) {
+        m_prompter.error(this, m_state.messages["Msg_FileQuote"] + path +
+                                   m_state.messages["Msg_DoesNotExist"]);
+        m_state.exchange.ReExecuteDialog = true;
+        return false;
+    }
+    const bool backup = m_opDlgFilter == ArchiveCommands::BackupFilter;
+    if (!backup && m_opDlgFilter != ArchiveCommands::ArchiveFilter)
+        return true;
+    const char *damaged = backup ? "Msg_BackUpFileDamaged" : "Msg_ArchiveFileDamaged";
+
+    reset_programu();
+    m_state.OpenDialogFileName = path;
+    ArchiveFile::LoadResult result = ArchiveFile::load(m_model, path);
+    if (result == ArchiveFile::LoadResult::Protected) {
+        if (unlockArchive(QStringLiteral("OpenDialog"))) {
+            result = ArchiveFile::LoadResult::Loaded;
+        } else if (m_model.Zaciatok) {
+            // No password, no archive, and no message.
+            ArchiveFile::abandonProtected(m_model);
+            reset_programu();
+            return true;
+        } else {
+            result = ArchiveFile::LoadResult::Damaged;
+        }
+    }
+    if (result != ArchiveFile::LoadResult::Loaded) {
+        reset_programu();
+        m_prompter.warning(this, m_state.messages[damaged]);
+        return true;
+    }
+    if (backup)
+        ArchiveCommands::openedFromBackup(m_model, path);
+    showLoadedArchive();
+    return true;
+}
+
+void TformMain::mSaveClick()
+{
+    if (m_model.Pocet_hlaviciek() < 0 || m_model.Saved)
+        return;
+    const QString path = ArchiveCommands::savePath(m_model);
+    if (path.isEmpty()) {
+        action("mSaveArchiveAs")->trigger();
+        return;
+    }
+    if (!FileSystem::isFile(path)) {
+        ulozit_Archiv(path, false);
+        return;
+    }
+    if (m_model.BackUp_Opened) {
+        const QString question = m_state.messages["Msg_SourceFileQuote"] +
+                                 QFileInfo(path).fileName() +
+                                 m_state.messages["Msg_SourceFileExistsEnd"];
+        if (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
+                           question) == Prompter::Answer::Yes)
+            ulozit_Archiv(path, true);
+        return;
+    }
+    const QString backup = m_model.BackUp_FilePath;
+    if (!backup.isEmpty() && backup != path && !ArchiveCommands::makeBackup(path, backup))
+        m_prompter.warning(this, m_state.messages["Msg_BackUpFailed"] +
+                                     QFileInfo(backup).fileName() +
+                                     m_state.messages["Msg_BackUpFailedEnd"]);
+    ulozit_Archiv(path, true);
+}
+
+void TformMain::mSaveArchiveAsClick()
+{
+    m_dialogs.save(this,
+                   {windowText(QStringLiteral("formMain.SvDlgSaveArchiveAs.Title")),
+                    dialogFolder(m_model), ArchiveCommands::ArchiveFilter, QString()},
+                   [this](const QString &path) {
+                       return runFileDialogHandler(&TformMain::SvDlgSaveArchiveAsCanClose, path);
+                   });
+}
+
+bool TformMain::SvDlgSaveArchiveAsCanClose(const QString &path)
+{
+    const bool accepted = runSaveDialogGuard(
+        this, m_prompter, m_state.messages, path, QStringLiteral(".vks"),
+        [this](const QString &target, bool existed) { ulozit_Archiv(target, existed); });
+    m_state.exchange.ReExecuteDialog = !accepted;
+    return accepted;
+}
+
+void TformMain::mArchiveClick()
+{
+    const QString text = ArchiveCommands::archiveInformation(
+        m_model, m_state.messages, windowText(QStringLiteral("formMain.ArchiveNameLabel")));
+    m_prompter.information(this,
+                           text.isEmpty() ? m_state.messages["Msg_ArchiveFileDamaged"] : text);
+}
+
+void TformMain::mExitClick()
+{
+    close();
+}
+
+void TformMain::mProtectionClick()
+{
+    m_model.Zaciatok = false;
+    m_formProtection->exec();
+}
+
+void TformMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_model.Saved) {
+        switch (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNoCancel,
+                               m_state.messages["Msg_SaveChangesBeforeExit"])) {
+        case Prompter::Answer::Yes:
+            action("mSave")->trigger();
+            if (!m_model.Saved) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Prompter::Answer::No:
+            break;
+        case Prompter::Answer::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    ulozit_UserSetup();
+    event->accept();
+}

@@ -1,0 +1,54 @@
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+
+class GuardedDialog : public QFileDialog {
+public:
+    GuardedDialog(QWidget *parent, const FileDialogs::Setup &setup, FileDialogs::AcceptRule rule)
+        : QFileDialog(parent, setup.title, setup.folder), m_rule(std::move(rule))
+    {
+        // Qt's own dialog, so our rule decides before it closes; our rule asks about overwrites.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        const qsizetype bar = setup.filter.indexOf(u'|');
+        setNameFilter(bar < 0 ? setup.filter : setup.filter.left(bar));
+        if (!setup.fileName.isEmpty())
+            selectFile(setup.fileName);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || files.first().isEmpty())
+            return;
+        if (m_rule(files.first()))
+            QFileDialog::accept();
+    }
+
+private:
+    FileDialogs::AcceptRule m_rule;
+};
+
+void run(QWidget *parent, const FileDialogs::Setup &setup, const FileDialogs::AcceptRule &accept,
+         QFileDialog::AcceptMode mode)
+{
+    GuardedDialog dialog(parent, setup, accept);
+    dialog.setAcceptMode(mode);
+    // A typed name that does not exist reaches the rule, which says so.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.exec();
+}
+
+} // namespace
+
+void QtFileDialogs::open(QWidget *parent, const Setup &setup, const AcceptRule &accept)
+{
+    run(parent, setup, accept, QFileDialog::AcceptOpen);
+}
+
+void QtFileDialogs::save(QWidget *parent, const Setup &setup, const AcceptRule &accept)
+{
+    run(parent, setup, accept, QFileDialog::AcceptSave);
+}

@@ -1,0 +1,106 @@
+#include "platform/FlatButton.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+
+FlatButton::FlatButton(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    // Enter belongs to the edits of a window, never to whichever button is first.
+    setAutoDefault(false);
+    setAttribute(Qt::WA_Hover);
+}
+
+FlatButton::FlatButton(const QString &text, QWidget *parent) : FlatButton(parent)
+{
+    setText(text);
+}
+
+FlatButton::State FlatButton::state() const
+{
+    if (!isEnabled())
+        return State::Disabled;
+    if (isDown())
+        return State::Pressed;
+    if (m_underMouse && m_hot.isValid())
+        return State::Hot;
+    return State::Normal;
+}
+
+void FlatButton::setFaceColor(const QColor &c)
+{
+    m_face = c;
+    update();
+}
+
+void FlatButton::setTextColor(const QColor &c)
+{
+    m_text = c;
+    update();
+}
+
+void FlatButton::setHotTrackColor(const QColor &c)
+{
+    m_hot = c;
+    update();
+}
+
+void FlatButton::setShadowColor(const QColor &c)
+{
+    m_shadow = c;
+    update();
+}
+
+QSize FlatButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return {std::max(75, text.width() + 16), std::max(25, text.height() + 10)};
+}
+
+void FlatButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const State s = state();
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    QColor face = m_face;
+    if (s == State::Pressed)
+        face = m_face.darker(115);
+    p.fillRect(rect(), face);
+
+    // Raised while idle, sunken while pressed; the hot colour frames a button under the mouse.
+    p.setPen(s == State::Pressed ? m_shadow : m_face.lighter(150));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(s == State::Pressed ? m_face.lighter(150) : m_shadow);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (s == State::Hot) {
+        p.setPen(m_hot);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    }
+
+    const QColor ink = s == State::Disabled ? m_shadow : (s == State::Hot ? m_hot : m_text);
+    p.setPen(ink);
+    const QRect textRect = s == State::Pressed ? rect().translated(1, 1) : rect();
+    if (!icon().isNull()) {
+        const QSize iconSize = this->iconSize();
+        const QPixmap pm = icon().pixmap(iconSize, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const int x = text().isEmpty() ? (width() - iconSize.width()) / 2 : 6;
+        p.drawPixmap(textRect.x() + x, textRect.y() + (height() - iconSize.height()) / 2, pm);
+    }
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void FlatButton::enterEvent(QEnterEvent *event)
+{
+    m_underMouse = true;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent *event)
+{
+    m_underMouse = false;
+    update();
+    QPushButton::leaveEvent(event);
+}

@@ -1,0 +1,62 @@
+#include "platform/Prompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconOf(Prompter::Kind kind)
+{
+    switch (kind) {
+    case Prompter::Kind::Information:
+        return QMessageBox::Information;
+    case Prompter::Kind::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Kind::Error:
+        return QMessageBox::Critical;
+    case Prompter::Kind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
+{
+    box.setIcon(iconOf(kind));
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    // The texts keep the CR LF of the files and messages; the box wants plain line feeds.
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+} // namespace
+
+void MessageBoxPrompter::show(QWidget *parent, Kind kind, const QString &text)
+{
+    QMessageBox box(parent);
+    prepare(box, kind, text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, Kind kind, Buttons buttons,
+                                         const QString &text)
+{
+    QMessageBox box(parent);
+    prepare(box, kind, text);
+    if (buttons == Buttons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}

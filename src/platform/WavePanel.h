@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+// A background that shows a gradient from black to a target colour, running from bottom to
+// top and moving slowly while the animation is on.
+class WavePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit WavePanel(QWidget *parent = nullptr);
+
+    void setTargetColor(const QColor &c);
+    QColor targetColor() const { return m_target; }
+    void setAnimated(bool on);
+    bool isAnimated() const { return m_timer.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_target{Qt::red};
+    QTimer m_timer;
+    int m_phase = 0; // 0..59: the wave moves one step a tick
+};

@@ -1,0 +1,165 @@
+#include "archive/ArchiveCommands.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
+#include "localisation/MessageTable.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace ArchiveCommands;
+
+namespace {
+
+MessageTable english()
+{
+    MessageTable m;
+    m.fill(languageTable(Jazyk_anglicky));
+    return m;
+}
+
+} // namespace
+
+TEST(SaveDialogGuard, RefusesTheProgramsOwnFileNamesInAnyFolderAndCase)
+{
+    const MessageTable m = english();
+    for (const char *path :
+         {"/x/VKUserSetup.zvk", "/x/vkdiary.ZVK", "VKNotepad.zvk", "/a/b/VKDIARY.zvk"})
+        EXPECT_EQ(SaveDialogGuard(QString::fromLatin1(path), QStringLiteral(".vks"), m).step,
+                  SaveTarget::Step::Reserved)
+            << path;
+}
+
+TEST(SaveDialogGuard, AppendsTheExtensionOnlyWhereThePathLacksIt)
+{
+    TempDir dir;
+    const MessageTable m = english();
+    const struct {
+        const char *chosen;
+        const char *target;
+    } cases[] = {
+        {"a", "a.vks"},
+        {"a.VKS", "a.VKS.vks"},
+        {"a.vks.old", "a.vks.old"},
+        {"VKDiary", "VKDiary.vks"},
+        {"x.vks", "x.vks"},
+    };
+    for (const auto &c : cases) {
+        const SaveTarget t =
+            SaveDialogGuard(dir.path(QString::fromLatin1(c.chosen)), QStringLiteral(".vks"), m);
+        EXPECT_EQ(t.step, SaveTarget::Step::Write) << c.chosen;
+        EXPECT_EQ(t.path, dir.path(QString::fromLatin1(c.target))) << c.chosen;
+    }
+}
+
+TEST(SaveDialogGuard, AsksBeforeReplacingAFileWithItsDateAndTime)
+{
+    TempDir dir;
+    dir.write(QStringLiteral("a.vks"), "x");
+    QFile f(dir.path(QStringLiteral("a.vks")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime(QDate(2004, 3, 5), QTime(14, 7, 9)), QFileDevice::FileModificationTime);
+    f.close();
+    const SaveTarget t =
+        SaveDialogGuard(dir.path(QStringLiteral("a")), QStringLiteral(".vks"), english());
+    EXPECT_EQ(t.step, SaveTarget::Step::AskOverwrite);
+    EXPECT_EQ(
+        t.question,
+        QStringLiteral("Filename already exists!\r\nDo you want to apply changes "
+                       "and overwrite the file?\r\n\r\n(Existing file: 05.03.2004, 14:07:09)"));
+}
+
+TEST(AskSaveChanges, NamesTheFileOrTheBackupThatIsOpen)
+{
+    const MessageTable m = english();
+    ArchiveModel model;
+    EXPECT_EQ(
+        askSaveChangesText(model, m),
+        QStringLiteral(
+            "The changes in the archive have not been saved!\r\nDo you want to save the changes?"));
+    model.Source_FilePath = QStringLiteral("/d/auto.vks");
+    model.BackUp_FilePath = QStringLiteral("/d/auto.bak");
+    EXPECT_EQ(askSaveChangesText(model, m),
+              QStringLiteral("The changes in the archive \"auto.vks\" have not been saved!\r\nDo "
+                             "you want to save the changes?"));
+    model.BackUp_Opened = true;
+    EXPECT_TRUE(askSaveChangesText(model, m).contains(QStringLiteral("\"auto.bak\"")));
+}
+
+TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
+{
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.bak")), QStringLiteral("/d/x.vks"));
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/old.bak.d/X.BAK")),
+              QStringLiteral("/old.bak.d/X.vks"));
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.txt")), QStringLiteral("/d/x.txt"));
+
+    ArchiveModel model;
+    openedFromBackup(model, QStringLiteral("/old.vks.d/x.bak"));
+    EXPECT_TRUE(model.BackUp_Opened);
+    EXPECT_EQ(model.Source_FilePath, QStringLiteral("/old.vks.d/x.vks"));
+    EXPECT_EQ(model.BackUp_FilePath, QStringLiteral("/old.vks.d/x.bak"));
+}
+
+TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)
+{
+    TempDir dir;
+    const QString archive = dir.path(QStringLiteral("a.vks"));
+    const QString backup = dir.path(QStringLiteral("a.bak"));
+    dir.write(QStringLiteral("a.vks"), "new");
+    dir.write(QStringLiteral("a.bak"), "old");
+    ASSERT_TRUE(makeBackup(archive, backup));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
+    EXPECT_EQ(dir.read(QStringLiteral("a.vks")), QByteArray("new"));
+    EXPECT_FALSE(makeBackup(dir.path(QStringLiteral("missing.vks")), backup));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
+}
+
+TEST(ArchiveCommands, ALockedArchiveIsNeverTheSaveTarget)
+{
+    ArchiveModel model;
+    model.Source_FilePath = QStringLiteral("/d/secret.vks");
+    EXPECT_EQ(savePath(model), model.Source_FilePath);
+    model.SourceFileLocked = true;
+    EXPECT_TRUE(savePath(model).isEmpty());
+}
+
+TEST(ArchiveCommands, TheArchiveInformation)
+{
+    TempDir dir;
+    ArchiveModel model;
+    model.ArchiveName = QStringLiteral("Rodina");
+    hlavne_udaje h;
+    h.Name = QStringLiteral("A");
+    model.addVehicle(h);
+    model.addVehicle(h);
+    model.TabArray[0] = {FuelRecord{QDate(2020, 1, 1), 1, 1, 1, 1},
+                         FuelRecord{QDate(2020, 1, 2), 2, 1, 1, 1}};
+    model.Naklady[1] = {all_naklady{QStringLiteral("c"), QDate(2020, 1, 1), 1}};
+    model.Vozidlo = 0;
+    const QString path = dir.path(QStringLiteral("info.vks"));
+    ASSERT_EQ(ArchiveFile::save(model, path), ArchiveFile::SaveResult::Saved);
+
+    const QString text = archiveInformation(model, english(), QStringLiteral("Archive name: "));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 13) << text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Archive: ") + path.toUpper());
+    EXPECT_EQ(lines[2], QStringLiteral("Archive name: Rodina"));
+    EXPECT_EQ(lines[4], QStringLiteral("Total count of vehicles: 2"));
+    EXPECT_EQ(lines[5], QStringLiteral("Total count of records: 2"));
+    EXPECT_EQ(lines[6], QStringLiteral("Total count of costs: 1"));
+    EXPECT_EQ(lines[7], QStringLiteral("Total count of oil changes: 0"));
+    EXPECT_EQ(lines[8], QStringLiteral("Total count of other changes: 0"));
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("Archive size: 0,")));
+    EXPECT_TRUE(lines[10].endsWith(QStringLiteral(" kB  (") + QString::number(size) +
+                                   QStringLiteral(" B)")));
+    EXPECT_TRUE(lines[12].startsWith(QStringLiteral("The last update of archive: ")));
+    EXPECT_TRUE(lines[12].contains(QStringLiteral(" in time ")));
+
+    model.InfoFilePath = dir.path(QStringLiteral("gone.vks"));
+    EXPECT_TRUE(archiveInformation(model, english(), QString()).isEmpty());
+}

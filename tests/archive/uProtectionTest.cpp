@@ -1,0 +1,190 @@
+#include "archive/uProtection.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/uZu_Universal_Unit.h"
+#include "localisation/LanguageTables.h"
+#include "mainwindow/ProgramState.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProtectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.messages.fill(languageTable(Jazyk_anglicky));
+        window.applyTexts(languageTable(Jazyk_anglicky));
+        window.checkDelayMs = 0;
+        window.onProtectionChanged = [this](bool on) { icons = on; };
+    }
+    void open()
+    {
+        window.show();
+        ASSERT_TRUE(window.isVisible());
+    }
+    QPushButton *button(const char *name)
+    {
+        return window.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QLabel *label(const char *name)
+    {
+        return window.findChild<QLabel *>(QString::fromLatin1(name));
+    }
+
+    ProgramState state;
+    FakePrompter prompter;
+    TformProtection window{state, prompter};
+    bool icons = false;
+};
+
+} // namespace
+
+TEST_F(ProtectionTest, SwitchingProtectionOnTakesTheNewPasswordTwice)
+{
+    open();
+    EXPECT_EQ(window.height(), 170);
+    EXPECT_EQ(label("stStatusfP")->text(), QStringLiteral("D E - A C T I V A T E D"));
+    EXPECT_TRUE(button("cmdActivatefP")->isEnabled());
+    EXPECT_FALSE(button("cmdDeactivatefP")->isEnabled());
+
+    window.cmdActivatefPClick();
+    window.newPasswordEdit()->setText(QStringLiteral("ab"));
+    window.cmdOKpNPfPClick(); // too short: nothing
+    EXPECT_EQ(label("lblNewPasswordpNPfP")->text(),
+              QStringLiteral("New Password (min. 3, max. 20):"));
+    window.newPasswordEdit()->setText(QStringLiteral(" tajne "));
+    window.cmdOKpNPfPClick();
+    EXPECT_EQ(label("lblNewPasswordpNPfP")->text(), QStringLiteral("Confirm password:"));
+    window.newPasswordEdit()->setText(QStringLiteral("ine"));
+    window.cmdOKpNPfPClick();
+    EXPECT_EQ(prompter.last(), QStringLiteral("Discordance of Passwords!"));
+    EXPECT_FALSE(state.model.Zasifrovane);
+    window.newPasswordEdit()->setText(QStringLiteral("tajne"));
+    window.cmdOKpNPfPClick();
+    EXPECT_TRUE(state.model.Zasifrovane);
+    EXPECT_EQ(state.model.ArchivePassword, QStringLiteral("tajne"));
+    EXPECT_FALSE(state.model.Saved);
+    EXPECT_TRUE(icons);
+    EXPECT_EQ(label("stStatusfP")->text(), QStringLiteral("A C T I V A T E D"));
+    EXPECT_FALSE(button("cmdActivatefP")->isEnabled());
+    EXPECT_TRUE(button("cmdDeactivatefP")->isEnabled());
+}
+
+TEST_F(ProtectionTest, ThreeFailedConfirmationsAbandonTheNewPasswordButNotTheWindow)
+{
+    open();
+    window.cmdActivatefPClick();
+    window.newPasswordEdit()->setText(QStringLiteral("prvé"));
+    window.cmdOKpNPfPClick();
+    for (int i = 0; i < 3; ++i) {
+        window.newPasswordEdit()->setText(QStringLiteral("druhé"));
+        window.cmdOKpNPfPClick();
+    }
+    EXPECT_EQ(prompter.shown.size(), 3);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(state.model.Zasifrovane);
+    EXPECT_TRUE(button("cmdActivatefP")->isEnabled());
+    EXPECT_EQ(label("lblNewPasswordpNPfP")->text(),
+              QStringLiteral("New password (min. 3, max. 20):"));
+}
+
+TEST_F(ProtectionTest, AProtectedArchiveIsUnlockedBeforeItsProtectionGoesOff)
+{
+    state.model.Zasifrovane = true;
+    state.model.ArchivePassword = QStringLiteral("heslo");
+    open();
+    EXPECT_EQ(window.height(), 135);
+    EXPECT_TRUE(label("imTL_RedfP")->isVisibleTo(&window));
+
+    window.passwordEdit()->setText(QStringLiteral("hes"));
+    EXPECT_TRUE(label("imTL_YellowfP")->isVisibleTo(&window));
+    window.passwordEdit()->setText(QStringLiteral("heslo"));
+    EXPECT_TRUE(label("imTL_GreenfP")->isVisibleTo(&window));
+    window.passwordEdit()->clear();
+    EXPECT_TRUE(label("imTL_RedfP")->isVisibleTo(&window));
+
+    window.cmdOKpPfPClick(); // empty: simply wrong
+    EXPECT_EQ(prompter.last(), QStringLiteral("Incorrect password for archive protection access!"));
+    window.passwordEdit()->setText(QStringLiteral("Heslo"));
+    window.cmdOKpPfPClick();
+    EXPECT_EQ(window.height(), 135);
+    window.passwordEdit()->setText(QStringLiteral("heslo"));
+    window.cmdOKpPfPClick();
+    EXPECT_EQ(window.height(), 170);
+    EXPECT_TRUE(button("cmdDeactivatefP")->isEnabled());
+
+    window.cmdDeactivatefPClick();
+    EXPECT_FALSE(state.model.Zasifrovane);
+    EXPECT_EQ(state.model.ArchivePassword, QStringLiteral("0"));
+    EXPECT_FALSE(icons);
+    EXPECT_FALSE(state.model.Saved);
+}
+
+TEST_F(ProtectionTest, ThreeWrongPasswordsCloseTheWindowAndReopeningGivesThreeAgain)
+{
+    state.model.Zasifrovane = true;
+    state.model.ArchivePassword = QStringLiteral("heslo");
+    open();
+    for (int i = 0; i < 3; ++i) {
+        window.passwordEdit()->setText(QStringLiteral("zle"));
+        window.cmdOKpPfPClick();
+    }
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.ProtectionTries, 3);
+}
+
+TEST_F(ProtectionTest, TheAccessModeTestsThePasswordOnTheFile)
+{
+    TempDir dir;
+    ArchiveModel m;
+    hlavne_udaje h;
+    h.Name = QStringLiteral("A");
+    m.addVehicle(h);
+    m.Vozidlo = 0;
+    m.ArchivePassword = QStringLiteral("heslo");
+    m.Zasifrovane = true;
+    const QString path = dir.path(QStringLiteral("t.vks"));
+    ASSERT_EQ(ArchiveFile::save(m, path), ArchiveFile::SaveResult::Saved);
+
+    state.model.Source_FilePath = path;
+    state.model.Zaciatok = true;
+    state.model.Zasifrovane = true;
+    state.model.ProtectionMode = QStringLiteral("nacitavanie");
+    open();
+    window.passwordEdit()->setText(QStringLiteral("he"));
+    window.cmdOKpPfPClick();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    window.passwordEdit()->setText(QStringLiteral("heslo"));
+    window.cmdOKpPfPClick();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(state.model.Zaciatok);
+    EXPECT_EQ(state.model.ArchivePassword, QStringLiteral("heslo"));
+    EXPECT_TRUE(state.model.DecipheredArchive.startsWith(InvertText("heslo") + "\r\n"));
+}
+
+TEST_F(ProtectionTest, SpacesAndUnstorableTextsNeverReachAPassword)
+{
+    open();
+    window.cmdActivatefPClick();
+    QLineEdit *edit = window.newPasswordEdit();
+    auto type = [edit](const QString &text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown,
+                            Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+    };
+    type(QStringLiteral("a b"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
+    type(QStringLiteral("ňőx日"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abňx"));
+}

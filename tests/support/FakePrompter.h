@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QList>
+#include <QString>
+
+// Answers the program's questions from a queue and keeps every text it was shown.
+class FakePrompter : public Prompter {
+public:
+    struct Shown {
+        Kind kind;
+        QString text;
+        bool question;
+    };
+
+    QList<Answer> answers; // taken front first; an empty queue answers Cancel
+    QList<Shown> shown;
+
+    void show(QWidget *, Kind kind, const QString &text) override;
+    Answer ask(QWidget *, Kind kind, Buttons buttons, const QString &text) override;
+
+    QStringList texts() const;
+    QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
+};
