@@ -12,6 +12,7 @@
 #include "mainwindow/FuelTableModel.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSystem.h"
+#include "platform/FlatButton.h"
 #include "platform/Icons.h"
 #include "platform/Paths.h"
 #include "platform/Prompter.h"
@@ -37,6 +38,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kScaleStep = 140;
 
 // The commands that need a current vehicle.
 constexpr const char *kVehicleCommands[] = {
@@ -88,7 +90,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     buildToolBars();
     buildCentralArea();
     connectCommands();
-    resize(667, 447);
+    setFixedSize(667, 447);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -373,6 +375,20 @@ void TformMain::buildCentralArea()
     imProtectionP->setPixmap(lock);
     status->addWidget(imProtectionA);
     status->addWidget(imProtectionP);
+
+    // "Scale down" lies over "Scale up" while the window is enlarged.
+    auto *scale = new QWidget(central);
+    scale->setFixedSize(24, 24);
+    cmdLogDown = new FlatButton(QStringLiteral("+"), scale);
+    cmdLogDown->setObjectName(QStringLiteral("cmdLogDown"));
+    cmdLogUp = new FlatButton(QStringLiteral("-"), scale);
+    cmdLogUp->setObjectName(QStringLiteral("cmdLogUp"));
+    for (FlatButton *b : {cmdLogDown, cmdLogUp})
+        b->setGeometry(0, 0, 24, 24);
+    cmdLogUp->hide();
+    connect(cmdLogDown, &QPushButton::clicked, this, &TformMain::cmdLogDownClick);
+    connect(cmdLogUp, &QPushButton::clicked, this, &TformMain::cmdLogUpClick);
+    status->addWidget(scale, 0, Qt::AlignBottom);
     column->addLayout(status);
     setCentralWidget(central);
 
@@ -714,6 +730,33 @@ void TformMain::switchVehicle(int index)
     setVehicleCommandsEnabled(true);
     lblZaznamyPocet->setText(QStringLiteral("0"));
     zobrazenie_archivu();
+}
+
+void TformMain::scaleWindow(int step)
+{
+    setFixedHeight(height() + step);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (step < 0 || screen->geometry().height() > 600)
+        move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    else
+        move(x(), 0);
+}
+
+void TformMain::cmdLogDownClick()
+{
+    scaleWindow(kScaleStep);
+    cmdLogUp->show();
+    cmdLogUp->raise();
+}
+
+void TformMain::cmdLogUpClick()
+{
+    cmdLogUp->hide();
+    scaleWindow(-kScaleStep);
 }
 
 void TformMain::showProtectionIcons(bool visible)

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class FileDialogs;
+class FlatButton;
 class FuelTableModel;
 class Prompter;
 class QAction;
@@ -60,6 +61,8 @@ public:
     void mArchiveClick();
     void mExitClick();
     void mProtectionClick();
+    void cmdLogDownClick();
+    void cmdLogUpClick();
     bool OpDlgArchiveCanClose(const QString &path);
     bool SvDlgSaveArchiveAsCanClose(const QString &path);
 
@@ -92,6 +95,9 @@ private:
     // Asks for the password of a protected archive; true when it was unlocked and read.
     bool unlockArchive(const QString &protectionMode);
     void setVehicleCommandsEnabled(bool on);
+    // The window grows or shrinks by the scale step; on a low screen a taller window sits at the
+    // top.
+    void scaleWindow(int step);
     void switchVehicle(int index);
     bool runFileDialogHandler(bool (TformMain::*handler)(const QString &), const QString &path);
 
@@ -122,4 +128,6 @@ private:
     QLabel *imProtectionA = nullptr;
     QLabel *imProtectionP = nullptr;
     QWidget *panelUvod = nullptr;
+    FlatButton *cmdLogDown = nullptr;
+    FlatButton *cmdLogUp = nullptr;
 };

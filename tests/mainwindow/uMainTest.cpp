@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -429,4 +430,37 @@ TEST_F(MainWindowTest, TheArchiveInformation)
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Archive file to be loaded is either damaged or it has "
                              "been externally modified!"));
+}
+
+TEST_F(MainWindowTest, WhatWasSavedOpensAgainAtTheNextStart)
+{
+    writeArchive("a.vks");
+    writeSettings(Jazyk_cesky, path("a.vks"));
+    main->FormShow();
+    state.model.ArchiveName = QStringLiteral("Nový název");
+    state.model.MarkArchiveModified();
+    main->action("mSave")->trigger();
+    main->action("mSlovak")->trigger();
+    ASSERT_TRUE(main->close());
+
+    ProgramState next;
+    next.settingsPath = state.settingsPath;
+    TformMain again(next, prompter, dialogs);
+    again.FormShow();
+    EXPECT_EQ(next.model.ArchiveName, QStringLiteral("Nový název"));
+    EXPECT_EQ(next.settings.Jazyk, Jazyk_slovensky);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Vendrako - a"));
+}
+
+TEST_F(MainWindowTest, TheScaleButtonsGrowAndShrinkTheWindowByOneStep)
+{
+    main->FormShow();
+    const int height = main->height();
+    auto *up = child<QPushButton>("cmdLogUp");
+    child<QPushButton>("cmdLogDown")->click();
+    EXPECT_EQ(main->height(), height + 140);
+    EXPECT_TRUE(up->isVisibleTo(main.get()));
+    up->click();
+    EXPECT_EQ(main->height(), height);
+    EXPECT_FALSE(up->isVisibleTo(main.get()));
 }
