@@ -809,30 +809,26 @@ QString dialogFolder(const ArchiveModel &model)
 
 } // namespace
 
-void TformMain::mOpenClick()
+void TformMain::runOpenDialog(const QString &filter, const QString &titleKey)
 {
     if (!AskSaveChanges())
         return;
-    m_opDlgFilter = ArchiveCommands::ArchiveFilter;
-    m_dialogs.open(this,
-                   {windowText(QStringLiteral("formMain.OpDlgArchive.TitleOpen")),
-                    dialogFolder(m_model), m_opDlgFilter, QString()},
+    m_opDlgFilter = filter;
+    m_dialogs.open(this, {windowText(titleKey), dialogFolder(m_model), m_opDlgFilter, QString()},
                    [this](const QString &path) {
                        return runFileDialogHandler(&TformMain::OpDlgArchiveCanClose, path);
                    });
 }
 
+void TformMain::mOpenClick()
+{
+    runOpenDialog(ArchiveCommands::ArchiveFilter, QStringLiteral("formMain.OpDlgArchive.TitleOpen"));
+}
+
 void TformMain::mOpenBFClick()
 {
-    if (!AskSaveChanges())
-        return;
-    m_opDlgFilter = ArchiveCommands::BackupFilter;
-    m_dialogs.open(this,
-                   {windowText(QStringLiteral("formMain.OpDlgArchive.TitleRestore")),
-                    dialogFolder(m_model), m_opDlgFilter, QString()},
-                   [this](const QString &path) {
-                       return runFileDialogHandler(&TformMain::OpDlgArchiveCanClose, path);
-                   });
+    runOpenDialog(ArchiveCommands::BackupFilter,
+                  QStringLiteral("formMain.OpDlgArchive.TitleRestore"));
 }
 
 bool TformMain::OpDlgArchiveCanClose(const QString &path)

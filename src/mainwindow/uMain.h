@@ -99,6 +99,8 @@ private:
     // top.
     void scaleWindow(int step);
     void switchVehicle(int index);
+    // The open dialog of the open, restore and import commands, told apart by its filter.
+    void runOpenDialog(const QString &filter, const QString &titleKey);
     bool runFileDialogHandler(bool (TformMain::*handler)(const QString &), const QString &path);
 
     ProgramState &m_state;
