@@ -21,6 +21,12 @@ QByteArray ascii(const QString &text)
     return text.toLatin1();
 }
 
+// The file's dates have four-digit years; any other would not read back.
+bool readable(QDate d)
+{
+    return d.isValid() && d.year() >= 1 && d.year() <= 9999;
+}
+
 class Writer {
 public:
     bool ok = true;
@@ -35,8 +41,16 @@ public:
     }
     void integer(qint64 v) { w.add(ascii(DataFormats::formatInteger(v))); }
     void number(double v) { w.add(ascii(DataFormats::formatNumber(v))); }
-    void date(QDate d) { w.add(ascii(DataFormats::formatDate(d))); }
-    void dateTime(const QDateTime &d) { w.add(ascii(DataFormats::formatDateTime(d))); }
+    void date(QDate d)
+    {
+        ok = readable(d) && ok;
+        w.add(ascii(DataFormats::formatDate(d)));
+    }
+    void dateTime(const QDateTime &d)
+    {
+        ok = readable(d.date()) && ok;
+        w.add(ascii(DataFormats::formatDateTime(d)));
+    }
     void hex(const QString &t)
     {
         const std::optional<QByteArray> b = Cp1250::encode(t);

@@ -60,8 +60,9 @@ int compareVehicleNames(const QString &a, const QString &b)
 
 void sortVehicles(ArchiveModel &model)
 {
-    const QString name = model.Hlavicka[model.Vozidlo].Name;
-    const QString plate = model.Hlavicka[model.Vozidlo].Plate;
+    const bool current = model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
+    const QString name = current ? model.Hlavicka[model.Vozidlo].Name : QString();
+    const QString plate = current ? model.Hlavicka[model.Vozidlo].Plate : QString();
 
     std::vector<int> order(std::size_t(model.Hlavicka.size()));
     std::iota(order.begin(), order.end(), 0);
@@ -75,7 +76,7 @@ void sortVehicles(ArchiveModel &model)
     permute(model.OilArray, order);
     permute(model.ChangesArray, order);
 
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; current && v <= model.Pocet_hlaviciek(); ++v) {
         if (model.Hlavicka[v].Name == name && model.Hlavicka[v].Plate == plate) {
             model.Vozidlo = v;
             break;

@@ -139,7 +139,7 @@ struct ArchiveModel {
 
 // Sorts the vehicles by name (ASCII letters without regard to case, every other byte by its
 // code page value, equal names keeping their order) together with their lists, and keeps the
-// same vehicle current. Needs a valid Vozidlo.
+// same vehicle current.
 void sortVehicles(ArchiveModel &model);
 
 // Orders two vehicle names as sortVehicles does: negative, zero or positive.

@@ -82,6 +82,7 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
         ok = new FlatButton(QStringLiteral("OK"), w);
         ok->setObjectName(QString::fromLatin1(okName));
         ok->setGeometry(210, 22, 70, 24);
+        ok->setFocusPolicy(Qt::ClickFocus);
         return w;
     };
     panelPasswordfP = row("panelPasswordfP", lblPasswordpPfP, "lblPasswordpPfP", txtPasswordpPfP,
@@ -99,6 +100,7 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
         b = new FlatButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, kShortHeight, 105, 25);
+        b->setFocusPolicy(Qt::ClickFocus);
     };
     button(cmdActivatefP, "cmdActivatefP", 15);
     button(cmdDeactivatefP, "cmdDeactivatefP", 132);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +39,13 @@ void setHint(QObject *o, const QString &text)
         tray->setToolTip(text);
 }
 
+void setItem(QObject *o, int item, const QString &text)
+{
+    auto *combo = qobject_cast<QComboBox *>(o);
+    if (combo && item < combo->count())
+        combo->setItemText(item, text);
+}
+
 void setColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
@@ -50,6 +58,7 @@ void setColumn(QObject *o, int column, const QString &text)
 void applyWindowTexts(QWidget *window, const QString &windowName, const LanguageTable &table)
 {
     static const QString column = QStringLiteral("Column");
+    static const QString item = QStringLiteral("Item");
     for (const LanguageTable::WindowText &t : table.windowTexts(windowName)) {
         if (t.component.isEmpty()) {
             if (t.property == QStringLiteral("Title"))
@@ -65,5 +74,7 @@ void applyWindowTexts(QWidget *window, const QString &windowName, const Language
             setHint(o, t.text);
         else if (t.property.startsWith(column))
             setColumn(o, t.property.mid(column.size()).toInt(), t.text);
+        else if (t.property.startsWith(item))
+            setItem(o, t.property.mid(item.size()).toInt(), t.text);
     }
 }

@@ -5,6 +5,9 @@
 #include "archive/ArchiveFile.h"
 #include "archive/SaveDialogGuard.h"
 #include "archive/uProtection.h"
+#include "dialogs/uArchiveName.h"
+#include "dialogs/uInfCar.h"
+#include "dialogs/uNewCar.h"
 #include "localisation/LanguageSwitch.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
@@ -96,6 +99,11 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
 
     m_formProtection = new TformProtection(m_state, m_prompter, this);
     m_formProtection->onProtectionChanged = [this](bool on) { showProtectionIcons(on); };
+    m_formNewCar = new TformNewCar(m_state, m_prompter, this);
+    m_formArchiveName = new TformArchiveName(m_state, this);
+    m_formArchiveName->onCurrencyChosen = [this] { zobrazenie_meny(); };
+    m_formInfCar =
+        new TformInfCar(m_state, m_prompter, *this, *m_formNewCar, *m_formArchiveName, this);
 
     m_model.onModified = [this] {
         action("mSave")->setEnabled(true);
@@ -416,6 +424,8 @@ void TformMain::connectCommands()
     on("mArchive", &TformMain::mArchiveClick);
     on("mExit", &TformMain::mExitClick);
     on("mProtection", &TformMain::mProtectionClick);
+    on("mInfAboutCar", &TformMain::mInfAboutCarClick);
+    on("mArchiveName", &TformMain::mArchiveNameClick);
 
     const std::pair<const char *, const QString *> languages[] = {
         {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
@@ -514,6 +524,13 @@ void TformMain::nacitanie_archivu()
     loadArchiveOfLastRun();
 }
 
+void TformMain::reloadArchive(const QString &path)
+{
+    m_model.Source_FilePath = path;
+    m_model.BackUp_FilePath = ArchiveFile::backupPathFor(path);
+    loadArchiveOfLastRun();
+}
+
 void TformMain::loadArchiveOfLastRun()
 {
     const QString path = m_model.Source_FilePath;
@@ -607,6 +624,7 @@ void TformMain::reset_programu()
     lblZaznamyPocet->setText(QStringLiteral("0"));
     m_fuelTable->setFuellings(nullptr);
     comboCars->clear();
+    m_formInfCar->refreshList();
     for (QLabel *box : {stZaznamyM, stNakladyM}) {
         box->clear();
         box->setToolTip(QString());
@@ -620,6 +638,7 @@ void TformMain::reset_programu()
 void TformMain::zoradenie_vozidiel()
 {
     sortVehicles(m_model);
+    m_formInfCar->refreshList();
 }
 
 void TformMain::vymazanie_casti_pola()
@@ -637,6 +656,7 @@ void TformMain::zobrazenie_archivu()
     for (const hlavne_udaje &h : m_model.Hlavicka)
         comboCars->addItem(ArchiveView::vehicleTitle(h));
     comboCars->setCurrentIndex(v);
+    m_formInfCar->refreshList();
 
     const quint8 unit = m_model.Hlavicka[v].OdometerUnit;
     if (unit == 0 || unit == 1) {
@@ -667,6 +687,7 @@ void TformMain::zobrazenie_meny()
                                m_state.messages.Word_Price + QStringLiteral(" [") +
                                    caption->symbol + u']');
     m_fuelTable->setHeaderData(4, Qt::Horizontal, caption->perLitre);
+    m_formNewCar->setCurrencyLabel(caption->symbol);
 }
 
 void TformMain::zobrazenie_stylu()
@@ -708,7 +729,10 @@ void TformMain::switchLanguage(const QString &jazyk)
     for (QLabel *figure : {stSpotreba, stKolisanie, stMPG})
         figure->setText(
             LanguageSwitch::translatedStatus(figure->text(), jazyk, LanguageSwitch::Inaccessible));
+    m_formInfCar->applyTexts(table);
+    m_formNewCar->applyTexts(table);
     m_formProtection->applyTexts(table);
+    m_formArchiveName->applyTexts(table);
     action(jazyk == Jazyk_slovensky ? "mSlovak"
            : jazyk == Jazyk_cesky   ? "mCzech"
                                     : "mEnglish")
@@ -788,7 +812,17 @@ void TformMain::mNewArchiveClick()
         return;
     if (m_model.Mame_auticko)
         reset_programu();
-    // The vehicle list window takes over here once it exists.
+    m_formInfCar->exec();
+}
+
+void TformMain::mInfAboutCarClick()
+{
+    m_formInfCar->exec();
+}
+
+void TformMain::mArchiveNameClick()
+{
+    m_formArchiveName->exec();
 }
 
 bool TformMain::runFileDialogHandler(bool (TformMain::*handler)(const QString &),
@@ -822,7 +856,8 @@ void TformMain::runOpenDialog(const QString &filter, const QString &titleKey)
 
 void TformMain::mOpenClick()
 {
-    runOpenDialog(ArchiveCommands::ArchiveFilter, QStringLiteral("formMain.OpDlgArchive.TitleOpen"));
+    runOpenDialog(ArchiveCommands::ArchiveFilter,
+                  QStringLiteral("formMain.OpDlgArchive.TitleOpen"));
 }
 
 void TformMain::mOpenBFClick()

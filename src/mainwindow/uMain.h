@@ -18,6 +18,9 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolBar;
+class TformArchiveName;
+class TformInfCar;
+class TformNewCar;
 class TformProtection;
 
 // The main window: the hub from which every command starts.
@@ -69,6 +72,17 @@ public:
     // The unsaved-changes question before a command replaces the archive; false stops it.
     bool AskSaveChanges();
 
+    // The commands that need a current vehicle.
+    void setVehicleCommandsEnabled(bool on);
+    // Opens the archive at path again, without touching the settings in force.
+    void reloadArchive(const QString &path);
+    void mInfAboutCarClick();
+    void mArchiveNameClick();
+
+    TformInfCar *formInfCar() const { return m_formInfCar; }
+    TformNewCar *formNewCar() const { return m_formNewCar; }
+    TformArchiveName *formArchiveName() const { return m_formArchiveName; }
+
     // Shows or hides both protection icons.
     void showProtectionIcons(bool visible);
 
@@ -94,7 +108,6 @@ private:
     void showLoadedArchive();
     // Asks for the password of a protected archive; true when it was unlocked and read.
     bool unlockArchive(const QString &protectionMode);
-    void setVehicleCommandsEnabled(bool on);
     // The window grows or shrinks by the scale step; on a low screen a taller window sits at the
     // top.
     void scaleWindow(int step);
@@ -108,6 +121,9 @@ private:
     Prompter &m_prompter;
     FileDialogs &m_dialogs;
     TformProtection *m_formProtection = nullptr;
+    TformNewCar *m_formNewCar = nullptr;
+    TformArchiveName *m_formArchiveName = nullptr;
+    TformInfCar *m_formInfCar = nullptr;
 
     bool Uz_mame_hlavny_formular = false;
     QString m_opDlgFilter;

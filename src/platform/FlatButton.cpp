@@ -1,11 +1,11 @@
 #include "platform/FlatButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 FlatButton::FlatButton(QWidget *parent) : QPushButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     // Enter belongs to the edits of a window, never to whichever button is first.
     setAutoDefault(false);
     setAttribute(Qt::WA_Hover);
@@ -89,6 +89,16 @@ void FlatButton::paintEvent(QPaintEvent *)
         p.drawPixmap(textRect.x() + x, textRect.y() + (height() - iconSize.height()) / 2, pm);
     }
     p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    // A button the Enter order reached is pressed by Enter, as by the space bar.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void FlatButton::enterEvent(QEnterEvent *event)

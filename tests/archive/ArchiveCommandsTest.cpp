@@ -1,6 +1,7 @@
 #include "archive/ArchiveCommands.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
@@ -134,6 +135,7 @@ TEST(ArchiveCommands, TheArchiveInformation)
     model.ArchiveName = QStringLiteral("Rodina");
     hlavne_udaje h;
     h.Name = QStringLiteral("A");
+    h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(8, 0));
     model.addVehicle(h);
     model.addVehicle(h);
     model.TabArray[0] = {FuelRecord{QDate(2020, 1, 1), 1, 1, 1, 1},

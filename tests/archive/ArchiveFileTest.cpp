@@ -284,6 +284,8 @@ TEST(ArchiveFile, RefusesToWriteAModelThatWouldNotReadBack)
             m.Naklady[0] = {all_naklady{QStringLiteral("aňőb"), QDate(2004, 1, 1), 1}};
         },
         [](ArchiveModel &m) { m.Mena = QStringLiteral("₽"); },
+        [](ArchiveModel &m) { m.Hlavicka[0].LastUpdate = QDateTime(); },
+        [](ArchiveModel &m) { m.TabArray[0][0].Date = QDate(10000, 1, 1); },
         [](ArchiveModel &m) {
             m.ArchivePassword = QStringLiteral("ňőňő");
             m.Zasifrovane = true;

@@ -148,6 +148,7 @@ TEST_F(ProtectionTest, TheAccessModeTestsThePasswordOnTheFile)
     ArchiveModel m;
     hlavne_udaje h;
     h.Name = QStringLiteral("A");
+    h.LastUpdate = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
     m.addVehicle(h);
     m.Vozidlo = 0;
     m.ArchivePassword = QStringLiteral("heslo");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFrame>
+
+class EntryField;
+class FlatButton;
+class QLabel;
+class QGroupBox;
+
+// The panel over a dialog's fields that converts an amount paid in another currency by a rate.
+// The dialog places its own amount fields in fieldsArea(); the panel keeps the rate, the help
+// line, the buttons and the dialog's caption with its suffix while it is open.
+class AmountConversionPanel : public QFrame {
+    Q_OBJECT
+public:
+    // Component names of one member (its suffix differs by dialog).
+    struct Names {
+        const char *panel, *title, *box, *from, *rate, *to, *help, *ok, *cancel;
+    };
+    AmountConversionPanel(const Names &names, QWidget *dialog);
+
+    QWidget *fieldsArea() const { return m_fields; }
+    EntryField *rateField() const { return m_rate; }
+    void setCurrency(const QString &mena);
+
+    // Shows the panel over the dialog with the caption suffix of the language; focus the rate.
+    void open(const QString &jazyk);
+    // Hides it and gives the dialog its caption back.
+    void close();
+    bool isOpen() const { return isVisible(); }
+
+signals:
+    void okClicked();
+    void cancelClicked();
+
+private:
+    QWidget *m_dialog;
+    QString m_savedCaption;
+    EntryField *m_rate = nullptr;
+    QLabel *m_to = nullptr;
+    QLabel *m_help = nullptr;
+    QWidget *m_fields = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class MessageTable;
+
+// The field kinds of the data-entry windows and the tests their OK runs.
+namespace Fields {
+
+enum class Kind { Integer, Decimal, Plate, Text };
+
+// The key filter: whether typing `c` into a field holding `text` keeps the character.
+bool acceptsCharacter(Kind kind, QChar c, QStringView text);
+
+// A refused entry: the box to show, its text, and the field (component name) to focus.
+struct Refusal {
+    enum class Box { Information, Error };
+    Box box = Box::Information;
+    QString text;
+    QString field;
+
+    bool operator==(const Refusal &) const = default;
+};
+
+// The format test of an integer field: the value, or nothing when the text is no integer.
+// A text of zeros only passes with 0, whatever the conversion says.
+std::optional<qint64> integerValue(const QString &text);
+// The same for a decimal field: only zeros and at most one comma pass as 0 ("," too).
+std::optional<double> decimalValue(const QString &text);
+
+// A name, description or subject must hold a digit or a letter (accented letters count).
+bool holdsLetterOrDigit(const QString &text);
+
+Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field);
+Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field);
+Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field);
+
+// The largest value any amount, odometer reading or tank volume may take.
+inline constexpr double MaxValue = 999999999;
+
+} // namespace Fields

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dialogs/FieldChecks.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+
+// The entry fields of every data-entry window: each kind filters its keys, and Enter in a field
+// that holds text moves the focus on to the next field of its window.
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryField(Fields::Kind kind, int maxLength, QWidget *parent = nullptr);
+
+    Fields::Kind kind() const { return m_kind; }
+    void setNext(QWidget *next) { m_next = next; }
+    // Trims the text, writes it back and gives it.
+    QString trimmedText();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Fields::Kind m_kind;
+    QPointer<QWidget> m_next;
+};
+
+// A date shown in the long form "dd.mmmm.yyyy" with the month named in the interface language;
+// Enter, or choosing a day in its calendar, moves on.
+class DateField : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget *parent = nullptr);
+
+    void setNext(QWidget *next) { m_next = next; }
+    void setLanguage(const QString &jazyk);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void moveOn();
+    QPointer<QWidget> m_next;
+};
+
+class Prompter;
+
+// Shows a refused entry and puts the focus on its field; the window stays open.
+void showRefusal(QWidget *window, Prompter &prompter, const Fields::Refusal &refusal);
+
+// Takes the focus where no control should show a focus mark; it is never seen.
+class FocusHolder : public QWidget {
+    Q_OBJECT
+public:
+    FocusHolder(const char *name, QWidget *parent);
+};

@@ -1,0 +1,110 @@
+#include "dialogs/uArchiveName.h"
+
+#include "dialogs/Fields.h"
+#include "localisation/WindowTexts.h"
+#include "mainwindow/ProgramState.h"
+#include "platform/FlatButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+const std::array<ArchiveCurrency, 10> &archiveCurrencies()
+{
+    // The pound is the byte 0xA3 of the archive's currency line, which Qt shows as "£".
+    static const std::array<ArchiveCurrency, 10> list = {{
+        {"€ [EUR]", &Curr_EUR_EU},
+        {"£ [GBP]", &Curr_GBP_GB},
+        {"$ [USD]", &Curr_USD_US},
+        {"Fr [CHF]", &Curr_CHF_CH},
+        {"Ft [HUF]", &Curr_HUF_HU},
+        {"Kč [CZK]", &Curr_CZK_CZ},
+        {"Kn [HRK]", &Curr_HRK_HR},
+        {"Kr [SEK]", &Curr_SEK_SE},
+        {"Sk [SKK]", &Curr_SKK_SK},
+        {"Zł [PLN]", &Curr_PLN_PL},
+    }};
+    return list;
+}
+
+TformArchiveName::TformArchiveName(ProgramState &state, QWidget *parent)
+    : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("formArchiveName"));
+    auto *column = new QVBoxLayout(this);
+    auto *nameLabel = new QLabel(this);
+    nameLabel->setObjectName(QStringLiteral("lblArchiveNamefAN"));
+    column->addWidget(nameLabel);
+    txtArchiveNamefAN = new EntryField(Fields::Kind::Text, 50, this);
+    txtArchiveNamefAN->setObjectName(QStringLiteral("txtArchiveNamefAN"));
+    column->addWidget(txtArchiveNamefAN);
+    auto *example = new QLabel(this);
+    example->setObjectName(QStringLiteral("lblNaprfAN"));
+    column->addWidget(example);
+
+    panelCurrfAN = new QWidget(this);
+    panelCurrfAN->setObjectName(QStringLiteral("panelCurrfAN"));
+    auto *currency = new QVBoxLayout(panelCurrfAN);
+    currency->setContentsMargins(0, 0, 0, 0);
+    auto *currencyLabel = new QLabel(panelCurrfAN);
+    currencyLabel->setObjectName(QStringLiteral("lblCurrfAN"));
+    currency->addWidget(currencyLabel);
+    comboCurrfAN = new QComboBox(panelCurrfAN);
+    comboCurrfAN->setObjectName(QStringLiteral("comboCurrfAN"));
+    for (const ArchiveCurrency &c : archiveCurrencies())
+        comboCurrfAN->addItem(QString::fromUtf8(c.item));
+    comboCurrfAN->setCurrentIndex(0);
+    currency->addWidget(comboCurrfAN);
+    column->addWidget(panelCurrfAN);
+
+    auto *ok = new FlatButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOKfAN"));
+    column->addWidget(ok, 0, Qt::AlignRight);
+    auto *focus = new FocusHolder("stFocusfAN", this);
+    txtArchiveNamefAN->setNext(ok);
+
+    connect(comboCurrfAN, qOverload<int>(&QComboBox::activated), focus,
+            qOverload<>(&QWidget::setFocus));
+    connect(ok, &QPushButton::clicked, this, &TformArchiveName::cmdOKfANClick);
+}
+
+void TformArchiveName::applyTexts(const LanguageTable &table)
+{
+    applyWindowTexts(this, QStringLiteral("formArchiveName"), table);
+}
+
+void TformArchiveName::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const ArchiveModel &m = m_state.model;
+    panelCurrfAN->setVisible(!m.Mame_auticko && !m.ImportujemeAN);
+    txtArchiveNamefAN->setText(m.ArchiveName);
+    txtArchiveNamefAN->setFocus();
+}
+
+void TformArchiveName::cmdOKfANClick()
+{
+    const QString name = txtArchiveNamefAN->trimmedText();
+    ArchiveModel &m = m_state.model;
+    if (name.size() <= 2) {
+        txtArchiveNamefAN->setFocus();
+        return;
+    }
+    if (m.Mame_auticko && name != m.ArchiveName)
+        m.MarkArchiveModified();
+    if (!m.Mame_auticko && !m.ImportujemeAN) {
+        m.Mena =
+            *archiveCurrencies()[std::size_t(std::max(0, comboCurrfAN->currentIndex()))].symbol;
+        if (onCurrencyChosen)
+            onCurrencyChosen();
+    }
+    m.ArchiveName = name;
+    m_state.exchange.Zaznam_OK = true;
+    accept();
+}
+
+void TformArchiveName::done(int result)
+{
+    m_state.model.ImportujemeAN = false;
+    QDialog::done(result);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+class LanguageTable;
+class Prompter;
+class QTableView;
+class TformArchiveName;
+class TformMain;
+class TformNewCar;
+class VehicleListModel;
+struct ProgramState;
+
+// The vehicle list: choose the current vehicle, create, edit and delete vehicles.
+class TformInfCar : public QDialog {
+    Q_OBJECT
+public:
+    TformInfCar(ProgramState &state, Prompter &prompter, TformMain &main, TformNewCar &newCar,
+                TformArchiveName &archiveName, QWidget *parent = nullptr);
+
+    void applyTexts(const LanguageTable &table);
+    // The archive's vehicles changed.
+    void refreshList();
+
+    void cmdZvolitfICClick();
+    void cmdNovyfICClick();
+    void cmdUpravitfICClick();
+    void cmdOdstranitfICClick();
+    void cmdOdstranitVsfICClick();
+    void cmdZrusitfICClick();
+
+    QTableView *list() const { return listAutafIC; }
+    int selectedRow() const;
+    void selectRow(int row);
+    bool Posledne_bolo_zmazane = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void done(int result) override;
+
+private:
+    // The close query; true when the window may close.
+    bool FormCloseQuery();
+    // The program reset after the last or every vehicle went; the archive's path is kept for
+    // the close query.
+    void lastVehicleDeleted();
+    void selectVehicle(const QString &name, const QString &plate);
+
+    ProgramState &m_state;
+    Prompter &m_prompter;
+    TformMain &m_main;
+    TformNewCar &m_newCar;
+    TformArchiveName &m_archiveName;
+    QTableView *listAutafIC = nullptr;
+    VehicleListModel *m_rows = nullptr;
+    QString m_deletedArchivePath;
+};

@@ -1,0 +1,77 @@
+#include "dialogs/FieldChecks.h"
+
+#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
+#include "localisation/MessageTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace Fields;
+
+TEST(FieldChecks, TheKeyFilterOfEveryKind)
+{
+    const struct {
+        Kind kind;
+        const char *text;
+        const char *keys;
+        const char *accepted; // one flag a key
+    } cases[] = {
+        {Kind::Integer, "", "09a,.- ", "1100000"}, {Kind::Decimal, "", "09,a.", "111 00"},
+        {Kind::Decimal, "1,5", ",9", "01"},        {Kind::Plate, "", "aZ09 -;._/ä", "11111110000"},
+        {Kind::Text, "", "a ._/ä", "111111"},
+    };
+    for (const auto &c : cases) {
+        const QString keys = QString::fromUtf8(c.keys);
+        const QString flags = QString::fromLatin1(c.accepted).remove(u' ');
+        ASSERT_EQ(keys.size(), flags.size()) << c.keys;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(acceptsCharacter(c.kind, keys[i], QString::fromUtf8(c.text)),
+                      flags[i] == u'1')
+                << c.keys << " key " << i;
+    }
+}
+
+TEST(FieldChecks, TheFormatTestsOfNumbers)
+{
+    const struct {
+        const char *text;
+        std::optional<qint64> integer;
+        std::optional<double> decimal;
+    } cases[] = {
+        {"000", 0, 0.0},
+        {"12", 12, 12.0},
+        {"0a", std::nullopt, std::nullopt},
+        {"0,0", std::nullopt, 0.0},
+        {"0,", std::nullopt, 0.0},
+        {",", std::nullopt, 0.0},
+        {"1,5", std::nullopt, 1.5},
+        {"1,2,3", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"-0", std::nullopt, std::nullopt},
+        {"999999999", 999999999, 999999999.0},
+        {"99999999999", std::nullopt, 99999999999.0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(integerValue(QString::fromLatin1(c.text)), c.integer) << c.text;
+        EXPECT_EQ(decimalValue(QString::fromLatin1(c.text)), c.decimal) << c.text;
+    }
+}
+
+TEST(FieldChecks, NamesMustHoldALetterOrDigit)
+{
+    EXPECT_TRUE(holdsLetterOrDigit(QStringLiteral("Škoda")));
+    EXPECT_TRUE(holdsLetterOrDigit(QStringLiteral("ľš")));
+    EXPECT_TRUE(holdsLetterOrDigit(QStringLiteral("--7--")));
+    EXPECT_FALSE(holdsLetterOrDigit(QStringLiteral("-- ;.")));
+    EXPECT_FALSE(holdsLetterOrDigit(QString()));
+}
+
+TEST(FieldChecks, TheRefusalTexts)
+{
+    MessageTable m;
+    m.fill(languageTable(Jazyk_anglicky));
+    EXPECT_EQ(notAnInteger(m, QStringLiteral("0a"), QStringLiteral("f")).text,
+              QStringLiteral("Data \"0a\" is incorrect!\r\nInsert an integral number."));
+    EXPECT_EQ(notANumber(m, QStringLiteral("1,2,3"), QStringLiteral("f")).box, Refusal::Box::Error);
+    EXPECT_EQ(insertAllDataCorrectly(m, QStringLiteral("f")).box, Refusal::Box::Information);
+}

@@ -1,0 +1,312 @@
+#include "dialogs/uInfCar.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
+#include "dialogs/Fields.h"
+#include "dialogs/uArchiveName.h"
+#include "dialogs/uNewCar.h"
+#include "mainwindow/uMain.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/ModalScript.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VehicleListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main->FormShow();
+    }
+
+    // The steps of the archive name window of a new archive.
+    void nameTheArchive(const char *name, int currency)
+    {
+        script.then("formArchiveName", [=](QWidget *w) {
+            auto *window = static_cast<TformArchiveName *>(w);
+            EXPECT_TRUE(window->currencyPanel()->isVisibleTo(window));
+            window->nameField()->setText(QString::fromUtf8(name));
+            window->currencyList()->setCurrentIndex(currency);
+            window->cmdOKfANClick();
+        });
+    }
+    void enterVehicle(const char *name, const char *plate, const char *tank = "50",
+                      const char *price = "1000")
+    {
+        script.then("formNewCar", [=](QWidget *w) {
+            auto *window = static_cast<TformNewCar *>(w);
+            window->field("txtVozidlofNC")->setText(QString::fromUtf8(name));
+            window->field("txtSPZfNC")->setText(QString::fromUtf8(plate));
+            window->field("txtNadrzfNC")->setText(QString::fromUtf8(tank));
+            window->field("txtCenafNC")->setText(QString::fromUtf8(price));
+            window->cmdOKfNCClick();
+        });
+    }
+    void onTheList(std::function<void(TformInfCar *)> action)
+    {
+        script.then("formInfCar", [action](QWidget *w) { action(static_cast<TformInfCar *>(w)); });
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const hlavne_udaje &h : state.model.Hlavicka)
+            out << h.Name;
+        return out;
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    ModalScript script;
+    std::unique_ptr<TformMain> main;
+};
+
+} // namespace
+
+TEST_F(VehicleListTest, ANewArchiveIsNamedAndItsFirstVehicleBecomesCurrent)
+{
+    onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
+    nameTheArchive("  Rodina  ", 5);
+    enterVehicle("Škoda Fabia", "BA-123AB");
+    main->action("mNewArchive")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
+    EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Rodina"));
+    EXPECT_EQ(state.model.Mena, QStringLiteral("Kč"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Škoda Fabia")});
+    EXPECT_EQ(state.model.Vozidlo, 0);
+    EXPECT_TRUE(state.model.Mame_auticko);
+    EXPECT_FALSE(state.model.Saved);
+    EXPECT_TRUE(main->action("mSave")->isEnabled());
+    EXPECT_TRUE(main->action("mSaveArchiveAs")->isEnabled());
+    EXPECT_TRUE(main->action("mCosts")->isEnabled());
+    EXPECT_FALSE(main->formInfCar()->isVisible());
+    EXPECT_EQ(main->findChild<QComboBox *>(QStringLiteral("comboCars"))->currentText(),
+              QStringLiteral("Škoda Fabia [BA-123AB]"));
+    EXPECT_EQ(main->formNewCar()->findChild<QLabel *>(QStringLiteral("lblSkfNC"))->text(),
+              QStringLiteral("Kč"));
+    EXPECT_EQ(main->formNewCar()->windowTitle(), QStringLiteral("Vendrako - New Vehicle"));
+}
+
+TEST_F(VehicleListTest, CancellingTheArchiveNameCreatesNothing)
+{
+    onTheList([](TformInfCar *w) {
+        w->cmdNovyfICClick();
+        w->close();
+    });
+    script.then("formArchiveName", [](QWidget *w) {
+        static_cast<TformArchiveName *>(w)->nameField()->setText(QStringLiteral("ab"));
+        static_cast<TformArchiveName *>(w)->cmdOKfANClick(); // two letters: refused silently
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+    });
+    main->action("mNewArchive")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
+    EXPECT_TRUE(state.model.ArchiveName.isEmpty());
+}
+
+TEST_F(VehicleListTest, MoreVehiclesAreSortedAndTheDuplicateIsRefused)
+{
+    onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
+    nameTheArchive("Rodina", 0);
+    enterVehicle("Zastava", "ZA-1");
+    main->action("mNewArchive")->trigger();
+
+    onTheList([this](TformInfCar *w) {
+        enterVehicle("Audi", "AU-1");
+        w->cmdNovyfICClick();
+        // The same vehicle again: refused, the dialog stays until it is cancelled.
+        script.then("formNewCar", [this](QWidget *d) {
+            auto *car = static_cast<TformNewCar *>(d);
+            car->field("txtVozidlofNC")->setText(QStringLiteral("AUDI"));
+            car->field("txtSPZfNC")->setText(QStringLiteral("au 1"));
+            car->field("txtNadrzfNC")->setText(QStringLiteral("40"));
+            car->field("txtCenafNC")->setText(QStringLiteral("0"));
+            car->cmdOKfNCClick();
+            EXPECT_EQ(prompter.last(),
+                      QStringLiteral("Vehicle is in the list already.\r\nEnter another vehicle."));
+            EXPECT_TRUE(car->isVisible());
+            car->reject();
+        });
+        w->cmdNovyfICClick();
+        EXPECT_EQ(w->selectedRow(), -1);
+        w->selectRow(0);
+        w->cmdZvolitfICClick();
+    });
+    main->action("mInfAboutCar")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Audi"), QStringLiteral("Zastava")}));
+    EXPECT_EQ(state.model.Vozidlo, 0);
+    EXPECT_EQ(main->findChild<QComboBox *>(QStringLiteral("comboCars"))->count(), 2);
+}
+
+TEST_F(VehicleListTest, EditingAVehicleKeepsItCurrentUnderItsNewName)
+{
+    onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
+    nameTheArchive("Rodina", 0);
+    enterVehicle("Audi", "AU-1");
+    main->action("mNewArchive")->trigger();
+    onTheList([this](TformInfCar *w) {
+        enterVehicle("Zastava", "ZA-1");
+        w->cmdNovyfICClick();
+        w->selectRow(0);
+        w->cmdZvolitfICClick();
+    });
+    main->action("mInfAboutCar")->trigger();
+    ASSERT_EQ(state.model.Vozidlo, 0);
+
+    onTheList([this](TformInfCar *w) {
+        w->selectRow(0);
+        script.then("formNewCar", [](QWidget *d) {
+            auto *car = static_cast<TformNewCar *>(d);
+            EXPECT_EQ(car->windowTitle(), QStringLiteral("Vendrako - Edit Vehicle"));
+            EXPECT_EQ(car->field("txtNadrzfNC")->text(), QStringLiteral("50"));
+            car->field("txtVozidlofNC")->setText(QStringLiteral("Zeta"));
+            car->cmdOKfNCClick();
+        });
+        w->cmdUpravitfICClick();
+        EXPECT_EQ(w->selectedRow(), 1);
+        w->close();
+    });
+    main->action("mInfAboutCar")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Zastava"), QStringLiteral("Zeta")}));
+    EXPECT_EQ(state.model.Vozidlo, 1);
+}
+
+TEST_F(VehicleListTest, DeletingOneVehicleMovesTheCurrentOne)
+{
+    onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
+    nameTheArchive("Rodina", 0);
+    enterVehicle("A", "1");
+    main->action("mNewArchive")->trigger();
+    onTheList([this](TformInfCar *w) {
+        enterVehicle("B", "2");
+        w->cmdNovyfICClick();
+        enterVehicle("C", "3");
+        w->cmdNovyfICClick();
+        w->selectRow(2);
+        w->cmdZvolitfICClick();
+    });
+    main->action("mInfAboutCar")->trigger();
+    ASSERT_EQ(state.model.Vozidlo, 2);
+
+    prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes, Prompter::Answer::Yes};
+    onTheList([this](TformInfCar *w) {
+        w->selectRow(0);
+        w->cmdOdstranitfICClick(); // No
+        EXPECT_EQ(state.model.Pocet_hlaviciek(), 2);
+        EXPECT_EQ(prompter.last(),
+                  QStringLiteral("Do you really want to delete A [1] and all relating data?"));
+        w->cmdOdstranitfICClick(); // a vehicle before the current one
+        EXPECT_EQ(state.model.Vozidlo, 1);
+        w->selectRow(1);
+        w->cmdOdstranitfICClick(); // the current one: the first becomes current
+        EXPECT_EQ(state.model.Vozidlo, 0);
+        w->close();
+    });
+    main->action("mInfAboutCar")->trigger();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("B")});
+}
+
+TEST_F(VehicleListTest, ClosingWithVehiclesButNoneChosenIsRefused)
+{
+    hlavne_udaje h;
+    h.Name = QStringLiteral("A");
+    state.model.addVehicle(h);
+    onTheList([this](TformInfCar *w) {
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(prompter.last(), QStringLiteral("Select the vehicle from the list."));
+        w->selectRow(0);
+        w->cmdZvolitfICClick();
+    });
+    main->action("mInfAboutCar")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(state.model.Vozidlo, 0);
+}
+
+class LastVehicleTest : public VehicleListTest {
+protected:
+    void SetUp() override
+    {
+        VehicleListTest::SetUp();
+        ArchiveModel saved;
+        saved.Mena = Curr_EUR_EU;
+        saved.ArchiveName = QStringLiteral("Rodina");
+        for (const char *name : {"A", "B"}) {
+            hlavne_udaje h;
+            h.Name = QString::fromLatin1(name);
+            h.Plate = QString::fromLatin1(name);
+            h.TankVolume = 40;
+            h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(9, 0));
+            saved.addVehicle(h);
+        }
+        saved.Vozidlo = 0;
+        archive = dir.path(QStringLiteral("a.vks"));
+        ASSERT_EQ(ArchiveFile::save(saved, archive), ArchiveFile::SaveResult::Saved);
+        dir.write(QStringLiteral("a.bak"), "backup");
+        dialogs.paths = {archive};
+        main->action("mOpen")->trigger();
+        ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);
+        // The session's language differs from the settings file's; a reload must keep it.
+        main->action("mCzech")->trigger();
+    }
+
+    // Deletes every vehicle, then closes the list with the given answers.
+    void deleteAllAndClose(QList<Prompter::Answer> closeAnswers)
+    {
+        onTheList([this, closeAnswers](TformInfCar *w) {
+            w->selectRow(0);
+            prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Yes};
+            w->cmdOdstranitVsfICClick();
+            EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
+            prompter.answers = closeAnswers;
+            w->close();
+            if (w->isVisible())
+                w->close(); // after Cancel: the question again, answered by what is left
+        });
+        main->action("mInfAboutCar")->trigger();
+        EXPECT_TRUE(script.pending().isEmpty());
+    }
+
+    QString archive;
+};
+
+TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackup)
+{
+    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::Yes});
+    EXPECT_FALSE(QFile::exists(archive));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.bak"))));
+    EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
+}
+
+TEST_F(LastVehicleTest, NoReloadsTheArchiveThatWasOpenInTheSessionsLanguage)
+{
+    deleteAllAndClose({Prompter::Answer::No});
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
+    EXPECT_EQ(state.model.Source_FilePath, archive);
+    EXPECT_EQ(state.settings.Jazyk, Jazyk_cesky);
+    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("Soubor"));
+}
+
+TEST_F(LastVehicleTest, CancelKeepsTheListOpenUntilAnotherAnswer)
+{
+    deleteAllAndClose({Prompter::Answer::Cancel, Prompter::Answer::No});
+    EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
+    EXPECT_TRUE(QFile::exists(archive));
+}
