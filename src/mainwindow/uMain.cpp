@@ -3,11 +3,14 @@
 #include "accessories/DiaryFile.h"
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
+#include "archive/Consumption.h"
+#include "archive/DataFormats.h"
 #include "archive/SaveDialogGuard.h"
 #include "archive/uProtection.h"
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uInfCar.h"
 #include "dialogs/uNewCar.h"
+#include "dialogs/uNewRecord.h"
 #include "localisation/LanguageSwitch.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
@@ -29,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -104,6 +108,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     m_formArchiveName->onCurrencyChosen = [this] { zobrazenie_meny(); };
     m_formInfCar =
         new TformInfCar(m_state, m_prompter, *this, *m_formNewCar, *m_formArchiveName, this);
+    m_formNewRecord = new TformNewRecord(m_state, m_prompter, this);
 
     m_model.onModified = [this] {
         action("mSave")->setEnabled(true);
@@ -426,6 +431,15 @@ void TformMain::connectCommands()
     on("mProtection", &TformMain::mProtectionClick);
     on("mInfAboutCar", &TformMain::mInfAboutCarClick);
     on("mArchiveName", &TformMain::mArchiveNameClick);
+    on("mNew", &TformMain::mNewClick);
+    on("mEdit", &TformMain::mEditClick);
+    on("mCopy", &TformMain::mCopyClick);
+    on("mPaste", &TformMain::mPasteClick);
+    on("mDelete", &TformMain::mDeleteClick);
+    connect(listTabulka->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TformMain::listTabulkaColumnClick);
+    connect(listTabulka, &QTableView::doubleClicked, this, [this] { listTabulkaDblClick(); });
+    listTabulka->installEventFilter(this);
 
     const std::pair<const char *, const QString *> languages[] = {
         {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
@@ -622,6 +636,7 @@ void TformMain::reset_programu()
     for (const char *name : {"mSave", "mSaveArchiveAs", "mPaste", "mArchive"})
         action(name)->setEnabled(false);
     lblZaznamyPocet->setText(QStringLiteral("0"));
+    Zoradovacie_Pole_Z.clear();
     m_fuelTable->setFuellings(nullptr);
     comboCars->clear();
     m_formInfCar->refreshList();
@@ -649,7 +664,8 @@ void TformMain::vymazanie_casti_pola()
 void TformMain::zobrazenie_archivu()
 {
     const int v = m_model.Vozidlo;
-    m_fuelTable->setFuellings(&m_model.TabArray[v]);
+    Zoradovacie_Pole_Z.clear();
+    showFuellings();
     lblZaznamyPocet->setText(QString::number(m_model.Pocet_zaznamov(v)));
 
     comboCars->clear();
@@ -666,6 +682,7 @@ void TformMain::zobrazenie_archivu()
         stMPG->setVisible(unit == 1);
     }
     showProtectionIcons(m_model.Zasifrovane);
+    vypocet_spotrieb();
     zobrazenie_meny();
     setWindowTitle(
         ArchiveView::windowCaption(m_model, windowText(QStringLiteral("formMain.BackUpSuffix"))));
@@ -674,7 +691,8 @@ void TformMain::zobrazenie_archivu()
 void TformMain::zoradenie_tabulky()
 {
     ArchiveView::sortFuellings(m_model.TabArray[m_model.Vozidlo]);
-    m_fuelTable->setFuellings(&m_model.TabArray[m_model.Vozidlo]);
+    Zoradovacie_Pole_Z.clear();
+    showFuellings();
 }
 
 void TformMain::zobrazenie_meny()
@@ -688,6 +706,7 @@ void TformMain::zobrazenie_meny()
                                    caption->symbol + u']');
     m_fuelTable->setHeaderData(4, Qt::Horizontal, caption->perLitre);
     m_formNewCar->setCurrencyLabel(caption->symbol);
+    m_formNewRecord->setCurrencyLabel(caption->symbol);
 }
 
 void TformMain::zobrazenie_stylu()
@@ -731,6 +750,7 @@ void TformMain::switchLanguage(const QString &jazyk)
             LanguageSwitch::translatedStatus(figure->text(), jazyk, LanguageSwitch::Inaccessible));
     m_formInfCar->applyTexts(table);
     m_formNewCar->applyTexts(table);
+    m_formNewRecord->applyTexts(table);
     m_formProtection->applyTexts(table);
     m_formArchiveName->applyTexts(table);
     action(jazyk == Jazyk_slovensky ? "mSlovak"
@@ -994,4 +1014,207 @@ void TformMain::closeEvent(QCloseEvent *event)
     }
     ulozit_UserSetup();
     event->accept();
+}
+
+void TformMain::showFuellings()
+{
+    if (m_model.Vozidlo < 0 || m_model.Vozidlo > m_model.Pocet_hlaviciek()) {
+        m_fuelTable->setFuellings(nullptr);
+        return;
+    }
+    m_fuelTable->setFuellings(Zoradovacie_Pole_Z.isEmpty() ? &m_model.TabArray[m_model.Vozidlo]
+                                                           : &Zoradovacie_Pole_Z);
+}
+
+int TformMain::selectedRecord() const
+{
+    const QModelIndexList rows = listTabulka->selectionModel()->selectedRows();
+    if (rows.isEmpty() || m_model.Vozidlo < 0)
+        return -1;
+    return FuelCommands::SelectedRecordIndex(m_model.TabArray[m_model.Vozidlo], Zoradovacie_Pole_Z,
+                                             rows.first().row());
+}
+
+void TformMain::selectRow(int row)
+{
+    listTabulka->selectRow(row);
+}
+
+void TformMain::vypocet_spotrieb()
+{
+    const QString inaccessible = m_state.messages["Status_Inaccessible"];
+    const Consumption::Texts t = Consumption::texts(m_model, m_state.ActualKM_Spotreba,
+                                                    inaccessible, m_model.StatisticTexts);
+    m_model.Mam_statistiku = t.Mam_statistiku;
+    m_model.Mam_statistiku2 = t.Mam_statistiku2;
+    m_model.StatisticTexts = t.StatisticTexts;
+    stSpotreba->setText(t.stSpotreba);
+    stKolisanie->setText(t.stKolisanie);
+    if (t.stMPG)
+        stMPG->setText(*t.stMPG);
+    zobrazenie_grafu();
+    kontrola_oleja();
+    kontrola_ostatnych_vymien();
+}
+
+// The main graph and the change indicators follow every change of the figures; they draw
+// nothing yet.
+void TformMain::zobrazenie_grafu() {}
+void TformMain::kontrola_oleja() {}
+void TformMain::kontrola_ostatnych_vymien() {}
+
+void TformMain::mNewClick()
+{
+    if (!m_model.Mame_auticko) {
+        m_formInfCar->exec();
+        return;
+    }
+    zoradenie_tabulky();
+    const QList<FuelRecord> &fuellings = m_model.TabArray[m_model.Vozidlo];
+    const QDate day = !fuellings.isEmpty() && m_state.settings.ShowLastDate ? fuellings.first().Date
+                                                                            : QDate::currentDate();
+    m_formNewRecord->prepareNew(day);
+    m_formNewRecord->setWindowTitle(windowText(QStringLiteral("formMain.NewRecordTitle")));
+    DialogExchange &ex = m_state.exchange;
+    ex.Zaznam_OK = false;
+    ex.Editovanie = false;
+    m_formNewRecord->exec();
+    if (!ex.Zaznam_OK)
+        return;
+    zoradenie_tabulky();
+    lblZaznamyPocet->setText(QString::number(m_model.Pocet_zaznamov(m_model.Vozidlo)));
+    vypocet_spotrieb();
+    for (const char *name :
+         {"mArchiveName", "mModificationCurr", "mAcFuelConsumption", "mProtection"})
+        action(name)->setEnabled(true);
+    m_model.MarkArchiveModified();
+}
+
+void TformMain::mEditClick()
+{
+    const int j = selectedRecord();
+    if (j < 0)
+        return;
+    const hlavne_udaje &vehicle = m_model.Hlavicka[m_model.Vozidlo];
+    m_formNewRecord->prepareEdit(m_model.TabArray[m_model.Vozidlo][j], vehicle.OdometerUnit != 0);
+    m_formNewRecord->setWindowTitle(windowText(QStringLiteral("formMain.EditRecordTitle")));
+    DialogExchange &ex = m_state.exchange;
+    ex.Zaznam_OK = false;
+    ex.Editovanie = true;
+    ex.Edit_index = j;
+    m_formNewRecord->exec();
+    if (ex.Zaznam_OK) {
+        zoradenie_tabulky();
+        vypocet_spotrieb();
+        m_model.MarkArchiveModified();
+    }
+    ex.Editovanie = false;
+}
+
+void TformMain::mCopyClick()
+{
+    const int j = selectedRecord();
+    if (j < 0)
+        return;
+    RecordClipboard = m_model.TabArray[m_model.Vozidlo][j];
+    action("mPaste")->setEnabled(true);
+    stZaznamyM->setText(m_state.messages["Clip_RecordMark"]);
+    stZaznamyM->setToolTip(FuelCommands::copyHint(*RecordClipboard, m_model.Mena));
+}
+
+void TformMain::mPasteClick()
+{
+    if (!RecordClipboard || !m_model.Mame_auticko)
+        return;
+    const int v = m_model.Vozidlo;
+    if (const std::optional<QString> refusal =
+            FuelCommands::pasteRefusal(*RecordClipboard, m_model, v, m_state.messages)) {
+        m_prompter.information(this, *refusal);
+        listTabulka->setFocus();
+        return;
+    }
+    m_model.TabArray[v].append(*RecordClipboard);
+    m_model.Zaznamy = m_model.Pocet_zaznamov(v) - 1;
+    zoradenie_tabulky();
+    lblZaznamyPocet->setText(QString::number(m_model.Pocet_zaznamov(v)));
+    vypocet_spotrieb();
+    m_model.Hlavicka[v].LastUpdate = DataFormats::wallClockNow();
+    m_model.MarkArchiveModified();
+}
+
+void TformMain::mDeleteClick()
+{
+    const int v = m_model.Vozidlo;
+    if (v < 0)
+        return;
+    m_model.Zaznamy = m_model.Pocet_zaznamov(v) - 1;
+    const QModelIndexList rows = listTabulka->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int r = rows.first().row();
+    const int j = selectedRecord();
+    QList<FuelRecord> &fuellings = m_model.TabArray[v];
+    if (!m_state.settings.DeletingFree &&
+        m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
+                       FuelCommands::deleteQuestion(fuellings[j], m_model.Mena,
+                                                    m_state.messages)) != Prompter::Answer::Yes) {
+        listTabulka->setFocus();
+        return;
+    }
+    if (fuellings.size() == 1) {
+        fuellings.clear();
+        Zoradovacie_Pole_Z.clear();
+    } else {
+        fuellings.removeAt(j);
+        if (!Zoradovacie_Pole_Z.isEmpty())
+            Zoradovacie_Pole_Z.removeAt(r);
+        m_model.Hlavicka[v].LastUpdate = DataFormats::wallClockNow();
+    }
+    showFuellings();
+    // Also after the last fuelling, so that no figure or indicator stays from before.
+    vypocet_spotrieb();
+    m_model.Zaznamy = m_model.Pocet_zaznamov(v) - 1;
+    m_model.MarkArchiveModified();
+    lblZaznamyPocet->setText(QString::number(m_model.Pocet_zaznamov(v)));
+}
+
+void TformMain::listTabulkaColumnClick(int column)
+{
+    const int v = m_model.Vozidlo;
+    if (v < 0 || m_model.Pocet_zaznamov(v) < 2)
+        return;
+    Zoradovacie_Pole_Z = FuelCommands::sortedByColumn(m_model.TabArray[v], column, m_sortFlags);
+    showFuellings();
+}
+
+void TformMain::listTabulkaDblClick()
+{
+    const int a = selectedRecord();
+    if (a < 0)
+        return;
+    const int v = m_model.Vozidlo;
+    const QString text = FuelCommands::consumptionAt(
+        m_model.TabArray[v], a, m_model.Hlavicka[v], m_state.ActualKM_Spotreba, m_model.Mena,
+        m_fuelTable->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), m_state.messages);
+    if (!text.isEmpty())
+        m_prompter.information(this, text);
+}
+
+bool TformMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Insert and Delete act on the table only while the hot keys are on; the F keys are the
+    // menu's shortcuts and reach their commands whatever the setting.
+    if (watched == listTabulka && event->type() == QEvent::KeyPress &&
+        m_state.settings.UseHotkeys) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Insert) {
+            mNewClick();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            mDeleteClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/FuelCommands.h"
 #include "mainwindow/ProgramState.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ class QToolBar;
 class TformArchiveName;
 class TformInfCar;
 class TformNewCar;
+class TformNewRecord;
 class TformProtection;
 
 // The main window: the hub from which every command starts.
@@ -79,6 +81,26 @@ public:
     void mInfAboutCarClick();
     void mArchiveNameClick();
 
+    // The fuelling commands and the table's own interactions.
+    void mNewClick();
+    void mEditClick();
+    void mCopyClick();
+    void mPasteClick();
+    void mDeleteClick();
+    void listTabulkaColumnClick(int column);
+    void listTabulkaDblClick();
+    // The consumption figures of the current vehicle and of the archive.
+    void vypocet_spotrieb();
+    void zobrazenie_grafu();
+    void kontrola_oleja();
+    void kontrola_ostatnych_vymien();
+
+    TformNewRecord *formNewRecord() const { return m_formNewRecord; }
+    QTableView *fuelTable() const { return listTabulka; }
+    // The fuelling the table's selected row shows, or -1.
+    int selectedRecord() const;
+    void selectRow(int row);
+
     TformInfCar *formInfCar() const { return m_formInfCar; }
     TformNewCar *formNewCar() const { return m_formNewCar; }
     TformArchiveName *formArchiveName() const { return m_formArchiveName; }
@@ -91,6 +113,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
@@ -112,6 +135,8 @@ private:
     // top.
     void scaleWindow(int step);
     void switchVehicle(int index);
+    // The table shows the column-sorted copy while there is one, else the vehicle's fuellings.
+    void showFuellings();
     // The open dialog of the open, restore and import commands, told apart by its filter.
     void runOpenDialog(const QString &filter, const QString &titleKey);
     bool runFileDialogHandler(bool (TformMain::*handler)(const QString &), const QString &path);
@@ -124,6 +149,13 @@ private:
     TformNewCar *m_formNewCar = nullptr;
     TformArchiveName *m_formArchiveName = nullptr;
     TformInfCar *m_formInfCar = nullptr;
+    TformNewRecord *m_formNewRecord = nullptr;
+
+    // The records box of copy and paste.
+    std::optional<FuelRecord> RecordClipboard;
+    // The fuellings as the table shows them while it is sorted by a column; empty otherwise.
+    QList<FuelRecord> Zoradovacie_Pole_Z;
+    FuelCommands::SortFlags m_sortFlags;
 
     bool Uz_mame_hlavny_formular = false;
     QString m_opDlgFilter;

@@ -1,0 +1,243 @@
+#include "dialogs/uNewRecord.h"
+
+#include "archive/DataFormats.h"
+#include "dialogs/AmountConversionPanel.h"
+#include "dialogs/Fields.h"
+#include "dialogs/FuellingEntry.h"
+#include "localisation/WindowTexts.h"
+#include "mainwindow/ProgramState.h"
+#include "platform/FlatButton.h"
+#include "platform/Prompter.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QComboBox *modeCombo(const char *name, QWidget *parent)
+{
+    auto *c = named(new QComboBox(parent), name);
+    c->addItems({QString(), QString()});
+    return c;
+}
+
+} // namespace
+
+TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("formNewRecord"));
+    auto *column = new QVBoxLayout(this);
+
+    m_page = new QWidget(this);
+    auto *grid = new QGridLayout(m_page);
+    txtDatumfNR = named(new DateField(m_page), "txtDatumfNR");
+    txtDatumfNR->setDate(QDate::currentDate());
+    txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, m_page), "txtTachomfNR");
+    lblKmfNR = named(new QLabel(QStringLiteral("km"), m_page), "lblKmfNR");
+    comboLitrefNR = modeCombo("comboLitrefNR", m_page);
+    txtLitrefNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtLitrefNR");
+    lblLfNR = named(new QLabel(QStringLiteral("l"), m_page), "lblLfNR");
+    lblLfNR->setTextFormat(Qt::PlainText);
+    txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNR");
+    lblSkfNR = named(new QLabel(m_page), "lblSkfNR");
+    lblSkfNR->setTextFormat(Qt::PlainText);
+    grid->addWidget(named(new QLabel(m_page), "lblDatumfNR"), 0, 0);
+    grid->addWidget(txtDatumfNR, 0, 1, 1, 2);
+    grid->addWidget(named(new QLabel(m_page), "lblTachomfNR"), 1, 0);
+    grid->addWidget(txtTachomfNR, 1, 1);
+    grid->addWidget(lblKmfNR, 1, 2);
+    grid->addWidget(comboLitrefNR, 2, 0);
+    grid->addWidget(txtLitrefNR, 2, 1);
+    grid->addWidget(lblLfNR, 2, 2);
+    grid->addWidget(named(new QLabel(m_page), "lblCenafNR"), 3, 0);
+    grid->addWidget(txtCenafNR, 3, 1);
+    grid->addWidget(lblSkfNR, 3, 2);
+    auto *convert = named(new FlatButton(m_page), "cmdPrepocetfNR");
+    grid->addWidget(convert, 4, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), m_page), "cmdOKfNR");
+    auto *cancel = named(new FlatButton(m_page), "cmdZrusitfNR");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+    column->addWidget(m_page);
+
+    panelOCrFuellingfNR = new AmountConversionPanel(
+        {"panelOCrFuellingfNR", "stInfopOCFfNR", "boxConversionfNR", "lblFromfNR", "txtSumfNR",
+         "lblTofNR", "lblHelpfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
+        this);
+    auto *panelGrid = new QGridLayout(panelOCrFuellingfNR->fieldsArea());
+    comboLitrepOCFfNR = modeCombo("comboLitrepOCFfNR", panelOCrFuellingfNR);
+    txtLitrepOCFfNR =
+        named(new EntryField(Fields::Kind::Decimal, 9, panelOCrFuellingfNR), "txtLitrepOCFfNR");
+    lblLpOCFfNR = named(new QLabel(QStringLiteral("l"), panelOCrFuellingfNR), "lblLpOCFfNR");
+    txtCenapOCFfNR =
+        named(new EntryField(Fields::Kind::Decimal, 9, panelOCrFuellingfNR), "txtCenapOCFfNR");
+    panelGrid->addWidget(comboLitrepOCFfNR, 0, 0);
+    panelGrid->addWidget(txtLitrepOCFfNR, 0, 1);
+    panelGrid->addWidget(lblLpOCFfNR, 0, 2);
+    panelGrid->addWidget(named(new QLabel(panelOCrFuellingfNR), "lblCenapOCFfNR"), 1, 0);
+    panelGrid->addWidget(txtCenapOCFfNR, 1, 1);
+    panelGrid->addWidget(
+        named(new QLabel(QStringLiteral("??"), panelOCrFuellingfNR), "lblSkpOCFfNR"), 1, 2);
+    column->addWidget(panelOCrFuellingfNR);
+
+    txtDatumfNR->setNext(txtTachomfNR);
+    txtTachomfNR->setNext(txtLitrefNR);
+    txtLitrefNR->setNext(txtCenafNR);
+    txtCenafNR->setNext(ok);
+    panelOCrFuellingfNR->rateField()->setNext(txtLitrepOCFfNR);
+    txtLitrepOCFfNR->setNext(txtCenapOCFfNR);
+    txtCenapOCFfNR->setNext(
+        panelOCrFuellingfNR->findChild<QWidget *>(QStringLiteral("cmdOKpOCFfNR")));
+
+    connect(comboLitrefNR, qOverload<int>(&QComboBox::activated), this, [this](int mode) {
+        setMode(mode);
+        txtLitrefNR->setFocus();
+    });
+    connect(comboLitrepOCFfNR, qOverload<int>(&QComboBox::activated), this, [this](int mode) {
+        lblLpOCFfNR->setText(mode == FuellingEntry::Litres ? QStringLiteral("l")
+                                                           : QStringLiteral("??"));
+        txtLitrepOCFfNR->setFocus();
+    });
+    connect(ok, &QPushButton::clicked, this, &TformNewRecord::cmdOKfNRClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(convert, &QPushButton::clicked, this, &TformNewRecord::cmdPrepocetfNRClick);
+    connect(panelOCrFuellingfNR, &AmountConversionPanel::okClicked, this,
+            &TformNewRecord::cmdOKpOCFfNRClick);
+    connect(panelOCrFuellingfNR, &AmountConversionPanel::cancelClicked, this,
+            &TformNewRecord::cmdZrusitpOCFfNRClick);
+}
+
+EntryField *TformNewRecord::field(const char *name) const
+{
+    return findChild<EntryField *>(QString::fromLatin1(name));
+}
+
+void TformNewRecord::applyTexts(const LanguageTable &table)
+{
+    applyWindowTexts(this, QStringLiteral("formNewRecord"), table);
+}
+
+void TformNewRecord::setCurrencyLabel(const QString &symbol)
+{
+    lblSkfNR->setText(symbol);
+    if (comboLitrefNR->currentIndex() == FuellingEntry::PricePerLitre)
+        lblLfNR->setText(symbol);
+}
+
+void TformNewRecord::setMode(int mode)
+{
+    comboLitrefNR->setCurrentIndex(mode);
+    lblLfNR->setText(mode == FuellingEntry::Litres ? QStringLiteral("l") : m_state.model.Mena);
+}
+
+void TformNewRecord::prepareNew(QDate day)
+{
+    txtDatumfNR->setDate(day);
+    for (EntryField *f : {txtTachomfNR, txtLitrefNR, txtCenafNR})
+        f->clear();
+    m_shownOdometer.reset();
+}
+
+void TformNewRecord::prepareEdit(const FuelRecord &r, bool inMiles)
+{
+    txtDatumfNR->setDate(r.Date);
+    const QString reading =
+        QString::number(inMiles ? DataFormats::roundHalfEven(r.Odometer / 1.609344) : r.Odometer);
+    txtTachomfNR->setText(reading);
+    m_shownOdometer = std::pair{reading, r.Odometer};
+    txtLitrefNR->setText(DataFormats::formatFixed2(r.Litres));
+    txtCenafNR->setText(DataFormats::formatFixed2(r.Price));
+}
+
+void TformNewRecord::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setMode(FuellingEntry::Litres);
+    const ArchiveModel &m = m_state.model;
+    lblKmfNR->setText(m.Hlavicka[m.Vozidlo].OdometerUnit == 1 ? QStringLiteral("mi")
+                                                              : QStringLiteral("km"));
+    panelOCrFuellingfNR->close();
+    m_page->show();
+    comboLitrepOCFfNR->setCurrentIndex(FuellingEntry::Litres);
+    lblLpOCFfNR->setText(QStringLiteral("l"));
+    for (EntryField *f : {panelOCrFuellingfNR->rateField(), txtLitrepOCFfNR, txtCenapOCFfNR})
+        f->clear();
+    panelOCrFuellingfNR->setCurrency(m.Mena);
+    txtDatumfNR->setLanguage(m_state.settings.Jazyk);
+    txtTachomfNR->setFocus();
+}
+
+void TformNewRecord::cmdOKfNRClick()
+{
+    ArchiveModel &m = m_state.model;
+    DialogExchange &ex = m_state.exchange;
+    const FuellingEntry::Texts texts{txtDatumfNR->date(),           txtTachomfNR->trimmedText(),
+                                     txtLitrefNR->trimmedText(),    txtCenafNR->trimmedText(),
+                                     comboLitrefNR->currentIndex(), m_shownOdometer};
+    const FuellingEntry::Outcome outcome = FuellingEntry::check(
+        texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, QDate::currentDate(), m_state.messages);
+    txtLitrefNR->setText(outcome.litresText);
+    setMode(outcome.mode);
+    if (outcome.refusal) {
+        showRefusal(this, m_prompter, *outcome.refusal);
+        return;
+    }
+    FuellingEntry::store(m, m.Vozidlo, outcome.record, ex.Editovanie, ex.Edit_index);
+    ex.Zaznam_OK = true;
+    accept();
+}
+
+void TformNewRecord::cmdPrepocetfNRClick()
+{
+    m_page->hide();
+    panelOCrFuellingfNR->open(m_state.settings.Jazyk);
+}
+
+void TformNewRecord::closePanel(const char *focus)
+{
+    panelOCrFuellingfNR->close();
+    m_page->show();
+    if (EntryField *f = field(focus))
+        f->setFocus();
+}
+
+void TformNewRecord::cmdOKpOCFfNRClick()
+{
+    const FuellingEntry::Conversion c =
+        FuellingEntry::convert(txtLitrepOCFfNR->trimmedText(), txtCenapOCFfNR->trimmedText(),
+                               panelOCrFuellingfNR->rateField()->trimmedText(),
+                               comboLitrepOCFfNR->currentIndex(), m_state.messages);
+    if (c.refusal) {
+        showRefusal(this, m_prompter, *c.refusal);
+        return;
+    }
+    txtLitrefNR->setText(c.litresText);
+    setMode(c.mode);
+    txtCenafNR->setText(c.priceText);
+    closePanel("txtCenafNR");
+}
+
+void TformNewRecord::cmdZrusitpOCFfNRClick()
+{
+    closePanel("txtLitrefNR");
+}
+
+void TformNewRecord::done(int result)
+{
+    panelOCrFuellingfNR->close();
+    m_page->show();
+    QDialog::done(result);
+}
