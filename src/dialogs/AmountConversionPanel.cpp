@@ -9,16 +9,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
-
 AmountConversionPanel::AmountConversionPanel(const Names &n, QWidget *dialog)
     : QFrame(dialog), m_dialog(dialog)
 {

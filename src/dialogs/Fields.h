@@ -46,6 +46,13 @@ private:
 
 class Prompter;
 
+// A component with its name, as the windows' texts and tests find it.
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 // Shows a refused entry and puts the focus on its field; the window stays open.
 void showRefusal(QWidget *window, Prompter &prompter, const Fields::Refusal &refusal);
 

@@ -1,7 +1,7 @@
 #include "dialogs/VehicleListModel.h"
 
 VehicleListModel::VehicleListModel(const ArchiveModel &model, QObject *parent)
-    : QAbstractTableModel(parent), m_model(model)
+    : TitledTableModel(2, parent), m_model(model)
 {
 }
 
@@ -16,35 +16,12 @@ int VehicleListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_model.Hlavicka.size());
 }
 
-int VehicleListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
-
 QVariant VehicleListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_model.Hlavicka.size())
         return {};
     const hlavne_udaje &h = m_model.Hlavicka[index.row()];
     return index.column() == 0 ? h.Name : h.Plate;
-}
-
-QVariant VehicleListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
-        return {};
-    return m_titles[std::size_t(section)];
-}
-
-bool VehicleListModel::setHeaderData(int section, Qt::Orientation orientation,
-                                     const QVariant &value, int role)
-{
-    if (orientation != Qt::Horizontal || section < 0 || section > 1 ||
-        (role != Qt::EditRole && role != Qt::DisplayRole))
-        return false;
-    m_titles[std::size_t(section)] = value.toString();
-    emit headerDataChanged(orientation, section, section);
-    return true;
 }
 
 int findVehicle(const ArchiveModel &model, const QString &name, const QString &plate)

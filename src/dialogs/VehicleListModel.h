@@ -1,13 +1,10 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
-
-#include <QAbstractTableModel>
-
-#include <array>
+#include "platform/TitledTableModel.h"
 
 // The vehicle list: one row per vehicle in archive order, its name and its plate.
-class VehicleListModel : public QAbstractTableModel {
+class VehicleListModel : public TitledTableModel {
     Q_OBJECT
 public:
     explicit VehicleListModel(const ArchiveModel &model, QObject *parent = nullptr);
@@ -16,15 +13,10 @@ public:
     void refresh();
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                       int role = Qt::EditRole) override;
 
 private:
     const ArchiveModel &m_model;
-    std::array<QString, 2> m_titles;
 };
 
 // The first vehicle with exactly this name and plate, or -1.

@@ -17,18 +17,9 @@
 
 namespace {
 
-QLabel *label(const char *name, QWidget *parent, const QString &text = QString())
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 EntryField *entry(const char *name, Fields::Kind kind, int max, QWidget *parent)
 {
-    auto *f = new EntryField(kind, max, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
+    return named(new EntryField(kind, max, parent), name);
 }
 
 } // namespace
@@ -48,19 +39,19 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
     comboTachIndexfNC = new QComboBox(m_page);
     comboTachIndexfNC->setObjectName(QStringLiteral("comboTachIndexfNC"));
     comboTachIndexfNC->addItems({QString(), QString()});
-    lblSkfNC = label("lblSkfNC", m_page);
+    lblSkfNC = named(new QLabel(m_page), "lblSkfNC");
     lblSkfNC->setTextFormat(Qt::PlainText);
-    grid->addWidget(label("lblVozidlofNC", m_page), 0, 0);
+    grid->addWidget(named(new QLabel(m_page), "lblVozidlofNC"), 0, 0);
     grid->addWidget(txtVozidlofNC, 0, 1, 1, 2);
-    grid->addWidget(label("lblSPZfNC", m_page), 1, 0);
+    grid->addWidget(named(new QLabel(m_page), "lblSPZfNC"), 1, 0);
     grid->addWidget(txtSPZfNC, 1, 1, 1, 2);
-    grid->addWidget(label("lblNadrzfNC", m_page), 2, 0);
+    grid->addWidget(named(new QLabel(m_page), "lblNadrzfNC"), 2, 0);
     grid->addWidget(txtNadrzfNC, 2, 1);
-    grid->addWidget(label("lblLitrovfNC", m_page), 2, 2);
-    grid->addWidget(label("lblCenafNC", m_page), 3, 0);
+    grid->addWidget(named(new QLabel(m_page), "lblLitrovfNC"), 2, 2);
+    grid->addWidget(named(new QLabel(m_page), "lblCenafNC"), 3, 0);
     grid->addWidget(txtCenafNC, 3, 1);
     grid->addWidget(lblSkfNC, 3, 2);
-    grid->addWidget(label("lblTachIndexfNC", m_page), 4, 0);
+    grid->addWidget(named(new QLabel(m_page), "lblTachIndexfNC"), 4, 0);
     grid->addWidget(comboTachIndexfNC, 4, 1, 1, 2);
     auto *convert = new FlatButton(m_page);
     convert->setObjectName(QStringLiteral("cmdPrepocetfNC"));
@@ -81,10 +72,10 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
          "lblTofNC", "lblHelpfNC", "cmdOKpOCCfNC", "cmdCancelpOCCfNC"},
         this);
     auto *priceRow = new QHBoxLayout(panelOCrCarfNC->fieldsArea());
-    priceRow->addWidget(label("lblCenapOCCfNC", panelOCrCarfNC));
+    priceRow->addWidget(named(new QLabel(panelOCrCarfNC), "lblCenapOCCfNC"));
     txtCenapOCCfNC = entry("txtCenapOCCfNC", Fields::Kind::Integer, 9, panelOCrCarfNC);
     priceRow->addWidget(txtCenapOCCfNC);
-    priceRow->addWidget(label("lblSkpOCCfNC", panelOCrCarfNC, QStringLiteral("??")));
+    priceRow->addWidget(named(new QLabel(QStringLiteral("??"), panelOCrCarfNC), "lblSkpOCCfNC"));
     column->addWidget(panelOCrCarfNC);
 
     auto *focus = new FocusHolder("stFocusfNC", this);

@@ -17,12 +17,6 @@
 
 namespace {
 
-template <typename T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QComboBox *modeCombo(const char *name, QWidget *parent)
 {
     auto *c = named(new QComboBox(parent), name);

@@ -14,9 +14,9 @@ int FuelTableModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() || !m_fuellings ? 0 : int(m_fuellings->size());
 }
 
-int FuelTableModel::columnCount(const QModelIndex &parent) const
+Qt::Alignment FuelTableModel::columnAlignment(int column) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
 }
 
 QString FuelTableModel::cellText(const FuelRecord &r, int column)
@@ -43,28 +43,6 @@ QVariant FuelTableModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole)
         return cellText((*m_fuellings)[index.row()], index.column());
     if (role == Qt::TextAlignmentRole)
-        return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        return int(columnAlignment(index.column()));
     return {};
-}
-
-QVariant FuelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return {};
-    if (role == Qt::DisplayRole)
-        return m_titles[std::size_t(section)];
-    if (role == Qt::TextAlignmentRole)
-        return int((section == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    return {};
-}
-
-bool FuelTableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
-                                   int role)
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
-        (role != Qt::EditRole && role != Qt::DisplayRole))
-        return false;
-    m_titles[std::size_t(section)] = value.toString();
-    emit headerDataChanged(orientation, section, section);
-    return true;
 }
