@@ -38,9 +38,9 @@ void ConsumptionFigures(benchmark::State &state)
 void FuelTableFill(benchmark::State &state)
 {
     const ArchiveModel m = vehicleWith(int(state.range(0)));
-    FuelTableModel table;
+    FuelTableModel table([&m] { return &m.TabArray[0]; });
     for (auto _ : state) {
-        table.setFuellings(&m.TabArray[0]);
+        table.refresh();
         for (int r = 0; r < table.rowCount(); ++r)
             for (int c = 0; c < FuelTableModel::ColumnCount; ++c)
                 benchmark::DoNotOptimize(table.data(table.index(r, c), Qt::DisplayRole));

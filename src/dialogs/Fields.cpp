@@ -9,11 +9,22 @@
 #include <QKeyEvent>
 
 EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
-    : QLineEdit(parent), m_kind(kind)
+    : QLineEdit(parent), m_kind(kind), m_limit(maxLength)
 {
     setMaxLength(maxLength);
+    // Once the user has edited a longer computed text down, typing keeps to the limit again.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (this->maxLength() != m_limit && text().size() <= m_limit)
+            setMaxLength(m_limit);
+    });
     // Every kind keeps to what a line file can carry, typed or pasted.
     setValidator(new LineSafeValidator(this));
+}
+
+void EntryField::setProgramText(const QString &text)
+{
+    setMaxLength(std::max(m_limit, int(text.size())));
+    setText(text);
 }
 
 QString EntryField::trimmedText()
@@ -34,7 +45,7 @@ void EntryField::keyPressEvent(QKeyEvent *event)
     }
     // The numeric pad's decimal key gives one comma, whatever the keyboard layout sends.
     if (m_kind == Fields::Kind::Decimal && (event->modifiers() & Qt::KeypadModifier) &&
-        (key == Qt::Key_Comma || key == Qt::Key_Period || key == Qt::Key_Delete)) {
+        (key == Qt::Key_Comma || key == Qt::Key_Period)) {
         if (!text().contains(u',')) {
             if (hasSelectedText())
                 del();
@@ -57,6 +68,7 @@ DateField::DateField(QWidget *parent) : QDateEdit(parent)
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd.MMMM.yyyy"));
     connect(calendarWidget(), &QCalendarWidget::clicked, this, [this] { moveOn(); });
+    connect(calendarWidget(), &QCalendarWidget::activated, this, [this] { moveOn(); });
 }
 
 void DateField::setLanguage(const QString &jazyk)

@@ -17,12 +17,15 @@ public:
     void setNext(QWidget *next) { m_next = next; }
     // Trims the text, writes it back and gives it.
     QString trimmedText();
+    // A text the program computed (a converted amount) may be longer than the typing limit.
+    void setProgramText(const QString &text);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Fields::Kind m_kind;
+    int m_limit;
     QPointer<QWidget> m_next;
 };
 

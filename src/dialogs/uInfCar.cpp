@@ -155,6 +155,10 @@ void TformInfCar::cmdNovyfICClick()
         m.MarkArchiveModified();
         m_main.action("mSaveArchiveAs")->setEnabled(true);
         selectVehicle(added.Name, added.Plate);
+        // The archive holds a vehicle again: closing must not offer to erase the file of the
+        // archive whose vehicles were deleted before.
+        Posledne_bolo_zmazane = false;
+        m_deletedArchivePath.clear();
     }
     listAutafIC->setFocus();
     // The first vehicle of an archive becomes current at once.

@@ -191,7 +191,7 @@ void TformNewCar::cmdOKpOCCfNCClick()
         showRefusal(this, m_prompter, *result.refusal);
         return;
     }
-    txtCenafNC->setText(result.text);
+    txtCenafNC->setProgramText(result.text);
     closePanel("txtCenafNC");
 }
 

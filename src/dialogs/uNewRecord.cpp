@@ -183,7 +183,7 @@ void TformNewRecord::cmdOKfNRClick()
                                      comboLitrefNR->currentIndex(), m_shownOdometer};
     const FuellingEntry::Outcome outcome = FuellingEntry::check(
         texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, QDate::currentDate(), m_state.messages);
-    txtLitrefNR->setText(outcome.litresText);
+    txtLitrefNR->setProgramText(outcome.litresText);
     setMode(outcome.mode);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
@@ -218,9 +218,9 @@ void TformNewRecord::cmdOKpOCFfNRClick()
         showRefusal(this, m_prompter, *c.refusal);
         return;
     }
-    txtLitrefNR->setText(c.litresText);
+    txtLitrefNR->setProgramText(c.litresText);
     setMode(c.mode);
-    txtCenafNR->setText(c.priceText);
+    txtCenafNR->setProgramText(c.priceText);
     closePanel("txtCenafNR");
 }
 

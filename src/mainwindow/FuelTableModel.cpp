@@ -2,16 +2,16 @@
 
 #include "archive/DataFormats.h"
 
-void FuelTableModel::setFuellings(const QList<FuelRecord> *fuellings)
+void FuelTableModel::refresh()
 {
     beginResetModel();
-    m_fuellings = fuellings;
     endResetModel();
 }
 
 int FuelTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_fuellings ? 0 : int(m_fuellings->size());
+    const QList<FuelRecord> *fuellings = m_source();
+    return parent.isValid() || !fuellings ? 0 : int(fuellings->size());
 }
 
 Qt::Alignment FuelTableModel::columnAlignment(int column) const
@@ -38,10 +38,11 @@ QString FuelTableModel::cellText(const FuelRecord &r, int column)
 
 QVariant FuelTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_fuellings || index.row() >= m_fuellings->size())
+    const QList<FuelRecord> *fuellings = m_source();
+    if (!index.isValid() || !fuellings || index.row() >= fuellings->size())
         return {};
     if (role == Qt::DisplayRole)
-        return cellText((*m_fuellings)[index.row()], index.column());
+        return cellText((*fuellings)[index.row()], index.column());
     if (role == Qt::TextAlignmentRole)
         return int(columnAlignment(index.column()));
     return {};

@@ -3,18 +3,25 @@
 #include "archive/ArchiveModel.h"
 #include "platform/TitledTableModel.h"
 
+#include <functional>
+
 // The main window's fuelling table over one vehicle's fuellings, newest first: date,
 // odometer (km), litres, price and price per litre. It formats rows only when they are shown,
-// so a vehicle of many thousand fuellings fills the table at once.
+// so a vehicle of many thousand fuellings fills the table at once. The list is looked up at
+// every use: the archive's lists move in memory whenever vehicles are added or sorted.
 class FuelTableModel : public TitledTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 5;
 
-    explicit FuelTableModel(QObject *parent = nullptr) : TitledTableModel(ColumnCount, parent) {}
+    using Source = std::function<const QList<FuelRecord> *()>;
+    explicit FuelTableModel(Source source, QObject *parent = nullptr)
+        : TitledTableModel(ColumnCount, parent), m_source(std::move(source))
+    {
+    }
 
-    // The list shown, or none; call again after the list changed.
-    void setFuellings(const QList<FuelRecord> *fuellings);
+    // The list shown changed its length or order.
+    void refresh();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -26,5 +33,5 @@ protected:
     Qt::Alignment columnAlignment(int column) const override;
 
 private:
-    const QList<FuelRecord> *m_fuellings = nullptr;
+    Source m_source;
 };

@@ -334,7 +334,14 @@ void TformMain::buildCentralArea()
 
     listTabulka = new QTableView(central);
     listTabulka->setObjectName(QStringLiteral("listTabulka"));
-    m_fuelTable = new FuelTableModel(listTabulka);
+    m_fuelTable = new FuelTableModel(
+        [this]() -> const QList<FuelRecord> * {
+            if (!Zoradovacie_Pole_Z.isEmpty())
+                return &Zoradovacie_Pole_Z;
+            const int v = m_model.Vozidlo;
+            return v >= 0 && v <= m_model.Pocet_hlaviciek() ? &m_model.TabArray[v] : nullptr;
+        },
+        listTabulka);
     listTabulka->setModel(m_fuelTable);
     listTabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
     listTabulka->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -637,7 +644,7 @@ void TformMain::reset_programu()
         action(name)->setEnabled(false);
     lblZaznamyPocet->setText(QStringLiteral("0"));
     Zoradovacie_Pole_Z.clear();
-    m_fuelTable->setFuellings(nullptr);
+    showFuellings();
     comboCars->clear();
     m_formInfCar->refreshList();
     for (QLabel *box : {stZaznamyM, stNakladyM}) {
@@ -1018,12 +1025,7 @@ void TformMain::closeEvent(QCloseEvent *event)
 
 void TformMain::showFuellings()
 {
-    if (m_model.Vozidlo < 0 || m_model.Vozidlo > m_model.Pocet_hlaviciek()) {
-        m_fuelTable->setFuellings(nullptr);
-        return;
-    }
-    m_fuelTable->setFuellings(Zoradovacie_Pole_Z.isEmpty() ? &m_model.TabArray[m_model.Vozidlo]
-                                                           : &Zoradovacie_Pole_Z);
+    m_fuelTable->refresh();
 }
 
 int TformMain::selectedRecord() const

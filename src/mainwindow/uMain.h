@@ -135,7 +135,8 @@ private:
     // top.
     void scaleWindow(int step);
     void switchVehicle(int index);
-    // The table shows the column-sorted copy while there is one, else the vehicle's fuellings.
+    // The table shows the column-sorted copy while there is one, else the current vehicle's
+    // fuellings; call after either changed its length or order.
     void showFuellings();
     // The open dialog of the open, restore and import commands, told apart by its filter.
     void runOpenDialog(const QString &filter, const QString &titleKey);

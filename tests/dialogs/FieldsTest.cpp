@@ -98,3 +98,18 @@ TEST(DateField, TheLongFormNamesTheMonthInTheInterfaceLanguage)
     field.setLanguage(Jazyk_slovensky);
     EXPECT_TRUE(field.text().startsWith(QStringLiteral("05.mar"))) << field.text().toStdString();
 }
+
+TEST(EntryField, AComputedAmountMayBeLongerThanTyping)
+{
+    EntryField field(Fields::Kind::Decimal, 9);
+    field.setProgramText(QStringLiteral("1851851,25"));
+    EXPECT_EQ(field.text(), QStringLiteral("1851851,25"));
+    field.clear();
+    type(&field, QStringLiteral("12345678901"));
+    EXPECT_EQ(field.text(), QStringLiteral("123456789"));
+    // The pad's Del key with Num Lock off deletes; it is no decimal key.
+    field.setText(QStringLiteral("12"));
+    field.setCursorPosition(0);
+    press(&field, Qt::Key_Delete, QString(), Qt::KeypadModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("2"));
+}

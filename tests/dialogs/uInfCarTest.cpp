@@ -283,6 +283,12 @@ protected:
         EXPECT_TRUE(script.pending().isEmpty());
     }
 
+    void enterVehicleAfterNaming()
+    {
+        nameTheArchive("Nový", 0);
+        enterVehicle("Nové", "N-1");
+    }
+
     QString archive;
 };
 
@@ -309,4 +315,26 @@ TEST_F(LastVehicleTest, CancelKeepsTheListOpenUntilAnotherAnswer)
     deleteAllAndClose({Prompter::Answer::Cancel, Prompter::Answer::No});
     EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
     EXPECT_TRUE(QFile::exists(archive));
+}
+
+TEST_F(LastVehicleTest, AVehicleCreatedAfterTheDeletionEndsTheQuestion)
+{
+    onTheList([this](TformInfCar *w) {
+        w->selectRow(0);
+        prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Yes};
+        w->cmdOdstranitVsfICClick();
+        enterVehicleAfterNaming();
+        w->cmdNovyfICClick(); // the new first vehicle becomes current and the list closes
+    });
+    main->action("mInfAboutCar")->trigger();
+    ASSERT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
+    ASSERT_EQ(state.model.Pocet_hlaviciek(), 0);
+
+    // A new archive later: its empty list closes without asking to erase the old file.
+    onTheList([](TformInfCar *w) { w->close(); });
+    prompter.answers = {Prompter::Answer::No};
+    main->action("mNewArchive")->trigger();
+    EXPECT_TRUE(QFile::exists(archive));
+    for (const FakePrompter::Shown &s : prompter.shown)
+        EXPECT_NE(s.text, state.messages["Msg_LastVehicleDeleted"]);
 }

@@ -53,9 +53,11 @@ TEST(ArchiveView, WindowCaptions)
 TEST(FuelTableModel, ShowsTheFormsOfTheTable)
 {
     QList<FuelRecord> list = {{QDate(2004, 3, 5), 12500, 40, 45.5, 45.5 / 40}};
-    FuelTableModel model;
+    const QList<FuelRecord> *shown = nullptr;
+    FuelTableModel model([&] { return shown; });
     EXPECT_EQ(model.rowCount(), 0);
-    model.setFuellings(&list);
+    shown = &list;
+    model.refresh();
     ASSERT_EQ(model.rowCount(), 1);
     const QStringList expected = {QStringLiteral("05.03.2004"), QStringLiteral("12500"),
                                   QStringLiteral("40,00"), QStringLiteral("45,50"),

@@ -3,6 +3,8 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
+#include "dialogs/uInfCar.h"
+#include "dialogs/uNewCar.h"
 #include "dialogs/uNewRecord.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -215,4 +217,27 @@ TEST_F(FuellingCommandsTest, ADoubleClickShowsTheConsumptionUpToTheFuelling)
         QStringLiteral("Fuel consumption on the required date:\r\n  Record No.3:")));
     EXPECT_TRUE(
         prompter.last().contains(QStringLiteral("Average fuel consumption: 7,00 l/100 km.")));
+}
+
+TEST_F(FuellingCommandsTest, TheTableFollowsItsVehicleWhileVehiclesAreAddedAndSorted)
+{
+    script.then("formInfCar", [this](QWidget *w) {
+        script.then("formNewCar", [](QWidget *d) {
+            auto *car = static_cast<TformNewCar *>(d);
+            car->field("txtVozidlofNC")->setText(QStringLiteral("Aaa"));
+            car->field("txtSPZfNC")->setText(QStringLiteral("A-1"));
+            car->field("txtNadrzfNC")->setText(QStringLiteral("40"));
+            car->field("txtCenafNC")->setText(QStringLiteral("0"));
+            car->cmdOKfNCClick();
+        });
+        static_cast<TformInfCar *>(w)->cmdNovyfICClick();
+        // The lists moved in memory; the table behind the window still shows the current vehicle.
+        EXPECT_EQ(state.model.Vozidlo, 1);
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(cell(0, 1), QStringLiteral("11000"));
+        w->close();
+    });
+    main->action("mInfAboutCar")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(cell(0, 1), QStringLiteral("11000"));
 }
