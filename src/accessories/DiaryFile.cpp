@@ -17,7 +17,7 @@ DiaryRead readDiary(const QString &path)
         return {};
     const std::optional<QByteArray> bytes = FileSystem::readFile(path);
     if (!bytes)
-        return {DiaryRead::Result::FileDamaged, QString(), {}};
+        return {DiaryRead::Result::FileDamaged, false, QString(), {}};
     return parseDiary(*bytes);
 }
 
@@ -25,6 +25,7 @@ DiaryRead parseDiary(const QByteArray &content)
 {
     LineReader in(content);
     DiaryRead out;
+    out.opened = true;
     out.language = Cp1250::decode(in.nextOrEmpty());
     const std::optional<qint32> count = DataFormats::parseInteger(in.nextOrEmpty());
     if (!count || *count < 0) {

@@ -17,7 +17,8 @@ struct DiaryRead {
         RemarksAreaDamaged, // Msg_RemarksAreaDamaged: a remark whose date does not read
     };
     Result result = Result::Read;
-    QString language; // line 1 as it stands, once it has been read
+    bool opened = false; // the file was there and could be read
+    QString language;    // line 1 as it stands
     QList<Diar> remarks;
 };
 

@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vendrako"));
 
     MessageBoxPrompter prompter;
     const QString startupLanguage = readStartupLanguage(userSetupPath());

@@ -15,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
 {
-    if (model.Source_FilePath.isEmpty())
+    if (savePath(model).isEmpty())
         return messages["Msg_ArchiveChangesUnsaved"];
     const QString &named = model.BackUp_Opened ? model.BackUp_FilePath : model.Source_FilePath;
     return messages["Msg_ArchiveChangesNamed"] + QFileInfo(named).fileName() +

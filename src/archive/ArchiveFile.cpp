@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace ArchiveFile {
 
@@ -272,7 +273,8 @@ LoadResult loadContent(ArchiveModel &model, const QByteArray &content, const QSt
     in.ArchiveName = r.text();
     in.Vozidlo = r.integer();
     const qint32 highest = r.integer();
-    if (highest < -1)
+    // A count no file could hold would overflow the vehicle count.
+    if (highest < -1 || highest == std::numeric_limits<qint32>::max())
         r.ok = false;
     const int vehicles = r.ok ? highest + 1 : 0;
 

@@ -106,6 +106,10 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
     button(cmdDeactivatefP, "cmdDeactivatefP", 132);
     button(cmdClosefP, "cmdClosefP", 250);
 
+    m_wait = new QTimer(this);
+    m_wait->setSingleShot(true);
+    connect(m_wait, &QTimer::timeout, this, &TformProtection::checkPassword);
+
     connect(cmdOKpPfP, &QPushButton::clicked, this, &TformProtection::cmdOKpPfPClick);
     connect(cmdOKpNPfP, &QPushButton::clicked, this, &TformProtection::cmdOKpNPfPClick);
     connect(cmdActivatefP, &QPushButton::clicked, this, &TformProtection::cmdActivatefPClick);
@@ -218,11 +222,15 @@ void TformProtection::FormShow()
 void TformProtection::cmdOKpPfPClick()
 {
     // A wait before every answer makes guessing slow; the window thread never sleeps for it.
+    // One try at a time: a second OK or Enter while waiting is no further try.
+    if (m_wait->isActive())
+        return;
     cmdOKpPfP->setEnabled(false);
-    if (checkDelayMs <= 0)
+    if (checkDelayMs <= 0) {
         checkPassword();
-    else
-        QTimer::singleShot(checkDelayMs, this, &TformProtection::checkPassword);
+        return;
+    }
+    m_wait->start(checkDelayMs);
 }
 
 void TformProtection::countWrongTry()
@@ -360,6 +368,8 @@ void TformProtection::cmdDeactivatefPClick()
 
 void TformProtection::done(int result)
 {
+    m_wait->stop();
+    cmdOKpPfP->setEnabled(true);
     ProtectionTries = 3;
     NewPasswordStage = false;
     m_wave->setAnimated(false);

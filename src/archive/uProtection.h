@@ -9,6 +9,7 @@ class LanguageTable;
 class Prompter;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class WavePanel;
 struct ProgramState;
 
@@ -55,6 +56,7 @@ private:
 
     ProgramState &m_state;
     Prompter &m_prompter;
+    QTimer *m_wait = nullptr;
     bool NewPasswordStage = false;
     QString NewPasswordFirst;
 

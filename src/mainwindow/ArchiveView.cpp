@@ -41,7 +41,7 @@ std::optional<CurrencyCaption> currencyCaption(const QString &mena)
 
 QString windowCaption(const ArchiveModel &model, const QString &backupSuffix)
 {
-    if (model.Source_FilePath.isEmpty())
+    if (model.Source_FilePath.isEmpty() || model.SourceFileLocked)
         return QStringLiteral("Vendrako");
     const QString caption = ArchiveFile::windowCaption(model.Source_FilePath);
     return model.BackUp_Opened ? caption + backupSuffix : caption;

@@ -38,7 +38,9 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
                           const QString &diaryPath)
 {
     const DiaryRead diary = readDiary(diaryPath);
-    const QString language = knownLanguage(diary.language, startupLanguage);
+    // Once the diary's first line is read it names the language, English for any other word.
+    const QString language =
+        diary.opened ? knownLanguage(diary.language, Jazyk_anglicky) : startupLanguage;
     if (diary.result == DiaryRead::Result::FileDamaged) {
         prompter.warning(nullptr, text(language, "DiaryDamaged"));
         return DiaryStart::End;

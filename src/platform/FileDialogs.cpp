@@ -1,6 +1,7 @@
 #include "platform/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -23,6 +24,11 @@ public:
         const QStringList files = selectedFiles();
         if (files.isEmpty() || files.first().isEmpty())
             return;
+        // A folder is entered, as the dialog always does; only a file reaches the rule.
+        if (QFileInfo(files.first()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
         if (m_rule(files.first()))
             QFileDialog::accept();
     }

@@ -1,6 +1,5 @@
 #include "platform/Prompter.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -23,7 +22,8 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
 void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
 {
     box.setIcon(iconOf(kind));
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    // The boxes carry the program's application title.
+    box.setWindowTitle(QStringLiteral("Zu Vendrako"));
     box.setTextFormat(Qt::PlainText);
     // The texts keep the CR LF of the files and messages; the box wants plain line feeds.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -126,6 +126,10 @@ TEST(ArchiveCommands, ALockedArchiveIsNeverTheSaveTarget)
     EXPECT_EQ(savePath(model), model.Source_FilePath);
     model.SourceFileLocked = true;
     EXPECT_TRUE(savePath(model).isEmpty());
+    // Nor does its name stand for an archive built afterwards.
+    MessageTable m;
+    m.fill(languageTable(Jazyk_anglicky));
+    EXPECT_EQ(askSaveChangesText(model, m), m["Msg_ArchiveChangesUnsaved"]);
 }
 
 TEST(ArchiveCommands, TheArchiveInformation)

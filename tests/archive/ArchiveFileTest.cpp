@@ -209,6 +209,7 @@ TEST(ArchiveFile, DamagedFilesLeaveAnEmptyModel)
                                                  "05.03.2004", "", "2", "0", "0", "0", "0"})},
         {"a vehicle count below -1", invertedLines({"0", "\x80", "N", "0", "-2"})},
         {"a huge vehicle count", invertedLines({"0", "\x80", "N", "0", "2147483646", "A"})},
+        {"the largest vehicle count", invertedLines({"0", "\x80", "N", "0", "2147483647", "A"})},
         {"nothing after line 1", invertedLines({"0"})},
         {"a letter in a count", invertedLines({"0", "\x80", "N", "0", "x"})},
     };

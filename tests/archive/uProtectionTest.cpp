@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,26 @@ TEST_F(ProtectionTest, SpacesAndUnstorableTextsNeverReachAPassword)
     EXPECT_EQ(edit->text(), QStringLiteral("ab"));
     type(QStringLiteral("ňőx日"));
     EXPECT_EQ(edit->text(), QStringLiteral("abňx"));
+}
+
+TEST_F(ProtectionTest, OneTryAtATimeAndNoneAfterTheWindowClosed)
+{
+    state.model.Zasifrovane = true;
+    state.model.ArchivePassword = QStringLiteral("heslo");
+    window.checkDelayMs = 30;
+    open();
+    window.passwordEdit()->setText(QStringLiteral("zle"));
+    window.cmdOKpPfPClick();
+    window.cmdOKpPfPClick(); // pressed again while waiting
+    for (int i = 0; i < 500 && prompter.shown.isEmpty(); ++i)
+        QTest::qWait(10);
+    QTest::qWait(100);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(window.ProtectionTries, 2);
+
+    window.cmdOKpPfPClick();
+    window.close();
+    QTest::qWait(200);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(window.ProtectionTries, 3);
 }

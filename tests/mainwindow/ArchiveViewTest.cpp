@@ -48,6 +48,8 @@ TEST(ArchiveView, WindowCaptions)
     m.BackUp_Opened = true;
     EXPECT_EQ(windowCaption(m, QStringLiteral(" (BackUp)")),
               QStringLiteral("Vendrako - car (BackUp)"));
+    m.SourceFileLocked = true;
+    EXPECT_EQ(windowCaption(m, QStringLiteral(" (BackUp)")), QStringLiteral("Vendrako"));
 }
 
 TEST(FuelTableModel, ShowsTheFormsOfTheTable)

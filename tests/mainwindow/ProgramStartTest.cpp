@@ -91,6 +91,16 @@ TEST(ProgramStart, TheDiaryStartModeShowsTheProgramOnlyForARemarkThatWantsAttent
     }
 }
 
+TEST(ProgramStart, ADiaryWordNoneOfTheThreeAsksInEnglish)
+{
+    TempDir dir;
+    dir.write(DiaryFileName, invertedLines({"nemecky", "1", remark(QDate::currentDate(), false)}));
+    FakePrompter prompter;
+    prompter.answers = {Prompter::Answer::No};
+    ProgramStart::diaryStartMode(prompter, Jazyk_slovensky, dir.path(DiaryFileName));
+    EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("Zu_Vendrako diary:")));
+}
+
 TEST(ProgramStart, ADamagedDiaryIsReportedInTheStartupLanguage)
 {
     TempDir dir;
