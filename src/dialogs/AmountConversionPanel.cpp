@@ -3,6 +3,7 @@
 #include "dialogs/AmountConversion.h"
 #include "dialogs/Fields.h"
 #include "platform/FlatButton.h"
+#include "platform/Icons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,14 @@ AmountConversionPanel::AmountConversionPanel(const Names &n, QWidget *dialog)
     boxColumn->addLayout(rateRow);
     m_help = named(new QLabel(box), n.help);
     m_help->setTextFormat(Qt::PlainText);
-    boxColumn->addWidget(m_help);
+    auto *helpRow = new QHBoxLayout;
+    helpRow->addWidget(m_help, 1);
+    // The calculator opens from here once it is part of the program.
+    auto *calculator = named(new QLabel(box), n.calculator);
+    calculator->setPixmap(
+        themeIcon("accessories-calculator", QStyle::SP_ComputerIcon).pixmap(20, 20));
+    helpRow->addWidget(calculator);
+    boxColumn->addLayout(helpRow);
     column->addWidget(box);
 
     m_fields = new QWidget(this);

@@ -15,7 +15,7 @@ class AmountConversionPanel : public QFrame {
 public:
     // Component names of one member (its suffix differs by dialog).
     struct Names {
-        const char *panel, *title, *box, *from, *rate, *to, *help, *ok, *cancel;
+        const char *panel, *title, *box, *from, *rate, *to, *help, *calculator, *ok, *cancel;
     };
     AmountConversionPanel(const Names &names, QWidget *dialog);
 

@@ -69,7 +69,7 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
 
     panelOCrCarfNC = new AmountConversionPanel(
         {"panelOCrCarfNC", "stInfopOCFfNC", "boxConversionfNC", "lblFromfNC", "txtSumfNC",
-         "lblTofNC", "lblHelpfNC", "cmdOKpOCCfNC", "cmdCancelpOCCfNC"},
+         "lblTofNC", "lblHelpfNC", "picCalculatorfNC", "cmdOKpOCCfNC", "cmdCancelpOCCfNC"},
         this);
     auto *priceRow = new QHBoxLayout(panelOCrCarfNC->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCarfNC), "lblCenapOCCfNC"));

@@ -69,7 +69,7 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, QWidget 
 
     panelOCrFuellingfNR = new AmountConversionPanel(
         {"panelOCrFuellingfNR", "stInfopOCFfNR", "boxConversionfNR", "lblFromfNR", "txtSumfNR",
-         "lblTofNR", "lblHelpfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
+         "lblTofNR", "lblHelpfNR", "picCalculatorfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
         this);
     auto *panelGrid = new QGridLayout(panelOCrFuellingfNR->fieldsArea());
     comboLitrepOCFfNR = modeCombo("comboLitrepOCFfNR", panelOCrFuellingfNR);
