@@ -10,24 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/Messages.h"
+
 #include <gtest/gtest.h>
 
 using namespace ArchiveCommands;
 
-namespace {
-
-MessageTable english()
-{
-    MessageTable m;
-    m.fill(languageTable(Jazyk_anglicky));
-    return m;
-}
-
-} // namespace
-
 TEST(SaveDialogGuard, RefusesTheProgramsOwnFileNamesInAnyFolderAndCase)
 {
-    const MessageTable m = english();
+    const MessageTable m = englishMessages();
     for (const char *path :
          {"/x/VKUserSetup.zvk", "/x/vkdiary.ZVK", "VKNotepad.zvk", "/a/b/VKDIARY.zvk"})
         EXPECT_EQ(SaveDialogGuard(QString::fromLatin1(path), QStringLiteral(".vks"), m).step,
@@ -38,7 +29,7 @@ TEST(SaveDialogGuard, RefusesTheProgramsOwnFileNamesInAnyFolderAndCase)
 TEST(SaveDialogGuard, AppendsTheExtensionOnlyWhereThePathLacksIt)
 {
     TempDir dir;
-    const MessageTable m = english();
+    const MessageTable m = englishMessages();
     const struct {
         const char *chosen;
         const char *target;
@@ -66,7 +57,7 @@ TEST(SaveDialogGuard, AsksBeforeReplacingAFileWithItsDateAndTime)
     f.setFileTime(QDateTime(QDate(2004, 3, 5), QTime(14, 7, 9)), QFileDevice::FileModificationTime);
     f.close();
     const SaveTarget t =
-        SaveDialogGuard(dir.path(QStringLiteral("a")), QStringLiteral(".vks"), english());
+        SaveDialogGuard(dir.path(QStringLiteral("a")), QStringLiteral(".vks"), englishMessages());
     EXPECT_EQ(t.step, SaveTarget::Step::AskOverwrite);
     EXPECT_EQ(
         t.question,
@@ -76,7 +67,7 @@ TEST(SaveDialogGuard, AsksBeforeReplacingAFileWithItsDateAndTime)
 
 TEST(AskSaveChanges, NamesTheFileOrTheBackupThatIsOpen)
 {
-    const MessageTable m = english();
+    const MessageTable m = englishMessages();
     ArchiveModel model;
     EXPECT_EQ(
         askSaveChangesText(model, m),
@@ -149,7 +140,8 @@ TEST(ArchiveCommands, TheArchiveInformation)
     const QString path = dir.path(QStringLiteral("info.vks"));
     ASSERT_EQ(ArchiveFile::save(model, path), ArchiveFile::SaveResult::Saved);
 
-    const QString text = archiveInformation(model, english(), QStringLiteral("Archive name: "));
+    const QString text =
+        archiveInformation(model, englishMessages(), QStringLiteral("Archive name: "));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 13) << text.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Archive: ") + path.toUpper());
@@ -167,5 +159,5 @@ TEST(ArchiveCommands, TheArchiveInformation)
     EXPECT_TRUE(lines[12].contains(QStringLiteral(" in time ")));
 
     model.InfoFilePath = dir.path(QStringLiteral("gone.vks"));
-    EXPECT_TRUE(archiveInformation(model, english(), QString()).isEmpty());
+    EXPECT_TRUE(archiveInformation(model, englishMessages(), QString()).isEmpty());
 }

@@ -4,6 +4,8 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 
+#include "support/Messages.h"
+
 #include <gtest/gtest.h>
 
 using namespace Fields;
@@ -68,8 +70,7 @@ TEST(FieldChecks, NamesMustHoldALetterOrDigit)
 
 TEST(FieldChecks, TheRefusalTexts)
 {
-    MessageTable m;
-    m.fill(languageTable(Jazyk_anglicky));
+    const MessageTable m = englishMessages();
     EXPECT_EQ(notAnInteger(m, QStringLiteral("0a"), QStringLiteral("f")).text,
               QStringLiteral("Data \"0a\" is incorrect!\r\nInsert an integral number."));
     EXPECT_EQ(notANumber(m, QStringLiteral("1,2,3"), QStringLiteral("f")).box, Refusal::Box::Error);

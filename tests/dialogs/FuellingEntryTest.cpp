@@ -4,6 +4,8 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 
+#include "support/Messages.h"
+
 #include <gtest/gtest.h>
 
 using namespace FuellingEntry;
@@ -16,7 +18,7 @@ class FuellingEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.fill(languageTable(Jazyk_anglicky));
+        m = englishMessages();
         hlavne_udaje h;
         h.TankVolume = 50;
         model.addVehicle(h);

@@ -6,6 +6,8 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 
+#include "support/Messages.h"
+
 #include <gtest/gtest.h>
 
 using namespace VehicleEntry;
@@ -16,7 +18,7 @@ class VehicleEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.fill(languageTable(Jazyk_anglicky));
+        m = englishMessages();
         for (const auto &[name, plate] :
              {std::pair{"SKODA-OCTAVIA", "ba 123 ab"}, std::pair{"Fiat", "KE-1"}}) {
             hlavne_udaje h;
@@ -126,8 +128,7 @@ TEST_F(VehicleEntryTest, StoringKeepsWhatAnEditDoesNotTouch)
 
 TEST(AmountConversion, ThePurchasePriceTimesTheRate)
 {
-    MessageTable m;
-    m.fill(languageTable(Jazyk_anglicky));
+    const MessageTable m = englishMessages();
     const struct {
         const char *price, *rate, *result, *refusedField;
     } cases[] = {

@@ -4,18 +4,13 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 
+#include "support/Messages.h"
+
 #include <gtest/gtest.h>
 
 using namespace FuelCommands;
 
 namespace {
-
-MessageTable english()
-{
-    MessageTable m;
-    m.fill(languageTable(Jazyk_anglicky));
-    return m;
-}
 
 FuelRecord record(int day, int km, double litres, double price)
 {
@@ -31,7 +26,7 @@ TEST(FuelCommands, PastingChecksTheReadingsAndTheTank)
     h.TankVolume = 50;
     m.addVehicle(h);
     m.TabArray[0] = {record(3, 10500, 40, 60), record(1, 10000, 40, 60)};
-    const MessageTable msg = english();
+    const MessageTable msg = englishMessages();
     for (int km : {10000, 10200, 10500})
         EXPECT_FALSE(pasteRefusal(record(2, km, 40, 60), m, 0, msg)) << km;
     for (int km : {9999, 10501})
@@ -93,7 +88,7 @@ TEST(FuelCommands, TheTextsOfCopyAndDelete)
     EXPECT_EQ(copyHint(r, QStringLiteral("€")),
               QStringLiteral("05.03.2024; 12500 km.; 40,00 l.; 45,50 €.; 1,14 €/l."));
     EXPECT_EQ(
-        deleteQuestion(r, QStringLiteral("€"), english()),
+        deleteQuestion(r, QStringLiteral("€"), englishMessages()),
         QStringLiteral(
             "Do you really want to delete chosen data?\r\n  Data: 05.03.2024; 12500 km; 40,00 l; "
             "45,50 €; 1,14 €."));
@@ -104,7 +99,7 @@ TEST(FuelCommands, TheConsumptionOnAChosenFuelling)
     const QList<FuelRecord> f = {record(20, 12000, 40, 40), record(15, 11500, 30, 30),
                                  record(10, 11000, 35, 35), record(5, 10000, 45, 45)};
     hlavne_udaje km;
-    const MessageTable m = english();
+    const MessageTable m = englishMessages();
     const QString text =
         consumptionAt(f, 0, km, 1000, QStringLiteral("€"), QStringLiteral("Date"), m);
     EXPECT_EQ(
