@@ -12,8 +12,6 @@
 // count line and its entries. A protected archive is sealed as a whole.
 namespace ArchiveFile {
 
-inline const QString FileFilter = QStringLiteral("Vendrako File (*.vks)|*.vks");
-
 // The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak".
 // Empty when the name does not end in ".vks": such an archive gets no backup.
 QString backupPathFor(const QString &archivePath);

@@ -103,7 +103,6 @@ public:
 
     TformInfCar *formInfCar() const { return m_formInfCar; }
     TformNewCar *formNewCar() const { return m_formNewCar; }
-    TformArchiveName *formArchiveName() const { return m_formArchiveName; }
 
     // Shows or hides both protection icons.
     void showProtectionIcons(bool visible);

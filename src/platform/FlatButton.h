@@ -18,9 +18,6 @@ public:
     void setTextColor(const QColor &c);
     void setHotTrackColor(const QColor &c); // an invalid colour: no hot tracking
     void setShadowColor(const QColor &c);
-    QColor faceColor() const { return m_face; }
-    QColor hotTrackColor() const { return m_hot; }
-    QColor shadowColor() const { return m_shadow; }
 
     QSize sizeHint() const override;
 

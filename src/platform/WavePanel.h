@@ -12,9 +12,7 @@ public:
     explicit WavePanel(QWidget *parent = nullptr);
 
     void setTargetColor(const QColor &c);
-    QColor targetColor() const { return m_target; }
     void setAnimated(bool on);
-    bool isAnimated() const { return m_timer.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
