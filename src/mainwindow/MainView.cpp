@@ -56,7 +56,7 @@ QLabel *namedLabel(const char *name, QWidget *parent, const QString &text = QStr
 MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *protection)
     : m_model(model)
 {
-    auto *central = new QWidget(&window);
+    auto *central = m_central = new QWidget(&window);
     auto *column = new QVBoxLayout(central);
 
     comboCars = new QComboBox(central);
@@ -183,6 +183,12 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
     showProtectionIcons(false);
     lblMPG->hide();
     stMPG->hide();
+}
+
+MainView::~MainView()
+{
+    delete stInfo;
+    delete m_central;
 }
 
 void MainView::showVehicle()

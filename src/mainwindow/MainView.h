@@ -22,6 +22,10 @@ class MainView {
 public:
     // Builds them into the window; a click on a protection icon runs `protection`.
     MainView(QMainWindow &window, const ArchiveModel &model, QAction *protection);
+    // The components go with the view: the table's rows are read from the view.
+    ~MainView();
+    MainView(const MainView &) = delete;
+    MainView &operator=(const MainView &) = delete;
 
     // The current vehicle: its fuellings in their standard order, their count, the chooser and
     // the consumption labels of its odometer unit.
@@ -74,6 +78,7 @@ public:
 
 private:
     const ArchiveModel &m_model;
+    QWidget *m_central = nullptr;
     QHBoxLayout *m_status = nullptr; // the boxes below the graph
     QWidget *m_protectionIcons = nullptr;
     int m_sortColumn = 0;

@@ -180,6 +180,12 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
                              [calculator] { calculator->exec(); });
 }
 
+ProgramWindows::~ProgramWindows()
+{
+    while (!m_all.isEmpty())
+        delete m_all.takeLast();
+}
+
 void ProgramWindows::applyTexts(const LanguageTable &table) const
 {
     for (QWidget *window : m_all)

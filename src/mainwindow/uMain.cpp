@@ -59,15 +59,15 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_graph = new MainGraph(*this);
-    m_indicators = new IndicatorBoxes(*this);
+    m_graph = std::make_unique<MainGraph>(*this);
+    m_indicators = std::make_unique<IndicatorBoxes>(*this);
     m_windows = std::make_unique<ProgramWindows>(*this);
-    m_file = new FileCommands(*this);
-    m_fuellings = new FuellingCommands(*this);
-    m_exportImport = new ExportImportCommands(*this);
-    m_programInfo = new ProgramInfoPanel(*this);
-    m_clockAndTray = new ClockAndTray(*this);
-    m_whatIsIt = new WhatIsItHelp(*this);
+    m_file = std::make_unique<FileCommands>(*this);
+    m_fuellings = std::make_unique<FuellingCommands>(*this);
+    m_exportImport = std::make_unique<ExportImportCommands>(*this);
+    m_programInfo = std::make_unique<ProgramInfoPanel>(*this);
+    m_clockAndTray = std::make_unique<ClockAndTray>(*this);
+    m_whatIsIt = std::make_unique<WhatIsItHelp>(*this);
     connectCommands();
     chainTabOrder();
 

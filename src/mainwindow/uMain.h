@@ -151,17 +151,19 @@ private:
     Prompter &m_prompter;
     FileDialogs &m_dialogs;
     const Clock &m_clock;
+    // Each part reads those declared above it, and so goes before them: the kept windows first,
+    // then the units, the view with its widgets and last the commands.
     std::unique_ptr<Commands> m_commands;
     std::unique_ptr<MainView> m_view;
-    IndicatorBoxes *m_indicators = nullptr;
+    std::unique_ptr<MainGraph> m_graph;
+    std::unique_ptr<IndicatorBoxes> m_indicators;
+    std::unique_ptr<FileCommands> m_file;
+    std::unique_ptr<FuellingCommands> m_fuellings;
+    std::unique_ptr<ExportImportCommands> m_exportImport;
+    std::unique_ptr<ProgramInfoPanel> m_programInfo;
+    std::unique_ptr<ClockAndTray> m_clockAndTray;
+    std::unique_ptr<WhatIsItHelp> m_whatIsIt;
     std::unique_ptr<ProgramWindows> m_windows;
-    FileCommands *m_file = nullptr;
-    FuellingCommands *m_fuellings = nullptr;
-    MainGraph *m_graph = nullptr;
-    ClockAndTray *m_clockAndTray = nullptr;
-    ProgramInfoPanel *m_programInfo = nullptr;
-    WhatIsItHelp *m_whatIsIt = nullptr;
-    ExportImportCommands *m_exportImport = nullptr;
 
     bool Uz_mame_hlavny_formular = false;
 };

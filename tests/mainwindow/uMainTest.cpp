@@ -116,6 +116,18 @@ protected:
 
 } // namespace
 
+TEST_F(MainWindowTest, AWindowShownWithItsArchiveAndGraphIsDestroyedCleanly)
+{
+    // The address sanitizer catches a part that outlives what it reads while the window dies.
+    writeArchive("auta.vks");
+    writeSettings(Jazyk_anglicky, path("auta.vks"));
+    main->show();
+    main->FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_EQ(rows(), 2);
+    main.reset();
+}
+
 TEST_F(MainWindowTest, AFirstStartHasNoArchiveEnglishAndTheClassicStyle)
 {
     main->FormShow();
