@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
@@ -80,8 +81,8 @@ protected:
     // Types the passwords into the password window once it is up, one try each.
     void typePasswords(QStringList passwords)
     {
-        QTimer::singleShot(0, [this, passwords] {
-            TformProtection *w = main->formProtection();
+        script.then("formProtection", [passwords](QWidget *window) {
+            auto *w = static_cast<TformProtection *>(window);
             for (const QString &p : passwords) {
                 if (!w->isVisible())
                     return;
@@ -111,6 +112,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    ModalScript script;
     std::unique_ptr<TformMain> main;
 };
 
