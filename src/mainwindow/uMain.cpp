@@ -41,8 +41,9 @@ constexpr int kScaleStep = 140;
 // The language and style items with their words.
 const std::pair<const char *, const QString *> kLanguages[] = {
     {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
-const std::pair<const char *, const QString *> kStyles[] = {
-    {"mSimple", &Styl_jednoduchy}, {"mModern", &Styl_moderny}, {"mClassic", &Styl_klasicky}};
+const std::pair<const char *, Styles::Style> kStyles[] = {{"mSimple", Styles::Style::Simple},
+                                                          {"mModern", Styles::Style::Modern},
+                                                          {"mClassic", Styles::Style::Classic}};
 
 } // namespace
 
@@ -97,14 +98,12 @@ void TformMain::connectCommands()
                 action(name)->setChecked(true);
         });
     }
-    for (const auto &[name, word] : kStyles) {
-        m_commands->on(name, this, [this, name = name, word = word] {
-            if (m_state.settings.Styl == *word) {
+    for (const auto &[name, style] : kStyles) {
+        m_commands->on(name, this, [this, name = name, style = style] {
+            if (m_state.settings.Styl == Styles::wordOf(style))
                 action(name)->setChecked(true);
-                return;
-            }
-            m_state.settings.Styl = *word;
-            zobrazenie_stylu();
+            else
+                switchStyle(style);
         });
     }
     // The chooser switches the vehicle only when its list closes, never while it is browsed.
@@ -319,12 +318,13 @@ void TformMain::styl_klasicky()
 
 void TformMain::switchStyle(Styles::Style style)
 {
+    m_state.settings.Styl = Styles::wordOf(style);
     const quint8 graphColor = m_state.settings.GrafColorIndex;
     applyWindowStyle(this, style, graphColor);
     m_windows->applyStyle(style, graphColor);
     m_graph->showStyle(m_state.settings.Styl);
-    for (const auto &[item, word] : kStyles)
-        if (m_state.settings.Styl == *word)
+    for (const auto &[item, itemStyle] : kStyles)
+        if (itemStyle == style)
             action(item)->setChecked(true);
 }
 

@@ -79,7 +79,7 @@ public:
     void anglicky_j();
     void slovensky_j();
     void cesky_j();
-    // The three styles, each on every window at once; the callers set Styl.
+    // The three styles, each put in force (Styl) on every window at once.
     void styl_jednoduchy();
     void styl_moderny();
     void styl_klasicky();

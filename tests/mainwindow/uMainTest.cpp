@@ -598,3 +598,24 @@ TEST_F(MainWindowTest, TheScaleButtonsGrowAndShrinkTheWindowByOneStep)
     EXPECT_EQ(main->height(), height);
     EXPECT_FALSE(up->isVisibleTo(main.get()));
 }
+
+TEST_F(MainWindowTest, EachStyleProcedurePutsItsStyleInForce)
+{
+    main->FormShow();
+    const struct {
+        void (TformMain::*procedure)();
+        const QString &word;
+        const char *item;
+    } cases[] = {
+        {&TformMain::styl_moderny, Styl_moderny, "mModern"},
+        {&TformMain::styl_jednoduchy, Styl_jednoduchy, "mSimple"},
+        {&TformMain::styl_klasicky, Styl_klasicky, "mClassic"},
+    };
+    for (const auto &c : cases) {
+        (main.get()->*c.procedure)();
+        EXPECT_EQ(state.settings.Styl, c.word);
+        EXPECT_TRUE(main->action(c.item)->isChecked()) << c.item;
+        // Only the classic style offers the graph's colours.
+        EXPECT_EQ(main->action("mColorG")->isVisible(), c.word == Styl_klasicky) << c.item;
+    }
+}
