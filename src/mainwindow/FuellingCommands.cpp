@@ -106,9 +106,9 @@ void FuellingCommands::mCopyClick()
     const ProgramState &state = m_main.state();
     RecordClipboard = state.model.TabArray[state.model.Vozidlo][j];
     m_main.commands().setEnabled("mPaste", true);
-    QLabel *mark = m_main.view().stZaznamyM;
-    mark->setText(state.messages["Clip_RecordMark"]);
-    mark->setToolTip(FuelCommands::copyHint(*RecordClipboard, state.model.Mena));
+    MainView &view = m_main.view();
+    view.showClipboardMark(view.stZaznamyM, state.messages["Clip_RecordMark"],
+                           FuelCommands::copyHint(*RecordClipboard, state.model.Mena));
 }
 
 void FuellingCommands::mPasteClick()

@@ -42,6 +42,10 @@ public:
     void showCount(int fuellings);
     // No archive: empty table, chooser and clipboard marks, and the figures inaccessible.
     void clear(const MessageTable &messages);
+    // A clipboard box filled: its mark, and the hint of what it holds.
+    void showClipboardMark(QLabel *box, const QString &mark, const QString &hint);
+    // Both clipboard boxes empty.
+    void clearClipboardMarks();
     // The texts of the view that hold a word of the language in force: the clipboard marks of
     // filled boxes, the status word and the inaccessible figures.
     void translate(const QString &jazyk, const MessageTable &messages);

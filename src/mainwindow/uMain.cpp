@@ -415,17 +415,13 @@ void TformMain::runCommand(const char *command)
 
 void TformMain::markCostClipboard(const QString &hint)
 {
-    m_view->stNakladyM->setText(m_state.messages["Clip_CostMark"]);
-    m_view->stNakladyM->setToolTip(hint);
+    m_view->showClipboardMark(m_view->stNakladyM, m_state.messages["Clip_CostMark"], hint);
 }
 
 void TformMain::disablePaste()
 {
     m_commands->setEnabled("mPaste", false);
-    for (QLabel *mark : {m_view->stZaznamyM, m_view->stNakladyM}) {
-        mark->clear();
-        mark->setToolTip(QString());
-    }
+    m_view->clearClipboardMarks();
     emit pasteDisabled();
 }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,8 +24,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -618,4 +622,25 @@ TEST_F(MainWindowTest, EachStyleProcedurePutsItsStyleInForce)
         // Only the classic style offers the graph's colours.
         EXPECT_EQ(main->action("mColorG")->isVisible(), c.word == Styl_klasicky) << c.item;
     }
+}
+
+TEST_F(MainWindowTest, TheCostMarksHintShowsTheCostsTextAsItIs)
+{
+    main->FormShow();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QString hint = QStringLiteral("<b>x</b>; 05.02.2024; 80,00 €.");
+    main->markCostClipboard(hint);
+    auto *mark = child<QLabel>("stNakladyM");
+    EXPECT_EQ(mark->text(), QStringLiteral("C"));
+    EXPECT_EQ(mark->toolTip(), hint);
+    QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), mark->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(mark, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    // The hint shows markup as markup only when it is taken for rich text.
+    const QString shown = QToolTip::text();
+    EXPECT_EQ(Qt::mightBeRichText(shown) ? QTextDocumentFragment::fromHtml(shown).toPlainText()
+                                         : shown,
+              hint);
+    QToolTip::hideText();
 }
