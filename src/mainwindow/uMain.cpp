@@ -79,7 +79,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     // The state of a window just created: no archive, nothing to save.
     m_commands->disableStateCommands();
     // Last, so that every control of every window is there to carry the help.
-    m_whatIsIt->attach(QList<QWidget *>{this} + m_windows->all());
+    m_whatIsIt->attach(*m_windows);
 }
 
 TformMain::~TformMain()
@@ -494,26 +494,6 @@ void TformMain::listTabulkaDblClick()
 QAction *TformMain::action(const char *name) const
 {
     return m_commands->action(name);
-}
-
-TformProtection *TformMain::formProtection() const
-{
-    return m_windows->protection;
-}
-
-TformInfCar *TformMain::formInfCar() const
-{
-    return m_windows->infCar;
-}
-
-TformNewCar *TformMain::formNewCar() const
-{
-    return m_windows->newCar;
-}
-
-TformNewRecord *TformMain::formNewRecord() const
-{
-    return m_windows->newRecord;
 }
 
 QTableView *TformMain::fuelTable() const

@@ -24,10 +24,6 @@ class ProgramWindows;
 class Prompter;
 class QAction;
 class QTableView;
-class TformInfCar;
-class TformNewCar;
-class TformNewRecord;
-class TformProtection;
 class WhatIsItHelp;
 
 // The main window: the shell from which every command starts. Its menus and toolbars come from
@@ -113,10 +109,6 @@ public:
 
     // A menu, menu item or toolbar button by its name.
     QAction *action(const char *name) const;
-    TformProtection *formProtection() const;
-    TformInfCar *formInfCar() const;
-    TformNewCar *formNewCar() const;
-    TformNewRecord *formNewRecord() const;
     QTableView *fuelTable() const;
     int selectedRecord() const;
     void selectRow(int row);

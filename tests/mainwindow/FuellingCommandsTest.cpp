@@ -6,6 +6,7 @@
 #include "dialogs/uInfCar.h"
 #include "dialogs/uNewCar.h"
 #include "dialogs/uNewRecord.h"
+#include "mainwindow/ProgramWindows.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
@@ -110,7 +111,8 @@ TEST_F(FuellingCommandsTest, ANewFuellingTakesItsPlaceAndTheFiguresFollow)
     EXPECT_EQ(label("stSpotreba"), QStringLiteral("7,00 l/100 km."));
     EXPECT_FALSE(state.model.Saved);
     EXPECT_TRUE(main->action("mSave")->isEnabled());
-    EXPECT_EQ(main->formNewRecord()->windowTitle(), QStringLiteral("Vendrako - New Record"));
+    EXPECT_EQ(main->windows().window(QStringLiteral("formNewRecord"))->windowTitle(),
+              QStringLiteral("Vendrako - New Record"));
 
     // A refused entry stores nothing.
     enter("9000", "10", "10", QDate(2024, 3, 14));

@@ -3,6 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "archive/uProtection.h"
+#include "mainwindow/ProgramWindows.h"
 #include "platform/Prompter.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -59,7 +60,8 @@ protected:
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
-        main->formProtection()->checkDelayMs = 0;
+        static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
+            ->checkDelayMs = 0;
     }
 
     QString path(const char *name) const { return dir.path(QString::fromLatin1(name)); }
@@ -436,7 +438,8 @@ TEST_F(MainWindowTest, TheLanguageSwitch)
     EXPECT_EQ(child<QLabel>("stKolisanie")->text(), QStringLiteral("Neprístupné"));
     EXPECT_EQ(child<QLabel>("stSpotreba")->text(), QStringLiteral("7,25"));
     EXPECT_EQ(header(3), QStringLiteral("Cena [€]"));
-    EXPECT_EQ(main->formProtection()->windowTitle(), QStringLiteral("Vendrako - Ochrana archívu"));
+    EXPECT_EQ(main->windows().window(QStringLiteral("formProtection"))->windowTitle(),
+              QStringLiteral("Vendrako - Ochrana archívu"));
 
     main->action("mCzech")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Uloženo"));
