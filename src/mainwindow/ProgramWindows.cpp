@@ -29,7 +29,7 @@
 #include "mainwindow/uLegend.h"
 #include "mainwindow/uMain.h"
 #include "mainwindow/uOtherSettings.h"
-#include "platform/LockLights.h"
+#include "platform/SystemLockLights.h"
 #include "statistics/uCarComments.h"
 #include "statistics/uCarReport.h"
 #include "statistics/uFuelConsumption.h"
