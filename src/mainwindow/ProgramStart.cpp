@@ -17,12 +17,6 @@ QString text(const QString &jazyk, const char *key)
     return languageTable(jazyk).text(QStringLiteral("ProgramMain.") + QLatin1String(key));
 }
 
-QString knownLanguage(const QString &word, const QString &fallback)
-{
-    return word == Jazyk_anglicky || word == Jazyk_slovensky || word == Jazyk_cesky ? word
-                                                                                    : fallback;
-}
-
 } // namespace
 
 QString runningAlreadyText(const QString &jazyk)
@@ -40,8 +34,7 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
 {
     const DiaryRead diary = readDiary(diaryPath);
     // Once the diary's first line is read it names the language, English for any other word.
-    const QString language =
-        diary.opened ? knownLanguage(diary.language, Jazyk_anglicky) : startupLanguage;
+    const QString language = diary.opened ? knownLanguage(diary.language) : startupLanguage;
     if (diary.result == DiaryRead::Result::FileDamaged) {
         prompter.warning(nullptr, text(language, "DiaryDamaged"));
         return DiaryStart::End;
