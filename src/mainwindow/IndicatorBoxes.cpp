@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kFieldSize = 14;
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 // The field of all vehicles: its colour tells, a click lists, the right button offers the menu.
 class AllVehiclesField : public QLabel {
@@ -104,7 +102,9 @@ void IndicatorBoxes::setAll(Indicator &in, ChangeIndicators::AllVehicles all)
     in.field->setAutoFillBackground(lit);
     if (lit) {
         QPalette p = in.field->palette();
-        p.setColor(QPalette::Window, all == ChangeIndicators::AllVehicles::InOrder ? kGreen : kRed);
+        p.setColor(
+            QPalette::Window,
+            QColor(all == ChangeIndicators::AllVehicles::InOrder ? InOrderColor : NotInOrderColor));
         in.field->setPalette(p);
     }
     in.field->update();
