@@ -291,8 +291,7 @@ void TformMain::zobrazenie_meny()
     if (!caption)
         return;
     m_view->fuelTable->setHeaderData(3, Qt::Horizontal,
-                                     m_state.messages.Word_Price + QStringLiteral(" [") +
-                                         caption->symbol + u']');
+                                     m_state.messages.priceCaption(caption->symbol));
     m_view->fuelTable->setHeaderData(4, Qt::Horizontal, caption->perLitre);
     emit currencyShown(caption->symbol);
 }
