@@ -46,11 +46,8 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
         return DiaryStart::End;
     // The question's buttons speak its language.
     followQtTranslation(language);
-    const char *key = due.today && due.oldUnread ? "DiaryTodayAndOldUnread"
-                      : due.today                ? "DiaryRemarkToday"
-                                                 : "DiaryOldRemarkUnread";
     return prompter.ask(nullptr, Prompter::Kind::Information, Prompter::Buttons::YesNo,
-                        text(language, key)) == Prompter::Answer::Yes
+                        text(language, due.reminder())) == Prompter::Answer::Yes
                ? DiaryStart::Go
                : DiaryStart::End;
 }

@@ -185,11 +185,9 @@ void TformMain::nacitanie_poznamok(bool diaryStartMode)
     const DueRemarks due = dueRemarks(diary.remarks, m_clock.today());
     if (!due.any())
         return;
-    const char *slot = due.today && due.oldUnread ? "Msg_DiaryTodayAndOldUnread"
-                       : due.today                ? "Msg_DiaryRemarkToday"
-                                                  : "Msg_DiaryOldRemarkUnread";
+    const QByteArray slot = QByteArrayLiteral("Msg_") + due.reminder();
     if (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                       m_state.messages[slot]) == Prompter::Answer::Yes)
+                       m_state.messages[slot.constData()]) == Prompter::Answer::Yes)
         m_windows->diary->exec();
 }
 

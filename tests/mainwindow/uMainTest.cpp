@@ -5,6 +5,7 @@
 #include "archive/uProtection.h"
 #include "mainwindow/ProgramWindows.h"
 #include "platform/Prompter.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
@@ -646,4 +647,36 @@ TEST_F(MainWindowTest, TheCostMarksHintShowsTheCostsTextAsItIs)
                                          : shown,
               hint);
     QToolTip::hideText();
+}
+
+TEST_F(MainWindowTest, TheDiaryReminderAfterTheStartNamesWhatIsDue)
+{
+    const QDate today(2024, 2, 29);
+    const FakeClock clock(today);
+    ProgramState own;
+    own.settingsPath = state.settingsPath;
+    own.diaryPath = path("diary");
+    TformMain window(own, prompter, dialogs, clock);
+    window.FormShow();
+    auto remark = [](QDate day, bool read) {
+        return DataFormats::formatDate(day).toLatin1() + ";Servis" + (read ? "/ZuT" : "/ZuF");
+    };
+    const struct {
+        QByteArray diary;
+        const char *question;
+    } cases[] = {
+        {invertedLines({"anglicky", "1", remark(today, true)}),
+         "You have written a remark in the diary on this day!"},
+        {invertedLines({"anglicky", "1", remark(today.addDays(-1), false)}),
+         "You have not read an old remark yet!"},
+        {invertedLines({"anglicky", "2", remark(today, true), remark(today.addDays(-9), false)}),
+         "You have written a remark in the diary on this day and have not yet read the old one!"},
+    };
+    for (const auto &c : cases) {
+        dir.write(QStringLiteral("diary"), c.diary);
+        prompter.answers = {Prompter::Answer::No};
+        window.nacitanie_poznamok(false);
+        EXPECT_EQ(prompter.last(),
+                  QString::fromLatin1(c.question) + QStringLiteral("\r\nDo you want to read it?"));
+    }
 }
