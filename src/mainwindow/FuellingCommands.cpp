@@ -51,7 +51,7 @@ void FuellingCommands::mNewClick()
     m_main.zoradenie_tabulky();
     const QList<FuelRecord> &fuellings = model.TabArray[model.Vozidlo];
     const QDate day = !fuellings.isEmpty() && state.settings.ShowLastDate ? fuellings.first().Date
-                                                                          : QDate::currentDate();
+                                                                          : m_main.clock().today();
     TformNewRecord *dialog = m_main.windows().newRecord;
     dialog->prepareNew(day);
     dialog->setWindowTitle(m_main.windowText(QStringLiteral("formMain.NewRecordTitle")));

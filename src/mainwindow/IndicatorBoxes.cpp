@@ -128,7 +128,7 @@ void IndicatorBoxes::kontrola_oleja()
 {
     ProgramState &s = m_main.state();
     const ChangeIndicators::Summary summary =
-        ChangeIndicators::oil(s.model, QDate::currentDate(), s.messages);
+        ChangeIndicators::oil(s.model, m_main.clock().today(), s.messages);
     s.model.OilIndicatorList = summary.list;
     show(m_oil, summary, &IndicatorBoxes::spracovanie_popupu);
     emit oilShown(summary.current);
@@ -138,7 +138,7 @@ void IndicatorBoxes::kontrola_ostatnych_vymien()
 {
     ProgramState &s = m_main.state();
     const ChangeIndicators::Summary summary =
-        ChangeIndicators::otherChanges(s.model, QDate::currentDate(), s.messages);
+        ChangeIndicators::otherChanges(s.model, m_main.clock().today(), s.messages);
     s.model.OtherChangesIndicatorList = summary.list;
     show(m_other, summary, &IndicatorBoxes::spracovanie_popupuOV);
     emit otherChangesShown(summary.current);

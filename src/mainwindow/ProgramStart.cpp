@@ -4,6 +4,7 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/QtTranslations.h"
+#include "platform/Clock.h"
 #include "platform/Prompter.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ bool isDiaryStartSwitch(const QStringList &arguments)
 }
 
 DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
-                          const QString &diaryPath)
+                          const QString &diaryPath, const Clock &clock)
 {
     const DiaryRead diary = readDiary(diaryPath);
     // Once the diary's first line is read it names the language, English for any other word.
@@ -41,7 +42,7 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
     }
     if (diary.result == DiaryRead::Result::RemarksAreaDamaged)
         return DiaryStart::End;
-    const DueRemarks due = dueRemarks(diary.remarks, QDate::currentDate());
+    const DueRemarks due = dueRemarks(diary.remarks, clock.today());
     if (!due.any())
         return DiaryStart::End;
     // The question's buttons speak its language.
