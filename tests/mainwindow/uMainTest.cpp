@@ -468,7 +468,9 @@ TEST_F(MainWindowTest, QtsOwnTextsSpeakTheLanguageInForce)
     // The Yes of a question the program asks, which is then answered No.
     auto yes = [&] {
         QString text;
-        QTimer::singleShot(0, [&text] {
+        // The answer dies with the call, also when no question came.
+        const QObject answering;
+        QTimer::singleShot(0, &answering, [&text] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             text = box->button(QMessageBox::Yes)->text().remove(u'&');
