@@ -12,7 +12,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTableView>
 
 FuellingCommands::FuellingCommands(TformMain &main) : QObject(&main), m_main(main)
