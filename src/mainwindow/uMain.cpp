@@ -38,7 +38,7 @@ namespace {
 
 constexpr int kScaleStep = 140;
 
-// The language and style items with their words.
+// The language items with their words, and the style items with their styles.
 const std::pair<const char *, const QString *> kLanguages[] = {
     {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
 const std::pair<const char *, Styles::Style> kStyles[] = {{"mSimple", Styles::Style::Simple},
