@@ -26,3 +26,8 @@ void MessageTable::setText(const char *slot, const QString &text)
 {
     m_slots.insert(QString::fromLatin1(slot), text);
 }
+
+QString MessageTable::priceCaption(const QString &symbol) const
+{
+    return Word_Price + QStringLiteral(" [") + symbol + u']';
+}

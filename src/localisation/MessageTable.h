@@ -17,6 +17,8 @@ public:
     void setText(const char *slot, const QString &text);
 
     QString Word_Price;
+    // The title of a price column: the price word and the currency symbol, "Price [€]".
+    QString priceCaption(const QString &symbol) const;
 
 private:
     QHash<QString, QString> m_slots;
