@@ -233,6 +233,9 @@ const QSet<QByteArray> &skippedDestinations()
 
 // Groups nested deeper than this are no note's text but a file made to exhaust memory.
 constexpr int MaxDepth = 1000;
+// A note has a handful of fonts. A table of thousands is a file made to stall the reading: the
+// document compares the formats of different fonts one by one.
+constexpr qsizetype MaxFonts = 256;
 
 class Reader {
 public:
@@ -604,7 +607,7 @@ private:
 
     void commitFont()
     {
-        if (m_fontIndex >= 0)
+        if (m_fontIndex >= 0 && (m_fonts.size() < MaxFonts || m_fonts.contains(m_fontIndex)))
             m_fonts.insert(m_fontIndex, m_fontName.trimmed());
         m_fontIndex = -1;
         m_fontName.clear();

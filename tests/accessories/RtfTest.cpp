@@ -64,6 +64,34 @@ std::vector<std::string> describe(const QTextDocument &d)
     return out;
 }
 
+// The runs of every paragraph as they show: adjacent fragments that look alike are one run, and
+// a look left to the document's font is that font's.
+std::vector<std::string> describeAsShown(const QTextDocument &d)
+{
+    std::vector<std::string> out;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        out.push_back("paragraph " + std::to_string(int(b.blockFormat().alignment())));
+        std::string look;
+        QString text;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font().resolve(d.defaultFont());
+            f.setFontFamilies({font.family()});
+            f.setFontPointSize(font.pointSizeF());
+            const std::string next = describe(f, QString());
+            if (next != look && !text.isEmpty()) {
+                out.push_back(QString::fromStdString(look).prepend(text).toStdString());
+                text.clear();
+            }
+            look = next;
+            text += it.fragment().text();
+        }
+        if (!text.isEmpty())
+            out.push_back(QString::fromStdString(look).prepend(text).toStdString());
+    }
+    return out;
+}
+
 QString u(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -166,4 +194,21 @@ TEST(Rtf, AStreamThatBreaksOffKeepsWhatWasRead)
     EXPECT_TRUE(Rtf::read("{\\rtf1 ab{\\*\\blip\\bin3 }}}}cd}ignored after the end", d));
     EXPECT_EQ(d.toPlainText(), u("abcd"));
     EXPECT_FALSE(Rtf::isRtf("Plain text {\\rtf1 later"));
+}
+
+// A table of thousands of fonts would stall the reading.
+TEST(Rtf, FontsBeyondTheFirstHundredsShowInTheDefaultFont)
+{
+    QByteArray bytes = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i <= 256; ++i)
+        bytes += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    bytes += "}\\f255 a\\f256 b}";
+    QTextDocument d;
+    ASSERT_TRUE(Rtf::read(bytes, d));
+    const std::vector<std::string> expected = {
+        "paragraph 1",
+        "a|F255|12|b0i0u0s0|auto|none",
+        "b|F0|12|b0i0u0s0|auto|none",
+    };
+    EXPECT_EQ(describeAsShown(d), expected);
 }
