@@ -20,6 +20,8 @@ namespace {
 
 // Half-points, as \fs counts them; RTF's own default is 12 points.
 constexpr int DefaultHalfPoints = 24;
+// The sizes a note keeps, the same in reading and in writing: one point to 1638.
+constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
 
 // What one run of text looks like, as the stream records it.
@@ -48,18 +50,22 @@ public:
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             m_body += "\\pard";
             m_body += alignment(block.blockFormat().alignment());
-            bool empty = true;
+            // A look is written where it changes: fragments whose formats differ only in what
+            // they leave to the document's font read back as one.
+            QByteArray current;
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.isValid())
                     continue;
-                look(fragment.charFormat());
+                if (const QByteArray l = look(fragment.charFormat()); l != current) {
+                    m_body += l;
+                    current = l;
+                }
                 text(fragment.text());
-                empty = false;
             }
             // An empty line keeps the size of its font.
-            if (empty)
-                look(block.charFormat());
+            if (current.isEmpty())
+                m_body += look(block.charFormat());
             m_body += "\\par\r\n";
         }
         return header() + m_body + '}';
@@ -77,51 +83,51 @@ private:
         return "";
     }
 
-    int fontIndex(const QString &family)
+    // The tables' entries in the order of their first use. They are looked up by hash, as a
+    // note read from a hostile file may hold many thousands of colours.
+    template <typename T>
+    static int indexIn(QList<T> &table, QHash<T, int> &indexes, const T &entry)
     {
-        qsizetype i = m_fonts.indexOf(family);
-        if (i < 0) {
-            i = m_fonts.size();
-            m_fonts.append(family);
+        auto it = indexes.constFind(entry);
+        if (it == indexes.cend()) {
+            it = indexes.insert(entry, int(table.size()));
+            table.append(entry);
         }
-        return int(i);
+        return *it;
     }
+
+    int fontIndex(const QString &family) { return indexIn(m_fonts, m_fontIndexes, family); }
 
     int colourIndex(const QBrush &brush)
     {
         if (brush.style() == Qt::NoBrush)
             return 0;
-        const QRgb rgb = brush.color().rgb() & 0xFFFFFF;
-        qsizetype i = m_colours.indexOf(rgb);
-        if (i < 0) {
-            i = m_colours.size();
-            m_colours.append(rgb);
-        }
-        return int(i) + 1;
+        return indexIn(m_colours, m_colourIndexes, brush.color().rgb() & 0xFFFFFF) + 1;
     }
 
-    void look(const QTextCharFormat &format)
+    QByteArray look(const QTextCharFormat &format)
     {
         const QFont font = format.font().resolve(m_base);
         double points = font.pointSizeF();
         if (points <= 0)
             points = font.pixelSize() * 0.75;
-        const int halfPoints = std::clamp(qRound(points * 2), 2, MaxHalfPoints);
-        m_body += "\\plain\\f" + QByteArray::number(fontIndex(font.family())) + "\\fs" +
-                  QByteArray::number(halfPoints);
+        const int halfPoints = std::clamp(qRound(points * 2), MinHalfPoints, MaxHalfPoints);
+        QByteArray out = "\\plain\\f" + QByteArray::number(fontIndex(font.family())) + "\\fs" +
+                         QByteArray::number(halfPoints);
         if (font.bold())
-            m_body += "\\b";
+            out += "\\b";
         if (font.italic())
-            m_body += "\\i";
+            out += "\\i";
         if (font.underline())
-            m_body += "\\ul";
+            out += "\\ul";
         if (font.strikeOut())
-            m_body += "\\strike";
+            out += "\\strike";
         if (const int c = colourIndex(format.foreground()))
-            m_body += "\\cf" + QByteArray::number(c);
+            out += "\\cf" + QByteArray::number(c);
         if (const int c = colourIndex(format.background()))
-            m_body += "\\highlight" + QByteArray::number(c);
-        m_body += ' ';
+            out += "\\highlight" + QByteArray::number(c);
+        out += ' ';
+        return out;
     }
 
     static void escape(QStringView text, QByteArray &out)
@@ -171,7 +177,9 @@ private:
 
     QFont m_base;
     QStringList m_fonts;
+    QHash<QString, int> m_fontIndexes;
     QList<QRgb> m_colours;
+    QHash<QRgb, int> m_colourIndexes;
     QByteArray m_body;
 };
 
@@ -417,10 +425,14 @@ private:
         if (s.destination == Destination::Skip)
             return true;
         if (s.destination == Destination::FontTable) {
+            m_unicodePending = 0;
             if (word == "f" && hasParameter) {
                 if (m_fontIndex >= 0)
                     commitFont();
                 m_fontIndex = parameter;
+            } else if (word == "u") {
+                fontNameCharacter(unicodeCharacter(parameter));
+                m_unicodePending = s.unicodeSkip;
             }
             return true;
         }
@@ -447,7 +459,7 @@ private:
         } else if (word == "tab") {
             character(QChar(u'\t'));
         } else if (word == "u") {
-            character(QChar(char16_t(parameter < 0 ? parameter + 65536 : parameter)));
+            character(unicodeCharacter(parameter));
             m_unicodePending = s.unicodeSkip;
             return true;
         } else if (word == "uc") {
@@ -468,8 +480,9 @@ private:
         } else if (word == "f") {
             look.font = parameter;
         } else if (word == "fs") {
-            look.halfPoints = hasParameter && parameter > 0 ? std::min(parameter, MaxHalfPoints)
-                                                            : DefaultHalfPoints;
+            look.halfPoints = hasParameter && parameter > 0
+                                  ? std::clamp(parameter, MinHalfPoints, MaxHalfPoints)
+                                  : DefaultHalfPoints;
         } else if (word == "b") {
             look.bold = on;
         } else if (word == "i") {
@@ -529,7 +542,7 @@ private:
             if (b == ';')
                 commitFont();
             else
-                m_fontName += c;
+                fontNameCharacter(c);
             return;
         }
         character(c);
@@ -546,15 +559,33 @@ private:
         return table.at(b);
     }
 
+    // \uN counts its parameter as a signed 16-bit number.
+    static QChar unicodeCharacter(int parameter)
+    {
+        return QChar(char16_t(parameter < 0 ? parameter + 65536 : parameter));
+    }
+
+    // Whether the character just read stands in for the \uN before it, which it then uses up.
+    bool standIn()
+    {
+        if (m_unicodePending == 0)
+            return false;
+        --m_unicodePending;
+        return true;
+    }
+
+    void fontNameCharacter(QChar c)
+    {
+        // A name has no control characters, nor tabs: \tab there is no part of it.
+        if (!standIn() && c.unicode() >= 0x20)
+            m_fontName += c;
+    }
+
     void character(QChar c)
     {
         const GroupState &s = state();
-        if (s.destination != Destination::Text)
+        if (s.destination != Destination::Text || standIn())
             return;
-        if (m_unicodePending > 0) {
-            --m_unicodePending;
-            return;
-        }
         if (c.unicode() < 0x20 && c != u'\t')
             return;
         if (m_paragraphPending) {

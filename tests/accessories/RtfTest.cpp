@@ -212,3 +212,38 @@ TEST(Rtf, FontsBeyondTheFirstHundredsShowInTheDefaultFont)
     };
     EXPECT_EQ(describeAsShown(d), expected);
 }
+
+TEST(Rtf, WhatIsReadIsWrittenAsItShowsAndReadsBackTheSame)
+{
+    const QFont base(QStringLiteral("DejaVu Sans"), 10);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"control characters in a font's name",
+         "{\\rtf1{\\fonttbl{\\f0 MS\\'00\\'09 Sans\x01;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|MS Sans|10|b0i0u0s0|auto|none"}},
+        {"text before any look, then the look of the document's font",
+         "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}a\\plain\\f0\\fs20 b}",
+         {"paragraph 1", "ab|DejaVu Sans|10|b0i0u0s0|auto|none"}},
+        {"a size below one point",
+         "{\\rtf1\\fs1 tiny}",
+         {"paragraph 1", "tiny|DejaVu Sans|1|b0i0u0s0|auto|none"}},
+        {"a font's name with letters outside the code page",
+         "{\\rtf1\\uc1{\\fonttbl{\\f0 \\u937?\\u-10179?\\u-8704? Sans;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|\u03A9\U0001F600 Sans|10|b0i0u0s0|auto|none"}},
+    };
+    for (const auto &c : cases) {
+        QTextDocument first;
+        first.setDefaultFont(base);
+        ASSERT_TRUE(Rtf::read(c.bytes, first)) << c.what;
+        EXPECT_EQ(describeAsShown(first), c.shown) << c.what;
+        const QByteArray written = Rtf::write(first);
+        QTextDocument second;
+        second.setDefaultFont(base);
+        ASSERT_TRUE(Rtf::read(written, second)) << c.what;
+        EXPECT_EQ(describeAsShown(second), c.shown) << c.what;
+        EXPECT_EQ(Rtf::write(second).toStdString(), written.toStdString()) << c.what;
+    }
+}
