@@ -12,6 +12,9 @@
 #include <QTextDocument>
 
 #include <array>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace Rtf {
@@ -35,6 +38,15 @@ struct Look {
     int foreground = 0; // index into the colour table; 0 for the automatic colour
     int background = 0;
 };
+
+// The size of a font as \fs counts it, within the sizes a note keeps.
+int halfPointsOf(const QFont &font)
+{
+    double points = font.pointSizeF();
+    if (points <= 0)
+        points = font.pixelSize() * 0.75;
+    return std::clamp(qRound(points * 2), MinHalfPoints, MaxHalfPoints);
+}
 
 // ---- writing ----------------------------------------------------------------------------------
 
@@ -108,12 +120,8 @@ private:
     QByteArray look(const QTextCharFormat &format)
     {
         const QFont font = format.font().resolve(m_base);
-        double points = font.pointSizeF();
-        if (points <= 0)
-            points = font.pixelSize() * 0.75;
-        const int halfPoints = std::clamp(qRound(points * 2), MinHalfPoints, MaxHalfPoints);
         QByteArray out = "\\plain\\f" + QByteArray::number(fontIndex(font.family())) + "\\fs" +
-                         QByteArray::number(halfPoints);
+                         QByteArray::number(halfPointsOf(font));
         if (font.bold())
             out += "\\b";
         if (font.italic())
@@ -244,6 +252,10 @@ constexpr int MaxDepth = 1000;
 // A note has a handful of fonts. A table of thousands is a file made to stall the reading: the
 // document compares the formats of different fonts one by one.
 constexpr qsizetype MaxFonts = 256;
+// Each font in each size, weight and slant a note shows is a font Qt loads and keeps, and the more
+// it keeps, the longer each further one takes; a stream of thousands would stall the showing of the
+// note. Beyond these the text shows in the document's font at the default size.
+constexpr std::size_t MaxFaces = 256;
 
 class Reader {
 public:
@@ -252,14 +264,17 @@ public:
         m_cursor.movePosition(QTextCursor::End);
         m_blockFormat = m_cursor.blockFormat();
         m_blockFormat.setAlignment(Qt::AlignLeft);
-        m_defaultFamily = document.defaultFont().family();
+        const QFont base = document.defaultFont();
+        m_defaultFamily = base.family();
+        m_defaultFace = {m_defaultFamily, halfPointsOf(base), base.bold(), base.italic()};
     }
 
     bool run()
     {
         m_cursor.beginEditBlock();
         const bool complete = parse();
-        flush();
+        if (!m_paragraphPending)
+            endBlock();
         m_cursor.endEditBlock();
         return complete;
     }
@@ -590,7 +605,7 @@ private:
             return;
         if (m_paragraphPending) {
             flush();
-            m_cursor.insertBlock(m_blockFormat, m_format);
+            m_cursor.insertBlock(m_blockFormat, shownFormat());
             m_paragraphPending = false;
         }
         m_text += c;
@@ -604,7 +619,9 @@ private:
             return;
         if (m_paragraphPending) {
             flush();
-            m_cursor.insertBlock(m_blockFormat, m_format);
+            m_cursor.insertBlock(m_blockFormat, shownFormat());
+        } else {
+            endBlock();
         }
         m_paragraphPending = true;
         m_unicodePending = 0;
@@ -619,10 +636,39 @@ private:
     void setLook(const Look &look)
     {
         flush();
+        m_look = look;
+    }
+
+    // An empty line keeps the look it ends in.
+    void endBlock()
+    {
+        flush();
+        if (m_cursor.block().length() == 1)
+            m_cursor.setBlockCharFormat(shownFormat());
+    }
+
+    // The format of the text in the current look, as the note shows it. Text before any look
+    // is in the document's font.
+    QTextCharFormat shownFormat()
+    {
+        if (!m_look) {
+            m_faces.insert(m_defaultFace);
+            return {};
+        }
+        const Look &look = *m_look;
+        QString family = m_fonts.value(look.font, m_fonts.value(m_defaultFont));
+        if (family.isEmpty())
+            family = m_defaultFamily;
+        int halfPoints = look.halfPoints;
+        if (m_faces.size() >= MaxFaces &&
+            !m_faces.contains({family, halfPoints, look.bold, look.italic})) {
+            family = m_defaultFamily;
+            halfPoints = DefaultHalfPoints;
+        }
+        m_faces.insert({family, halfPoints, look.bold, look.italic});
         QTextCharFormat f;
-        const QString family = m_fonts.value(look.font, m_fonts.value(m_defaultFont));
-        f.setFontFamilies({family.isEmpty() ? m_defaultFamily : family});
-        f.setFontPointSize(look.halfPoints / 2.0);
+        f.setFontFamilies({family});
+        f.setFontPointSize(halfPoints / 2.0);
         f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(look.italic);
         f.setFontUnderline(look.underline);
@@ -631,9 +677,7 @@ private:
             f.setForeground(c);
         if (const QColor c = m_colours.value(look.background); c.isValid())
             f.setBackground(c);
-        m_format = f;
-        if (!m_paragraphPending && m_cursor.block().length() == 1)
-            m_cursor.setBlockCharFormat(f);
+        return f;
     }
 
     void commitFont()
@@ -648,7 +692,7 @@ private:
     {
         if (m_text.isEmpty())
             return;
-        m_cursor.insertText(m_text, m_format);
+        m_cursor.insertText(m_text, shownFormat());
         m_text.clear();
     }
 
@@ -656,7 +700,7 @@ private:
     qsizetype m_pos = 0;
     QTextCursor m_cursor;
     QTextBlockFormat m_blockFormat;
-    QTextCharFormat m_format;
+    std::optional<Look> m_look; // none before the stream sets one
     QString m_text;
     std::vector<GroupState> m_stack;
     bool m_destinationPending = false;
@@ -669,6 +713,9 @@ private:
     QString m_defaultFamily;
     int m_fontIndex = -1;
     QString m_fontName;
+    using Face = std::tuple<QString, int, bool, bool>; // family, half-points, bold, italic
+    std::set<Face> m_faces;
+    Face m_defaultFace;
     QList<QColor> m_colours;
     QColor m_colour{0, 0, 0};
     bool m_colourSet = false;

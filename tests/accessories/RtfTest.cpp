@@ -213,6 +213,23 @@ TEST(Rtf, FontsBeyondTheFirstHundredsShowInTheDefaultFont)
     EXPECT_EQ(describeAsShown(d), expected);
 }
 
+// Each further font and size takes longer to show: thousands would stall the showing.
+TEST(Rtf, FacesBeyondTheFirstHundredsShowInTheDocumentsFontAtTheDefaultSize)
+{
+    QByteArray bytes = "{\\rtf1{\\fonttbl{\\f0 F0;}}\\f0";
+    for (int halfPoints = 2; halfPoints < 2 + 256; ++halfPoints)
+        bytes += "\\fs" + QByteArray::number(halfPoints) + " a";
+    bytes += "\\fs2 b\\b c\\fs300 d}";
+    QTextDocument d;
+    d.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ASSERT_TRUE(Rtf::read(bytes, d));
+    const std::vector<std::string> shown = describeAsShown(d);
+    ASSERT_EQ(shown.size(), 1 + 256 + 2);
+    EXPECT_EQ(shown[256], "a|F0|128.5|b0i0u0s0|auto|none");
+    EXPECT_EQ(shown[257], "b|F0|1|b0i0u0s0|auto|none");
+    EXPECT_EQ(shown[258], "cd|DejaVu Sans|12|b1i0u0s0|auto|none");
+}
+
 TEST(Rtf, WhatIsReadIsWrittenAsItShowsAndReadsBackTheSame)
 {
     const QFont base(QStringLiteral("DejaVu Sans"), 10);
