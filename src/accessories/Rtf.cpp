@@ -138,26 +138,50 @@ private:
         return out;
     }
 
+    static void unicodeEscape(char16_t u, QByteArray &out)
+    {
+        out += "\\u" + QByteArray::number(qint16(u)) + '?';
+    }
+
+    static void escapeCharacter(QChar c, QByteArray &out)
+    {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += char(u);
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (const auto b = Cp1250::encode(QStringView(&c, 1))) {
+            out += "\\'" + QByteArray::number(quint8(b->at(0)), 16).rightJustified(2, '0');
+        } else {
+            unicodeEscape(u, out);
+        }
+    }
+
+    // Control characters and pictures have no place in the note's text.
     static void escape(QStringView text, QByteArray &out)
     {
         for (QChar c : text) {
             const char16_t u = c.unicode();
-            if (u == u'\\' || u == u'{' || u == u'}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == u'\t') {
+            if (u == u'\t')
                 out += "\\tab ";
-            } else if (u == QChar::LineSeparator) {
+            else if (u == QChar::LineSeparator)
                 out += "\\line ";
-            } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
-                // Control characters and pictures have no place in the note's text.
-            } else if (u < 0x80) {
-                out += char(u);
-            } else if (const auto b = Cp1250::encode(QStringView(&c, 1))) {
-                out += "\\'" + QByteArray::number(quint8(b->at(0)), 16).rightJustified(2, '0');
-            } else {
-                out += "\\u" + QByteArray::number(qint16(u)) + '?';
-            }
+            else if (u >= 0x20 && u != QChar::ObjectReplacementCharacter)
+                escapeCharacter(c, out);
+        }
+    }
+
+    // In the font table a ';' ends the name, and a line break or a picture would be lost: the
+    // name keeps them as \uN.
+    static void escapeName(QStringView name, QByteArray &out)
+    {
+        for (QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u == u';' || u == QChar::LineSeparator || u == QChar::ObjectReplacementCharacter)
+                unicodeEscape(u, out);
+            else if (u >= 0x20)
+                escapeCharacter(c, out);
         }
     }
 
@@ -168,7 +192,7 @@ private:
         QByteArray h = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl";
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             h += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 ";
-            escape(QString(m_fonts[i]).remove(u';'), h);
+            escapeName(m_fonts[i], h);
             h += ";}";
         }
         h += '}';

@@ -250,6 +250,9 @@ TEST(Rtf, WhatIsReadIsWrittenAsItShowsAndReadsBackTheSame)
         {"a font's name with letters outside the code page",
          "{\\rtf1\\uc1{\\fonttbl{\\f0 \\u937?\\u-10179?\\u-8704? Sans;}}\\f0\\fs20 x}",
          {"paragraph 1", "x|\u03A9\U0001F600 Sans|10|b0i0u0s0|auto|none"}},
+        {"a font's name with a semicolon, a line break and a picture's mark",
+         "{\\rtf1{\\fonttbl{\\f0 A\\u59?B\\u8232?C\\u-4?D;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|A;B\u2028C\uFFFCD|10|b0i0u0s0|auto|none"}},
     };
     for (const auto &c : cases) {
         QTextDocument first;
