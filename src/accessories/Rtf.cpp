@@ -625,7 +625,8 @@ private:
         const GroupState &s = state();
         if (s.destination != Destination::Text || standIn())
             return;
-        if (c.unicode() < 0x20 && c != u'\t')
+        // Control characters are no text, and a picture's mark stands for no picture here.
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::ObjectReplacementCharacter)
             return;
         if (m_paragraphPending) {
             flush();

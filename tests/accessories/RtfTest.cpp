@@ -253,6 +253,9 @@ TEST(Rtf, WhatIsReadIsWrittenAsItShowsAndReadsBackTheSame)
         {"a font's name with a semicolon, a line break and a picture's mark",
          "{\\rtf1{\\fonttbl{\\f0 A\\u59?B\\u8232?C\\u-4?D;}}\\f0\\fs20 x}",
          {"paragraph 1", "x|A;B\u2028C\uFFFCD|10|b0i0u0s0|auto|none"}},
+        {"a picture's mark without its picture",
+         "{\\rtf1\\u-4?\\i x}",
+         {"paragraph 1", "x|DejaVu Sans|12|b0i1u0s0|auto|none"}},
     };
     for (const auto &c : cases) {
         QTextDocument first;
