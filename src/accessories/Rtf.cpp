@@ -12,6 +12,9 @@
 #include <QTextDocument>
 
 #include <array>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace Rtf {
@@ -20,6 +23,8 @@ namespace {
 
 // Half-points, as \fs counts them; RTF's own default is 12 points.
 constexpr int DefaultHalfPoints = 24;
+// The sizes a note keeps, the same in reading and in writing: one point to 1638.
+constexpr int MinHalfPoints = 2;
 constexpr int MaxHalfPoints = 3276;
 
 // What one run of text looks like, as the stream records it.
@@ -33,6 +38,15 @@ struct Look {
     int foreground = 0; // index into the colour table; 0 for the automatic colour
     int background = 0;
 };
+
+// The size of a font as \fs counts it, within the sizes a note keeps.
+int halfPointsOf(const QFont &font)
+{
+    double points = font.pointSizeF();
+    if (points <= 0)
+        points = font.pixelSize() * 0.75;
+    return std::clamp(qRound(points * 2), MinHalfPoints, MaxHalfPoints);
+}
 
 // ---- writing ----------------------------------------------------------------------------------
 
@@ -48,18 +62,22 @@ public:
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             m_body += "\\pard";
             m_body += alignment(block.blockFormat().alignment());
-            bool empty = true;
+            // A look is written where it changes: fragments whose formats differ only in what
+            // they leave to the document's font read back as one.
+            QByteArray current;
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.isValid())
                     continue;
-                look(fragment.charFormat());
+                if (const QByteArray l = look(fragment.charFormat()); l != current) {
+                    m_body += l;
+                    current = l;
+                }
                 text(fragment.text());
-                empty = false;
             }
             // An empty line keeps the size of its font.
-            if (empty)
-                look(block.charFormat());
+            if (current.isEmpty())
+                m_body += look(block.charFormat());
             m_body += "\\par\r\n";
         }
         return header() + m_body + '}';
@@ -77,73 +95,93 @@ private:
         return "";
     }
 
-    int fontIndex(const QString &family)
+    // The tables' entries in the order of their first use. They are looked up by hash, as a
+    // note read from a hostile file may hold many thousands of colours.
+    template <typename T>
+    static int indexIn(QList<T> &table, QHash<T, int> &indexes, const T &entry)
     {
-        qsizetype i = m_fonts.indexOf(family);
-        if (i < 0) {
-            i = m_fonts.size();
-            m_fonts.append(family);
+        auto it = indexes.constFind(entry);
+        if (it == indexes.cend()) {
+            it = indexes.insert(entry, int(table.size()));
+            table.append(entry);
         }
-        return int(i);
+        return *it;
     }
+
+    int fontIndex(const QString &family) { return indexIn(m_fonts, m_fontIndexes, family); }
 
     int colourIndex(const QBrush &brush)
     {
         if (brush.style() == Qt::NoBrush)
             return 0;
-        const QRgb rgb = brush.color().rgb() & 0xFFFFFF;
-        qsizetype i = m_colours.indexOf(rgb);
-        if (i < 0) {
-            i = m_colours.size();
-            m_colours.append(rgb);
-        }
-        return int(i) + 1;
+        return indexIn(m_colours, m_colourIndexes, brush.color().rgb() & 0xFFFFFF) + 1;
     }
 
-    void look(const QTextCharFormat &format)
+    QByteArray look(const QTextCharFormat &format)
     {
         const QFont font = format.font().resolve(m_base);
-        double points = font.pointSizeF();
-        if (points <= 0)
-            points = font.pixelSize() * 0.75;
-        const int halfPoints = std::clamp(qRound(points * 2), 2, MaxHalfPoints);
-        m_body += "\\plain\\f" + QByteArray::number(fontIndex(font.family())) + "\\fs" +
-                  QByteArray::number(halfPoints);
+        QByteArray out = "\\plain\\f" + QByteArray::number(fontIndex(font.family())) + "\\fs" +
+                         QByteArray::number(halfPointsOf(font));
         if (font.bold())
-            m_body += "\\b";
+            out += "\\b";
         if (font.italic())
-            m_body += "\\i";
+            out += "\\i";
         if (font.underline())
-            m_body += "\\ul";
+            out += "\\ul";
         if (font.strikeOut())
-            m_body += "\\strike";
+            out += "\\strike";
         if (const int c = colourIndex(format.foreground()))
-            m_body += "\\cf" + QByteArray::number(c);
+            out += "\\cf" + QByteArray::number(c);
         if (const int c = colourIndex(format.background()))
-            m_body += "\\highlight" + QByteArray::number(c);
-        m_body += ' ';
+            out += "\\highlight" + QByteArray::number(c);
+        out += ' ';
+        return out;
     }
 
+    static void unicodeEscape(char16_t u, QByteArray &out)
+    {
+        out += "\\u" + QByteArray::number(qint16(u)) + '?';
+    }
+
+    static void escapeCharacter(QChar c, QByteArray &out)
+    {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += char(u);
+        } else if (u < 0x80) {
+            out += char(u);
+        } else if (const auto b = Cp1250::encode(QStringView(&c, 1))) {
+            out += "\\'" + QByteArray::number(quint8(b->at(0)), 16).rightJustified(2, '0');
+        } else {
+            unicodeEscape(u, out);
+        }
+    }
+
+    // Control characters and pictures have no place in the note's text.
     static void escape(QStringView text, QByteArray &out)
     {
         for (QChar c : text) {
             const char16_t u = c.unicode();
-            if (u == u'\\' || u == u'{' || u == u'}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == u'\t') {
+            if (u == u'\t')
                 out += "\\tab ";
-            } else if (u == QChar::LineSeparator) {
+            else if (u == QChar::LineSeparator)
                 out += "\\line ";
-            } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
-                // Control characters and pictures have no place in the note's text.
-            } else if (u < 0x80) {
-                out += char(u);
-            } else if (const auto b = Cp1250::encode(QStringView(&c, 1))) {
-                out += "\\'" + QByteArray::number(quint8(b->at(0)), 16).rightJustified(2, '0');
-            } else {
-                out += "\\u" + QByteArray::number(qint16(u)) + '?';
-            }
+            else if (u >= 0x20 && u != QChar::ObjectReplacementCharacter)
+                escapeCharacter(c, out);
+        }
+    }
+
+    // In the font table a ';' ends the name, and a line break or a picture would be lost: the
+    // name keeps them as \uN.
+    static void escapeName(QStringView name, QByteArray &out)
+    {
+        for (QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u == u';' || u == QChar::LineSeparator || u == QChar::ObjectReplacementCharacter)
+                unicodeEscape(u, out);
+            else if (u >= 0x20)
+                escapeCharacter(c, out);
         }
     }
 
@@ -154,7 +192,7 @@ private:
         QByteArray h = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl";
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             h += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 ";
-            escape(QString(m_fonts[i]).remove(u';'), h);
+            escapeName(m_fonts[i], h);
             h += ";}";
         }
         h += '}';
@@ -171,7 +209,9 @@ private:
 
     QFont m_base;
     QStringList m_fonts;
+    QHash<QString, int> m_fontIndexes;
     QList<QRgb> m_colours;
+    QHash<QRgb, int> m_colourIndexes;
     QByteArray m_body;
 };
 
@@ -233,6 +273,13 @@ const QSet<QByteArray> &skippedDestinations()
 
 // Groups nested deeper than this are no note's text but a file made to exhaust memory.
 constexpr int MaxDepth = 1000;
+// A note has a handful of fonts. A table of thousands is a file made to stall the reading: the
+// document compares the formats of different fonts one by one.
+constexpr qsizetype MaxFonts = 256;
+// Each font in each size, weight and slant a note shows is a font Qt loads and keeps, and the more
+// it keeps, the longer each further one takes; a stream of thousands would stall the showing of the
+// note. Beyond these the text shows in the document's font at the default size.
+constexpr std::size_t MaxFaces = 256;
 
 class Reader {
 public:
@@ -241,14 +288,17 @@ public:
         m_cursor.movePosition(QTextCursor::End);
         m_blockFormat = m_cursor.blockFormat();
         m_blockFormat.setAlignment(Qt::AlignLeft);
-        m_defaultFamily = document.defaultFont().family();
+        const QFont base = document.defaultFont();
+        m_defaultFamily = base.family();
+        m_defaultFace = {m_defaultFamily, halfPointsOf(base), base.bold(), base.italic()};
     }
 
     bool run()
     {
         m_cursor.beginEditBlock();
         const bool complete = parse();
-        flush();
+        if (!m_paragraphPending)
+            endBlock();
         m_cursor.endEditBlock();
         return complete;
     }
@@ -414,10 +464,14 @@ private:
         if (s.destination == Destination::Skip)
             return true;
         if (s.destination == Destination::FontTable) {
+            m_unicodePending = 0;
             if (word == "f" && hasParameter) {
                 if (m_fontIndex >= 0)
                     commitFont();
                 m_fontIndex = parameter;
+            } else if (word == "u") {
+                fontNameCharacter(unicodeCharacter(parameter));
+                m_unicodePending = s.unicodeSkip;
             }
             return true;
         }
@@ -444,7 +498,7 @@ private:
         } else if (word == "tab") {
             character(QChar(u'\t'));
         } else if (word == "u") {
-            character(QChar(char16_t(parameter < 0 ? parameter + 65536 : parameter)));
+            character(unicodeCharacter(parameter));
             m_unicodePending = s.unicodeSkip;
             return true;
         } else if (word == "uc") {
@@ -465,8 +519,9 @@ private:
         } else if (word == "f") {
             look.font = parameter;
         } else if (word == "fs") {
-            look.halfPoints = hasParameter && parameter > 0 ? std::min(parameter, MaxHalfPoints)
-                                                            : DefaultHalfPoints;
+            look.halfPoints = hasParameter && parameter > 0
+                                  ? std::clamp(parameter, MinHalfPoints, MaxHalfPoints)
+                                  : DefaultHalfPoints;
         } else if (word == "b") {
             look.bold = on;
         } else if (word == "i") {
@@ -526,7 +581,7 @@ private:
             if (b == ';')
                 commitFont();
             else
-                m_fontName += c;
+                fontNameCharacter(c);
             return;
         }
         character(c);
@@ -543,20 +598,39 @@ private:
         return table.at(b);
     }
 
+    // \uN counts its parameter as a signed 16-bit number.
+    static QChar unicodeCharacter(int parameter)
+    {
+        return QChar(char16_t(parameter < 0 ? parameter + 65536 : parameter));
+    }
+
+    // Whether the character just read stands in for the \uN before it, which it then uses up.
+    bool standIn()
+    {
+        if (m_unicodePending == 0)
+            return false;
+        --m_unicodePending;
+        return true;
+    }
+
+    void fontNameCharacter(QChar c)
+    {
+        // A name has no control characters, nor tabs: \tab there is no part of it.
+        if (!standIn() && c.unicode() >= 0x20)
+            m_fontName += c;
+    }
+
     void character(QChar c)
     {
         const GroupState &s = state();
-        if (s.destination != Destination::Text)
+        if (s.destination != Destination::Text || standIn())
             return;
-        if (m_unicodePending > 0) {
-            --m_unicodePending;
-            return;
-        }
-        if (c.unicode() < 0x20 && c != u'\t')
+        // Control characters are no text, and a picture's mark stands for no picture here.
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::ObjectReplacementCharacter)
             return;
         if (m_paragraphPending) {
             flush();
-            m_cursor.insertBlock(m_blockFormat, m_format);
+            m_cursor.insertBlock(m_blockFormat, shownFormat());
             m_paragraphPending = false;
         }
         m_text += c;
@@ -570,7 +644,9 @@ private:
             return;
         if (m_paragraphPending) {
             flush();
-            m_cursor.insertBlock(m_blockFormat, m_format);
+            m_cursor.insertBlock(m_blockFormat, shownFormat());
+        } else {
+            endBlock();
         }
         m_paragraphPending = true;
         m_unicodePending = 0;
@@ -585,10 +661,39 @@ private:
     void setLook(const Look &look)
     {
         flush();
+        m_look = look;
+    }
+
+    // An empty line keeps the look it ends in.
+    void endBlock()
+    {
+        flush();
+        if (m_cursor.block().length() == 1)
+            m_cursor.setBlockCharFormat(shownFormat());
+    }
+
+    // The format of the text in the current look, as the note shows it. Text before any look
+    // is in the document's font.
+    QTextCharFormat shownFormat()
+    {
+        if (!m_look) {
+            m_faces.insert(m_defaultFace);
+            return {};
+        }
+        const Look &look = *m_look;
+        QString family = m_fonts.value(look.font, m_fonts.value(m_defaultFont));
+        if (family.isEmpty())
+            family = m_defaultFamily;
+        int halfPoints = look.halfPoints;
+        if (m_faces.size() >= MaxFaces &&
+            !m_faces.contains({family, halfPoints, look.bold, look.italic})) {
+            family = m_defaultFamily;
+            halfPoints = DefaultHalfPoints;
+        }
+        m_faces.insert({family, halfPoints, look.bold, look.italic});
         QTextCharFormat f;
-        const QString family = m_fonts.value(look.font, m_fonts.value(m_defaultFont));
-        f.setFontFamilies({family.isEmpty() ? m_defaultFamily : family});
-        f.setFontPointSize(look.halfPoints / 2.0);
+        f.setFontFamilies({family});
+        f.setFontPointSize(halfPoints / 2.0);
         f.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(look.italic);
         f.setFontUnderline(look.underline);
@@ -597,14 +702,12 @@ private:
             f.setForeground(c);
         if (const QColor c = m_colours.value(look.background); c.isValid())
             f.setBackground(c);
-        m_format = f;
-        if (!m_paragraphPending && m_cursor.block().length() == 1)
-            m_cursor.setBlockCharFormat(f);
+        return f;
     }
 
     void commitFont()
     {
-        if (m_fontIndex >= 0)
+        if (m_fontIndex >= 0 && (m_fonts.size() < MaxFonts || m_fonts.contains(m_fontIndex)))
             m_fonts.insert(m_fontIndex, m_fontName.trimmed());
         m_fontIndex = -1;
         m_fontName.clear();
@@ -614,7 +717,7 @@ private:
     {
         if (m_text.isEmpty())
             return;
-        m_cursor.insertText(m_text, m_format);
+        m_cursor.insertText(m_text, shownFormat());
         m_text.clear();
     }
 
@@ -622,7 +725,7 @@ private:
     qsizetype m_pos = 0;
     QTextCursor m_cursor;
     QTextBlockFormat m_blockFormat;
-    QTextCharFormat m_format;
+    std::optional<Look> m_look; // none before the stream sets one
     QString m_text;
     std::vector<GroupState> m_stack;
     bool m_destinationPending = false;
@@ -635,6 +738,9 @@ private:
     QString m_defaultFamily;
     int m_fontIndex = -1;
     QString m_fontName;
+    using Face = std::tuple<QString, int, bool, bool>; // family, half-points, bold, italic
+    std::set<Face> m_faces;
+    Face m_defaultFace;
     QList<QColor> m_colours;
     QColor m_colour{0, 0, 0};
     bool m_colourSet = false;

@@ -1274,10 +1274,13 @@ long double TCalcul::power(long double base, long double exponent)
 
 QString TCalcul::comparison(CalcNode *node)
 {
-    CalcNode *left = node->Left.get();
-    CalcNode *right = node->Right.get();
-    QString l = EvaluateNode(left);
-    QString r = EvaluateNode(right);
+    // Each side is evaluated once: evaluated again for a text comparison, a chain of comparisons
+    // would take twice as long with every link, and an assignment on a side would find its
+    // carrier gone.
+    const QString l = EvaluateNode(node->Left.get());
+    const QString r = EvaluateNode(node->Right.get());
+    if (stopped())
+        return {};
     const auto a = double(ToNumber(l));
     const auto b = double(ToNumber(r));
     if (m_aborted || m_budget->exhausted)
@@ -1287,8 +1290,6 @@ QString TCalcul::comparison(CalcNode *node)
         // Texts that are no numbers compare by the user's locale.
         m_errorFlag = false;
         m_errorText.clear();
-        l = EvaluateNode(left);
-        r = EvaluateNode(right);
         sign = QString::localeAwareCompare(l, r);
     }
     switch (node->Op) {
@@ -1633,6 +1634,12 @@ QString TCalcul::assignment(CalcNode *node, qsizetype line)
     const QString name = carrier.mid(kCarrier.size(), eq - kCarrier.size());
     const auto [result, kind] = evaluateNested(unbracketed(carrier.mid(eq + 1)));
     Variables.removeAt(line);
+    // A value is one line of the list: a line break would split it, and what follows the break
+    // would read as a variable of its own.
+    if (result.contains(u'\r') || result.contains(u'\n')) {
+        abort();
+        return {};
+    }
     storeVariable(name, result);
     node->Kind = kind;
     return result;

@@ -42,6 +42,18 @@ TEST(CalcSession, AssignedVariablesStay)
     EXPECT_TRUE(session.Vars.contains(QStringLiteral("\r\nk=5")));
 }
 
+TEST(CalcSession, AValueWithALineBreakIsNotAssigned)
+{
+    CalcSession session;
+    const CalcSession::Outcome o = session.evaluate(
+        QStringLiteral("q:=\"x\"||char(13)||char(10)||\"@@y=[99]\""), QStringLiteral("0"));
+    EXPECT_EQ(o.box, Box::EngineError);
+    EXPECT_EQ(o.engineError, QStringLiteral("invalid formule"));
+    EXPECT_EQ(session.evaluate(QStringLiteral("y:=1;y"), o.display).display, QStringLiteral("1"));
+    EXPECT_EQ(session.evaluate(QStringLiteral("existvar(\"q\")"), o.display).display,
+              QStringLiteral("0"));
+}
+
 TEST(CalcSession, MemoryKeepsOneValueThatIsNotZero)
 {
     CalcSession session;

@@ -64,6 +64,34 @@ std::vector<std::string> describe(const QTextDocument &d)
     return out;
 }
 
+// The runs of every paragraph as they show: adjacent fragments that look alike are one run, and
+// a look left to the document's font is that font's.
+std::vector<std::string> describeAsShown(const QTextDocument &d)
+{
+    std::vector<std::string> out;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        out.push_back("paragraph " + std::to_string(int(b.blockFormat().alignment())));
+        std::string look;
+        QString text;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat f = it.fragment().charFormat();
+            const QFont font = f.font().resolve(d.defaultFont());
+            f.setFontFamilies({font.family()});
+            f.setFontPointSize(font.pointSizeF());
+            const std::string next = describe(f, QString());
+            if (next != look && !text.isEmpty()) {
+                out.push_back(QString::fromStdString(look).prepend(text).toStdString());
+                text.clear();
+            }
+            look = next;
+            text += it.fragment().text();
+        }
+        if (!text.isEmpty())
+            out.push_back(QString::fromStdString(look).prepend(text).toStdString());
+    }
+    return out;
+}
+
 QString u(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -166,4 +194,79 @@ TEST(Rtf, AStreamThatBreaksOffKeepsWhatWasRead)
     EXPECT_TRUE(Rtf::read("{\\rtf1 ab{\\*\\blip\\bin3 }}}}cd}ignored after the end", d));
     EXPECT_EQ(d.toPlainText(), u("abcd"));
     EXPECT_FALSE(Rtf::isRtf("Plain text {\\rtf1 later"));
+}
+
+// A table of thousands of fonts would stall the reading.
+TEST(Rtf, FontsBeyondTheFirstHundredsShowInTheDefaultFont)
+{
+    QByteArray bytes = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i <= 256; ++i)
+        bytes += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    bytes += "}\\f255 a\\f256 b}";
+    QTextDocument d;
+    ASSERT_TRUE(Rtf::read(bytes, d));
+    const std::vector<std::string> expected = {
+        "paragraph 1",
+        "a|F255|12|b0i0u0s0|auto|none",
+        "b|F0|12|b0i0u0s0|auto|none",
+    };
+    EXPECT_EQ(describeAsShown(d), expected);
+}
+
+// Each further font and size takes longer to show: thousands would stall the showing.
+TEST(Rtf, FacesBeyondTheFirstHundredsShowInTheDocumentsFontAtTheDefaultSize)
+{
+    QByteArray bytes = "{\\rtf1{\\fonttbl{\\f0 F0;}}\\f0";
+    for (int halfPoints = 2; halfPoints < 2 + 256; ++halfPoints)
+        bytes += "\\fs" + QByteArray::number(halfPoints) + " a";
+    bytes += "\\fs2 b\\b c\\fs300 d}";
+    QTextDocument d;
+    d.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ASSERT_TRUE(Rtf::read(bytes, d));
+    const std::vector<std::string> shown = describeAsShown(d);
+    ASSERT_EQ(shown.size(), 1 + 256 + 2);
+    EXPECT_EQ(shown[256], "a|F0|128.5|b0i0u0s0|auto|none");
+    EXPECT_EQ(shown[257], "b|F0|1|b0i0u0s0|auto|none");
+    EXPECT_EQ(shown[258], "cd|DejaVu Sans|12|b1i0u0s0|auto|none");
+}
+
+TEST(Rtf, WhatIsReadIsWrittenAsItShowsAndReadsBackTheSame)
+{
+    const QFont base(QStringLiteral("DejaVu Sans"), 10);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"control characters in a font's name",
+         "{\\rtf1{\\fonttbl{\\f0 MS\\'00\\'09 Sans\x01;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|MS Sans|10|b0i0u0s0|auto|none"}},
+        {"text before any look, then the look of the document's font",
+         "{\\rtf1{\\fonttbl{\\f0 DejaVu Sans;}}a\\plain\\f0\\fs20 b}",
+         {"paragraph 1", "ab|DejaVu Sans|10|b0i0u0s0|auto|none"}},
+        {"a size below one point",
+         "{\\rtf1\\fs1 tiny}",
+         {"paragraph 1", "tiny|DejaVu Sans|1|b0i0u0s0|auto|none"}},
+        {"a font's name with letters outside the code page",
+         "{\\rtf1\\uc1{\\fonttbl{\\f0 \\u937?\\u-10179?\\u-8704? Sans;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|\u03A9\U0001F600 Sans|10|b0i0u0s0|auto|none"}},
+        {"a font's name with a semicolon, a line break and a picture's mark",
+         "{\\rtf1{\\fonttbl{\\f0 A\\u59?B\\u8232?C\\u-4?D;}}\\f0\\fs20 x}",
+         {"paragraph 1", "x|A;B\u2028C\uFFFCD|10|b0i0u0s0|auto|none"}},
+        {"a picture's mark without its picture",
+         "{\\rtf1\\u-4?\\i x}",
+         {"paragraph 1", "x|DejaVu Sans|12|b0i1u0s0|auto|none"}},
+    };
+    for (const auto &c : cases) {
+        QTextDocument first;
+        first.setDefaultFont(base);
+        ASSERT_TRUE(Rtf::read(c.bytes, first)) << c.what;
+        EXPECT_EQ(describeAsShown(first), c.shown) << c.what;
+        const QByteArray written = Rtf::write(first);
+        QTextDocument second;
+        second.setDefaultFont(base);
+        ASSERT_TRUE(Rtf::read(written, second)) << c.what;
+        EXPECT_EQ(describeAsShown(second), c.shown) << c.what;
+        EXPECT_EQ(Rtf::write(second).toStdString(), written.toStdString()) << c.what;
+    }
 }

@@ -420,6 +420,8 @@ TEST_F(EngineTest, AssignmentsAndFreevarChangeTheVariableList)
     EXPECT_FALSE(engine.GetVariables().contains(QStringLiteral("hello")));
     // What an eval's formula changes stays in its own copy.
     EXPECT_EQ(evaluate(QStringLiteral("eval(\"x:=5\");x")), QStringLiteral("\"2\""));
+    // A side of a comparison of texts is evaluated once, so its assignment finds its formula.
+    EXPECT_EQ(evaluate(QStringLiteral("\"a\" > g:=2")), QStringLiteral("1"));
     // The changes before an error are kept.
     evaluate(QStringLiteral("x:=7;zz"));
     EXPECT_EQ(engine.ErrorText(), QStringLiteral("Unknown variable:zz"));
@@ -454,6 +456,9 @@ TEST_F(EngineTest, FormulasThatWouldNeverEndFailAsInvalid)
     EXPECT_EQ(evaluate(QString(200, u'(') + u'1' + QString(200, u')')), QStringLiteral("1"));
     EXPECT_EQ(evaluate(QStringLiteral("w:=w||w;").repeated(15) + QStringLiteral("length(w)")),
               QStringLiteral("65536"));
+    // A chain of comparisons of texts evaluates each side once.
+    EXPECT_EQ(evaluate(QStringLiteral("\"a\"") + QStringLiteral(">\"a\"").repeated(40)),
+              QStringLiteral("0"));
 }
 
 // Random bytes and random soups of the engine's own tokens must always come back.
