@@ -3,8 +3,10 @@
 #include "accessories/uCalendar.h"
 #include "archive/SaveDialogGuard.h"
 #include "archive/uZu_Universal_Unit.h"
+#include "dialogs/uCosts.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ClockAndTray.h"
+#include "mainwindow/MainGraph.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uAbout.h"
@@ -19,6 +21,8 @@
 #include "statistics/ReportTableModel.h"
 #include "statistics/ReportView.h"
 #include "statistics/ReportWriters.h"
+#include "statistics/uCarComments.h"
+#include "statistics/uCarReport.h"
 #include "statistics/uStatistics.h"
 
 #include <QCheckBox>
@@ -292,7 +296,12 @@ ProgramInfo::Sources ProgramInfoPanel::sources() const
     s.Posledne_bolo_zmazane = w.infCar->Posledne_bolo_zmazane;
     s.Prepiname_kalendar = w.calendar->Prepiname_kalendar;
     s.Tmp_O = m_main.fuellingSortFlags().descending;
+    s.Tmp_N = w.costs->sortFlags().descending;
     s.Zoradovacie_Pole_Z = m_main.view().Zoradovacie_Pole_Z.size();
+    s.Zoradovacie_Pole_N = w.costs->Zoradovacie_Pole_N.size();
+    s.GrafShowIndex = m_main.graph().GrafShowIndex;
+    s.CarCommentsIndex = w.carComments->CarCommentsIndex;
+    s.CarReportIndex = w.carReport->CarReportIndex;
     s.TmpVozidlo = w.statistics->TmpVozidlo;
     s.LastTreeIndex = w.statistics->LastTreeIndex;
     const ExtractInterval &interval = m_main.state().interval;

@@ -95,11 +95,10 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     opens("mDiary", [w = diary] { w->exec(); });
 
     // Statistics and reports.
-    auto *carComments = add(new TformCarComments(state, &main));
+    carComments = add(new TformCarComments(state, &main));
     opens("mCarComments", [&state, w = carComments] { w->showNotes(state.model.Vozidlo); });
 
-    auto *carReport =
-        add(new TformCarReport(state, prompter, main.fileDialogs(), *carComments, &main));
+    carReport = add(new TformCarReport(state, prompter, main.fileDialogs(), *carComments, &main));
     opens("mCarReport", [&state, w = carReport] { w->showReport(state.model.Vozidlo); });
 
     auto *timeStatistics = add(new TformTimeStatistics(state, prompter, main.clock(), &main));
