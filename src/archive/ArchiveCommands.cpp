@@ -18,8 +18,7 @@ QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messag
     if (savePath(model).isEmpty())
         return messages["Msg_ArchiveChangesUnsaved"];
     const QString &named = model.BackUp_Opened ? model.BackUp_FilePath : model.Source_FilePath;
-    return messages["Msg_ArchiveChangesNamed"] + QFileInfo(named).fileName() +
-           messages["Msg_ArchiveChangesNamedEnd"];
+    return messages.namingFile("Msg_ArchiveChangesNamed", named, "Msg_ArchiveChangesNamedEnd");
 }
 
 QString savePath(const ArchiveModel &model)

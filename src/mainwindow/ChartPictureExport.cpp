@@ -8,7 +8,6 @@
 #include "platform/Prompter.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -48,9 +47,8 @@ bool ChartPictureExport::saveFile(const ChartScene &picture, Kind kind, const QS
 {
     if (ChartPictures::writeFile(path, picture, kind, size))
         return true;
-    const MessageTable &m = m_state.messages;
-    m_prompter.warning(m_window, m["Msg_GraphSaveFailed"] + QFileInfo(path).fileName() +
-                                     m["Msg_GraphSaveFailedEnd"]);
+    m_prompter.warning(m_window, m_state.messages.namingFile("Msg_GraphSaveFailed", path,
+                                                             "Msg_GraphSaveFailedEnd"));
     return false;
 }
 

@@ -22,7 +22,6 @@
 #include "platform/Prompter.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
@@ -88,9 +87,9 @@ void ExportImportCommands::writeExport(const QString &path)
     const ArchiveModel &model = state.model;
     if (!ExportFile::save(model, m_exportVehicle, path, model.ExportProtected,
                           model.ExportPassword)) {
-        m_main.prompter().warning(parentWindow(), state.messages["Msg_ExportSaveFailed"] +
-                                                      QFileInfo(path).fileName() +
-                                                      state.messages["Msg_ExportSaveFailedEnd"]);
+        m_main.prompter().warning(
+            parentWindow(),
+            state.messages.namingFile("Msg_ExportSaveFailed", path, "Msg_ExportSaveFailedEnd"));
         return;
     }
     m_main.view().stInfo->setText(state.messages["Status_Exported"]);

@@ -16,7 +16,6 @@
 #include "platform/Paths.h"
 #include "platform/Prompter.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
@@ -82,9 +81,8 @@ void FileCommands::loadArchiveOfLastRun()
         if (!unlockArchive(QStringLiteral("nacitavanie"))) {
             if (model.Zaciatok) {
                 ArchiveFile::abandonProtected(model);
-                m_main.prompter().warning(&m_main, messages["Msg_ArchiveFileQuote"] +
-                                                       QFileInfo(path).fileName() +
-                                                       messages["Msg_ArchiveNotLoadedEnd"]);
+                m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveFileQuote", path,
+                                                                       "Msg_ArchiveNotLoadedEnd"));
             } else {
                 m_main.reset_programu();
                 m_main.prompter().warning(&m_main, messages["Msg_ArchiveFileDamaged"]);
@@ -134,9 +132,8 @@ void FileCommands::ulozit_Archiv(const QString &path, bool existed)
 {
     const MessageTable &messages = m_main.state().messages;
     if (ArchiveFile::save(m_main.state().model, path) == ArchiveFile::SaveResult::SaveFailed) {
-        m_main.prompter().warning(&m_main, messages["Msg_ArchiveSaveFailed"] +
-                                               QFileInfo(path).fileName() +
-                                               messages["Msg_ArchiveSaveFailedEnd"]);
+        m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveSaveFailed", path,
+                                                               "Msg_ArchiveSaveFailedEnd"));
         return;
     }
     m_main.setWindowTitle(ArchiveFile::windowCaption(path));
@@ -293,9 +290,8 @@ void FileCommands::mSaveClick()
         return;
     }
     if (model.BackUp_Opened) {
-        const QString question = state.messages["Msg_SourceFileQuote"] +
-                                 QFileInfo(path).fileName() +
-                                 state.messages["Msg_SourceFileExistsEnd"];
+        const QString question =
+            state.messages.namingFile("Msg_SourceFileQuote", path, "Msg_SourceFileExistsEnd");
         if (m_main.prompter().ask(&m_main, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                                   question) == Prompter::Answer::Yes)
             ulozit_Archiv(path, true);
@@ -303,9 +299,8 @@ void FileCommands::mSaveClick()
     }
     const QString backup = model.BackUp_FilePath;
     if (!backup.isEmpty() && backup != path && !ArchiveCommands::makeBackup(model, path, backup))
-        m_main.prompter().warning(&m_main, state.messages["Msg_BackUpFailed"] +
-                                               QFileInfo(backup).fileName() +
-                                               state.messages["Msg_BackUpFailedEnd"]);
+        m_main.prompter().warning(
+            &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));
     ulozit_Archiv(path, true);
 }
 

@@ -8,8 +8,6 @@
 #include "platform/Prompter.h"
 #include "statistics/ReportWriters.h"
 
-#include <QFileInfo>
-
 namespace ReportSave {
 
 QString head(const ProgramState &state)
@@ -23,8 +21,7 @@ bool write(QWidget *window, const ProgramState &state, Prompter &prompter, const
 {
     if (ReportWriters::writeFile(path, page))
         return true;
-    prompter.warning(window, state.messages[failure.text] + QFileInfo(path).fileName() +
-                                 state.messages[failure.end]);
+    prompter.warning(window, state.messages.namingFile(failure.text, path, failure.end));
     return false;
 }
 
