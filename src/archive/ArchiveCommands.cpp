@@ -41,10 +41,9 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
 
 QString archivePathForBackup(const QString &backupPath)
 {
-    static const QString bak = QStringLiteral(".bak");
-    if (!backupPath.endsWith(bak, Qt::CaseInsensitive))
+    if (!backupPath.endsWith(BackUp_ExtensionName, Qt::CaseInsensitive))
         return backupPath;
-    return backupPath.chopped(bak.size()) + QStringLiteral(".vks");
+    return backupPath.chopped(BackUp_ExtensionName.size()) + Source_ExtensionName;
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)

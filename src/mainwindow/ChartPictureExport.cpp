@@ -78,13 +78,7 @@ void ChartPictureExport::runSaveDialog(Kind kind, const QString &fileName,
         languageTable(m_state.settings.Jazyk).text(QString::fromLatin1(texts.titleKey)),
         Paths::dialogFolder(m_state.model.Source_FilePath), QString::fromLatin1(texts.filter),
         fileName};
-    const QString extension = QString::fromLatin1(texts.extension);
-    m_state.exchange.ReExecuteDialog = false;
-    m_dialogs.save(m_window, setup, [&](const QString &path) {
-        const bool accepted =
-            runSaveDialogGuard(m_window, m_prompter, m_state.messages, path, extension,
-                               [&](const QString &completed, bool) { save(completed); });
-        m_state.exchange.ReExecuteDialog = !accepted;
-        return accepted;
-    });
+    runGuardedSaveDialog(m_window, m_dialogs, m_prompter, m_state.messages, m_state.exchange, setup,
+                         QString::fromLatin1(texts.extension),
+                         [&save](const QString &completed, bool) { save(completed); });
 }

@@ -74,11 +74,9 @@ void ExportImportCommands::exportVehicle(int vehicle, const QString &dialogTitle
 bool ExportImportCommands::SvDlgExportVehicleCanClose(const QString &path)
 {
     ProgramState &state = m_main.state();
-    const bool accepted = runSaveDialogGuard(
-        parentWindow(), m_main.prompter(), state.messages, path, QStringLiteral(".vke"),
-        [this](const QString &target, bool) { writeExport(target); });
-    state.exchange.ReExecuteDialog = !accepted;
-    return accepted;
+    return acceptSaveChoice(parentWindow(), m_main.prompter(), state.messages, state.exchange, path,
+                            Export_ExtensionName,
+                            [this](const QString &target, bool) { writeExport(target); });
 }
 
 void ExportImportCommands::writeExport(const QString &path)

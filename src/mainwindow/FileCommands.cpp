@@ -319,11 +319,9 @@ void FileCommands::mSaveArchiveAsClick()
 bool FileCommands::SvDlgSaveArchiveAsCanClose(const QString &path)
 {
     ProgramState &state = m_main.state();
-    const bool accepted = runSaveDialogGuard(
-        &m_main, m_main.prompter(), state.messages, path, QStringLiteral(".vks"),
+    return acceptSaveChoice(
+        &m_main, m_main.prompter(), state.messages, state.exchange, path, Source_ExtensionName,
         [this](const QString &target, bool existed) { ulozit_Archiv(target, existed); });
-    state.exchange.ReExecuteDialog = !accepted;
-    return accepted;
 }
 
 void FileCommands::mArchiveClick()

@@ -1,5 +1,7 @@
 #include "mainwindow/ProgramInfo.h"
 
+#include "accessories/DiaryFile.h"
+#include "accessories/NotepadFile.h"
 #include "archive/Cp1250.h"
 #include "archive/LineFile.h"
 #include "archive/uZu_Universal_Unit.h"
@@ -71,11 +73,11 @@ QList<Vypisova_tabulka> rows(const ProgramState &state, const Sources &s)
     r.blank();
 
     r.add("const UserSetup_FileName", UserSetupFileName);
-    r.add("const Diary_FileName", QStringLiteral("VKDiary.zvk"));
-    r.add("const Notepad_FileName", QStringLiteral("VKNotepad.zvk"));
-    r.add("const Source_ExtensionName", QStringLiteral(".vks"));
-    r.add("const BackUp_ExtensionName", QStringLiteral(".bak"));
-    r.add("const Export_ExtensionName", QStringLiteral(".vke"));
+    r.add("const Diary_FileName", DiaryFileName);
+    r.add("const Notepad_FileName", Notepad_FileName);
+    r.add("const Source_ExtensionName", Source_ExtensionName);
+    r.add("const BackUp_ExtensionName", BackUp_ExtensionName);
+    r.add("const Export_ExtensionName", Export_ExtensionName);
     r.blank();
 
     r.integer("const CommentsCharsCount", CommentsCharsCount);

@@ -33,15 +33,9 @@ void run(QWidget *window, ProgramState &state, Prompter &prompter, FileDialogs &
     const FileDialogs::Setup setup{title, Paths::dialogFolder(state.model.Source_FilePath),
                                    html ? ReportWriters::HtmlFilter : ReportWriters::TextFilter,
                                    fileName};
-    state.exchange.ReExecuteDialog = false;
-    dialogs.save(window, setup, [&](const QString &path) {
-        const bool accepted =
-            runSaveDialogGuard(window, prompter, state.messages, path,
-                               html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                               [&writer](const QString &chosen, bool) { writer(chosen); });
-        state.exchange.ReExecuteDialog = !accepted;
-        return accepted;
-    });
+    runGuardedSaveDialog(window, dialogs, prompter, state.messages, state.exchange, setup,
+                         html ? ReportWriters::HtmlExtension : ReportWriters::TextExtension,
+                         [&writer](const QString &chosen, bool) { writer(chosen); });
 }
 
 void run(QWidget *window, ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
