@@ -398,26 +398,6 @@ ChartScene CostGraphPanel::picture() const
     return p;
 }
 
-bool CostGraphPanel::saveGraphBMP(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Bitmap, path, kFileSize);
-}
-
-bool CostGraphPanel::saveGraphSVG(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Vector, path, kFileSize);
-}
-
-void CostGraphPanel::CopyBMPtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Bitmap, QSize(width, height));
-}
-
-void CostGraphPanel::CopySVGtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Vector, QSize(width, height));
-}
-
 void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
 {
     if (m_state.model.Pocet_hlaviciek() < 0) {
@@ -427,7 +407,7 @@ void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
     m_export.runSaveDialog(
         kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), QDate::currentDate()),
         [this, kind](const QString &path) {
-            return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
+            return m_export.saveFile(picture(), kind, path, kFileSize);
         });
 }
 
@@ -445,10 +425,7 @@ void CostGraphPanel::copyItemClick(ChartPictures::Kind kind, QSize size)
 {
     if (m_state.model.Pocet_hlaviciek() < 0)
         return;
-    if (kind == ChartPictures::Kind::Bitmap)
-        CopyBMPtoClipboard(size.width(), size.height());
-    else
-        CopySVGtoClipboard(size.width(), size.height());
+    m_export.copyToClipboard(picture(), kind, size);
 }
 
 void CostGraphPanel::redraw()
