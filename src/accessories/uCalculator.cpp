@@ -1,5 +1,6 @@
 #include "accessories/uCalculator.h"
 
+#include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
@@ -20,9 +21,9 @@
 
 #include <cmath>
 
-namespace {
+using DataFormats::CrLf;
 
-const QString kCrLf = QStringLiteral("\r\n");
+namespace {
 
 QLabel *display(const QString &name, QWidget *parent)
 {
@@ -462,7 +463,7 @@ void TformCalculator::panelInfo(Panel &panel)
                               ? QStringLiteral("Conv(01-40)")
                               : QStringLiteral("Const(01-30)");
     m_prompter.information(this,
-                           coefficient + range + kCrLf + coefficient + QStringLiteral(" = R-{0}"));
+                           coefficient + range + CrLf + coefficient + QStringLiteral(" = R-{0}"));
     focusKeepingCaret(panel.edit);
 }
 

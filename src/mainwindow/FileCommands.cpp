@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
 #include "archive/SaveDialogGuard.h"
 #include "archive/uProtection.h"
 #include "dialogs/uInfCar.h"
@@ -19,11 +20,7 @@
 #include <QLabel>
 #include <QTableView>
 
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-} // namespace
+using DataFormats::CrLf;
 
 FileCommands::FileCommands(TformMain &main) : QObject(&main), m_main(main)
 {
@@ -141,7 +138,7 @@ void FileCommands::ulozit_Archiv(const QString &path, bool existed)
     m_main.view().stInfo->setText(messages["Status_Saved"]);
     m_main.commands().setEnabled("mArchive", true);
     if (!existed)
-        m_main.prompter().information(&m_main, messages["Msg_SourceFileCreated"] + kCrLf + kCrLf +
+        m_main.prompter().information(&m_main, messages["Msg_SourceFileCreated"] + CrLf + CrLf +
                                                    path.toUpper());
 }
 

@@ -3,6 +3,7 @@
 #include "accessories/DiaryFile.h"
 #include "accessories/NotepadFile.h"
 #include "archive/Cp1250.h"
+#include "archive/DataFormats.h"
 #include "archive/LineFile.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "statistics/ReportWriters.h"
@@ -27,7 +28,7 @@ QString number(qint64 value)
 
 QString day(const QDateTime &dt)
 {
-    return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return dt.isValid() ? DataFormats::formatDate(dt.date()) : QString();
 }
 
 class Rows {

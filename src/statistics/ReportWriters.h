@@ -16,6 +16,10 @@ namespace ReportWriters {
 
 inline const QString ProductWebAddress = QStringLiteral("www.vendrako.sk");
 
+// The dashed rules between the blocks of a report: three dash groups, and seven.
+inline const QString ShortRule = QStringLiteral("----- ----- -----");
+inline const QString LongRule = QStringLiteral("----- ----- ----- ----- ----- ----- -----");
+
 inline const QString HtmlFilter = QStringLiteral("HTML File (*.html)|*.html");
 inline const QString HtmlExtension = QStringLiteral(".html");
 inline const QString TextFilter = QStringLiteral("Text File (*.txt)|*.txt");
