@@ -104,13 +104,13 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     auto *timeStatistics = add(new TformTimeStatistics(state, prompter, main.clock(), &main));
 
     statistics = add(new TformStatistics(
-        state, prompter, main.fileDialogs(), *timeStatistics, *carReport,
+        state, prompter, main.fileDialogs(), main.clock(), *timeStatistics, *carReport,
         [&main] { main.vypocet_spotrieb(); }, &main));
     opens("mStatistics", [w = statistics] { w->showStatistics(); });
 
     // The check may reorder what it reads; the costs window is created below, before any check.
     auto *heuristics = add(new TformHeuristics(
-        state, prompter, main.fileDialogs(),
+        state, prompter, main.fileDialogs(), main.clock(),
         [this, &main] {
             main.zoradenie_tabulky();
             costs->zoradenie_nakladov();

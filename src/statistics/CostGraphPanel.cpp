@@ -5,6 +5,7 @@
 #include "mainwindow/ProgramState.h"
 #include "platform/Chart.h"
 #include "platform/ClickableImage.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
 #include "statistics/ReportWriters.h"
@@ -71,8 +72,8 @@ QWidget *toolPanel(const char *name, QWidget *parent)
 } // namespace
 
 CostGraphPanel::CostGraphPanel(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                               QWidget *window)
-    : QWidget(window), m_state(state), m_export(window, state, prompter, dialogs)
+                               const Clock &clock, QWidget *window)
+    : QWidget(window), m_state(state), m_clock(clock), m_export(window, state, prompter, dialogs)
 {
     setObjectName(QStringLiteral("panelGraffS"));
 
@@ -405,7 +406,7 @@ void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
         return;
     }
     m_export.runSaveDialog(
-        kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), QDate::currentDate()),
+        kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), m_clock.today()),
         [this, kind](const QString &path) {
             return m_export.saveFile(picture(), kind, path, kFileSize);
         });
