@@ -6,6 +6,7 @@
 #include "archive/DataFormats.h"
 #include "archive/LineFile.h"
 #include "archive/uZu_Universal_Unit.h"
+#include "localisation/LanguageTables.h"
 #include "statistics/ReportWriters.h"
 
 #include <QCollator>
@@ -232,9 +233,8 @@ QString textReport(const QList<Vypisova_tabulka> &rows, const ReportList &titles
 QString htmlReport(const QList<Vypisova_tabulka> &rows, const ReportList &titles,
                    const QString &jazyk)
 {
-    const QString title = jazyk == Jazyk_anglicky ? QStringLiteral("Zu_Vendrako - Extract")
-                                                  : QStringLiteral("Zu_Vendrako - Výpis");
-    return ReportWriters::html(QList<ReportList>{titles} + rows, title);
+    return ReportWriters::html(QList<ReportList>{titles} + rows,
+                               languageTable(jazyk).text(QStringLiteral("Reports.HtmlTitle")));
 }
 
 QStringList fileLines(const QByteArray &content)
