@@ -13,7 +13,6 @@
 #include "platform/Prompter.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPalette>

@@ -10,7 +10,6 @@
 #include "platform/Pictures.h"
 #include "statistics/ReportWriters.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>

@@ -23,7 +23,6 @@
 #include "statistics/uTimeStatistics.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
