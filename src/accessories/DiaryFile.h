@@ -53,5 +53,13 @@ struct DueRemarks {
     bool today = false;
     bool oldUnread = false;
     bool any() const { return today || oldUnread; }
+    // The name of the reminder they call for: "DiaryTodayAndOldUnread", "DiaryRemarkToday" or
+    // "DiaryOldRemarkUnread".
+    const char *reminder() const
+    {
+        return today && oldUnread ? "DiaryTodayAndOldUnread"
+               : today            ? "DiaryRemarkToday"
+                                  : "DiaryOldRemarkUnread";
+    }
 };
 DueRemarks dueRemarks(const QList<Diar> &remarks, QDate today);

@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/uIntro.h"
 #include "mainwindow/uMain.h"
+#include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramStyle.h"
 #include "platform/Prompter.h"
@@ -29,8 +30,8 @@ int main(int argc, char *argv[])
     }
 
     const bool diaryStart = ProgramStart::isDiaryStartSwitch(QApplication::arguments());
-    if (diaryStart && ProgramStart::diaryStartMode(prompter, startupLanguage, diaryFilePath()) ==
-                          ProgramStart::DiaryStart::End)
+    if (diaryStart && ProgramStart::diaryStartMode(prompter, startupLanguage, diaryFilePath(),
+                                                   systemClock()) == ProgramStart::DiaryStart::End)
         return 0;
 
     auto *intro = new TformIntro;

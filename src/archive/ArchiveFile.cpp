@@ -24,13 +24,13 @@ using VehicleLines::Reader;
 using VehicleLines::Writer;
 
 template <typename T>
-void readLists(Reader &in, QList<QList<T>> &lists, int vehicles, int linesEach, T (Reader::*one)())
+void readLists(Reader &in, QList<QList<T>> &lists, int vehicles, int linesEach)
 {
     if (!in.ok)
         return;
     lists.resize(vehicles);
     for (int v = 0; v < vehicles && in.ok; ++v)
-        in.list(lists[v], linesEach, one);
+        in.list(lists[v], linesEach);
 }
 
 void markDamaged(ArchiveModel &model)
@@ -175,10 +175,10 @@ LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &p
 
     for (int v = 0; v < vehicles && r.ok; ++v)
         in.addVehicle(r.header());
-    readLists(r, in.Naklady, vehicles, 3, &Reader::cost);
-    readLists(r, in.OilArray, vehicles, 4, &Reader::oilChange);
-    readLists(r, in.TabArray, vehicles, 4, &Reader::fuelling);
-    readLists(r, in.ChangesArray, vehicles, 5, &Reader::otherChange);
+    readLists(r, in.Naklady, vehicles, 3);
+    readLists(r, in.OilArray, vehicles, 4);
+    readLists(r, in.TabArray, vehicles, 4);
+    readLists(r, in.ChangesArray, vehicles, 5);
 
     if (!r.ok) {
         markDamaged(model);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -152,24 +153,6 @@ constexpr qint64 kJulianDayOfMarch0 = 1721120;
 constexpr qint64 kFirstJulianDay = 1721426; // 1 January 0001
 constexpr qint64 kLastJulianDay = 5373484;  // 31 December 9999
 
-// An invalid date where there is no such day. The dates of these helpers are plain QDates,
-// which travel in a register where an optional one would stall on the stack.
-QDate civilDate(int year, int month, int day)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return {};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (day > kDays[month - 1] + (month == 2 && leap))
-        return {};
-    const int y = year - (month <= 2);
-    const int era = y / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return QDate::fromJulianDay(kJulianDayOfMarch0 + qint64(era) * 146097 + dayOfEra);
-}
-
 void civilParts(QDate date, int &year, int &month, int &day)
 {
     const qint64 jd = date.toJulianDay();
@@ -199,8 +182,8 @@ QDate dateAt(QByteArrayView text, qsizetype &pos)
         const bool digits = (d0 < 10) & (d1 < 10) & (m0 < 10) & (m1 < 10) & (y0 < 10) & (y1 < 10) &
                             (y2 < 10) & (y3 < 10);
         if (digits & (t[2] == '.') & (t[5] == '.')) {
-            const QDate date = civilDate(int(y0 * 1000 + y1 * 100 + y2 * 10 + y3),
-                                         int(m0 * 10 + m1), int(d0 * 10 + d1));
+            const QDate date = Plain::civilDate(int(y0 * 1000 + y1 * 100 + y2 * 10 + y3),
+                                                int(m0 * 10 + m1), int(d0 * 10 + d1));
             if (date.isValid())
                 pos = 10;
             return date;
@@ -216,7 +199,7 @@ QDate dateAt(QByteArrayView text, qsizetype &pos)
     const auto year = digitsAt(text, pos, 4);
     if (!year || pos - yearStart != 4)
         return {};
-    return civilDate(*year, *month, *day);
+    return Plain::civilDate(*year, *month, *day);
 }
 
 } // namespace
@@ -407,7 +390,7 @@ QString formatGroupedInteger(qint64 value)
     return amount.left(amount.size() - 3);
 }
 
-bool readInteger(QByteArrayView text, qint32 &value)
+bool readIntegerForm(QByteArrayView text, qint32 &value)
 {
     const char *p = text.data();
     const char *end = p + text.size();
@@ -440,11 +423,8 @@ bool readInteger(QByteArrayView text, qint32 &value)
     return true;
 }
 
-bool readNumber(QByteArrayView text, double &value)
+bool readNumberForm(QByteArrayView text, double &value)
 {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     text = trimmed(text);
     qsizetype pos = 0;
     bool negative = false;
@@ -487,7 +467,7 @@ bool readNumber(QByteArrayView text, double &value)
     }
     // Both operands exact and the quotient correctly rounded: the common case needs no strtod.
     if (!exponent && digits <= 15 && fractionDigits <= 22) {
-        const double v = double(mantissa) / kPow10[fractionDigits];
+        const double v = double(mantissa) / Plain::kPow10[fractionDigits];
         value = negative ? -v : v;
         return true;
     }
@@ -504,7 +484,7 @@ bool readNumber(QByteArrayView text, double &value)
     return true;
 }
 
-bool readDate(QByteArrayView text, QDate &value)
+bool readDateForm(QByteArrayView text, QDate &value)
 {
     text = trimmed(text);
     qsizetype pos = 0;

@@ -88,10 +88,10 @@ std::optional<ExportedVehicle> read(QByteArray content)
     ExportedVehicle v;
     const QString mena = r.currency();
     v.header = r.header();
-    r.list(v.costs, 3, &Reader::cost);
-    r.list(v.oilChanges, 4, &Reader::oilChange);
-    r.list(v.fuellings, 4, &Reader::fuelling);
-    r.list(v.otherChanges, 5, &Reader::otherChange);
+    r.list(v.costs, 3);
+    r.list(v.oilChanges, 4);
+    r.list(v.fuellings, 4);
+    r.list(v.otherChanges, 5);
     const std::optional<QString> currency = archiveCurrency(mena);
     if (!r.ok || !currency || !withinLimits(v))
         return std::nullopt;

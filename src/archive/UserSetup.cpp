@@ -21,6 +21,11 @@ QString knownWord(const QString &word, std::initializer_list<const QString *> kn
 
 } // namespace
 
+QString knownLanguage(const QString &word)
+{
+    return knownWord(word, {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky}, Jazyk_anglicky);
+}
+
 int actualKmFor(quint8 actualKmIndex, int current)
 {
     return actualKmIndex < ActualKMDistances.size() ? ActualKMDistances[actualKmIndex] : current;
@@ -31,8 +36,7 @@ UserSetup parseUserSetup(const QByteArray &content)
     LineReader in(content);
     in.nextOrEmpty();
     UserSetup s;
-    s.Jazyk = knownWord(Cp1250::decode(in.nextOrEmpty()),
-                        {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky}, Jazyk_anglicky);
+    s.Jazyk = knownLanguage(Cp1250::decode(in.nextOrEmpty()));
     s.Styl = knownWord(Cp1250::decode(in.nextOrEmpty()),
                        {&Styl_jednoduchy, &Styl_moderny, &Styl_klasicky}, Styl_klasicky);
     const QString path = Cp1250::decode(in.nextOrEmpty());
@@ -76,8 +80,7 @@ QString readStartupLanguage(const QString &path)
         return Jazyk_anglicky;
     LineReader in(*bytes);
     in.nextOrEmpty();
-    return knownWord(Cp1250::decode(in.nextOrEmpty()),
-                     {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky}, Jazyk_anglicky);
+    return knownLanguage(Cp1250::decode(in.nextOrEmpty()));
 }
 
 QString userSetupPath()

@@ -17,6 +17,9 @@ inline const QString Styl_jednoduchy = QStringLiteral("jednoduchy");
 inline const QString Styl_moderny = QStringLiteral("moderny");
 inline const QString Styl_klasicky = QStringLiteral("klasicky");
 
+// The word when it names one of the three languages, else "anglicky".
+QString knownLanguage(const QString &word);
+
 // ActualKMIndex to ActualKM_Spotreba, km.
 inline constexpr std::array<int, 10> ActualKMDistances = {3000,  5000,  10000, 15000, 20000,
                                                           25000, 30000, 40000, 50000, 100000};

@@ -199,57 +199,67 @@ public:
         h.OdometerUnit = quint8(unit);
         return h;
     }
-    all_naklady cost()
+    // The entries are read in place into the lists, field by field.
+    void entry(all_naklady &c)
     {
-        all_naklady c;
         c.Description = text();
         c.Date = date();
         c.Price = number();
-        return c;
     }
-    OilChange oilChange()
+    void entry(OilChange &o)
     {
-        OilChange o;
         o.Date = date();
         o.Odometer = integer();
         o.LifeKm = integer();
         o.LifeYears = number();
-        return o;
     }
-    // The unit price is computed as the fuelling is read.
-    FuelRecord fuelling()
+    void entry(FuelRecord &f)
     {
-        FuelRecord f;
         f.Date = date();
         f.Odometer = integer();
         f.Litres = number();
         f.Price = number();
-        f.UnitPrice = f.Price / f.Litres;
-        if (!readableFuelling(f))
-            ok = false;
-        return f;
     }
-    OtherChanges otherChange()
+    void entry(OtherChanges &o)
     {
-        OtherChanges o;
         o.Date = date();
         o.Subject = text();
         o.Odometer = integer();
         o.LifeKm = integer();
         o.LifeYears = number();
-        return o;
     }
-    // A count line and that many entries of `linesEach` lines.
-    template <typename T> void list(QList<T> &entries, int linesEach, T (Reader::*one)())
+    // A count line and that many entries of `linesEach` lines, read in place a block at a
+    // time, so that a count no file could hold never fills the memory ahead of the lines.
+    template <typename T> void list(QList<T> &entries, int linesEach)
     {
         qsizetype reserve = 0;
         const qint32 n = count(reserve, linesEach);
         entries.reserve(reserve);
-        for (qint32 i = 0; i < n && ok; ++i)
-            entries.append((this->*one)());
+        for (qsizetype done = 0; done < n && ok;) {
+            const qsizetype block = std::min<qsizetype>(n - done, 1024);
+            entries.resize(done + block);
+            T *e = entries.data() + done;
+            for (qsizetype i = 0; i < block && ok; ++i)
+                entry(e[i]);
+            done += block;
+        }
+        complete(entries);
     }
 
 private:
+    template <typename T> void complete(QList<T> &) {}
+    // The unit prices are computed once the list is read, in a loop of their own: the
+    // divisions then run side by side instead of holding up the lines.
+    void complete(QList<FuelRecord> &fuellings)
+    {
+        bool readable = true;
+        for (FuelRecord &f : fuellings) {
+            f.UnitPrice = f.Price / f.Litres;
+            readable &= readableFuelling(f);
+        }
+        ok = readable && ok;
+    }
+
     // The parsers proper, without an optional in between: these run for every line.
     template <typename T> T read(bool (*parse)(QByteArrayView, T &), T v)
     {

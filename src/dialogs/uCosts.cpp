@@ -170,8 +170,7 @@ void TformCosts::disablePaste()
 
 void TformCosts::setCurrencyTitle(const QString &symbol)
 {
-    m_rows->setHeaderData(2, Qt::Horizontal,
-                          m_state.messages.Word_Price + QStringLiteral(" [") + symbol + u']');
+    m_rows->setHeaderData(2, Qt::Horizontal, m_state.messages.priceCaption(symbol));
 }
 
 void TformCosts::showEvent(QShowEvent *event)

@@ -33,3 +33,8 @@ QString MessageTable::namingFile(const char *slot, const QString &path, const ch
 {
     return text(slot) + QFileInfo(path).fileName() + text(endSlot);
 }
+
+QString MessageTable::priceCaption(const QString &symbol) const
+{
+    return Word_Price + QStringLiteral(" [") + symbol + u']';
+}

@@ -20,6 +20,8 @@ public:
     QString namingFile(const char *slot, const QString &path, const char *endSlot) const;
 
     QString Word_Price;
+    // The title of a price column: the price word and the currency symbol, "Price [€]".
+    QString priceCaption(const QString &symbol) const;
 
 private:
     QHash<QString, QString> m_slots;

@@ -82,19 +82,6 @@ const Tables &tables()
     return t;
 }
 
-const QString &wordOf(Style style)
-{
-    switch (style) {
-    case Style::Simple:
-        return Styl_jednoduchy;
-    case Style::Modern:
-        return Styl_moderny;
-    case Style::Classic:
-        break;
-    }
-    return Styl_klasicky;
-}
-
 std::optional<Role> roleOf(const QString &name)
 {
     for (const auto &[text, role] : kRoleNames)
@@ -160,6 +147,19 @@ std::optional<Store> specialStore(const QJsonObject &row, Style style, quint8 gr
 }
 
 } // namespace
+
+const QString &wordOf(Style style)
+{
+    switch (style) {
+    case Style::Simple:
+        return Styl_jednoduchy;
+    case Style::Modern:
+        return Styl_moderny;
+    case Style::Classic:
+        break;
+    }
+    return Styl_klasicky;
+}
 
 std::optional<Style> styleOf(const QString &styl)
 {

@@ -21,6 +21,8 @@ enum class Style { Simple, Modern, Classic };
 
 // The style of a settings word: "jednoduchy", "moderny" or "klasicky"; none for another word.
 std::optional<Style> styleOf(const QString &styl);
+// The settings word of the style.
+const QString &wordOf(Style style);
 
 enum class Role {
     FrameColor,

@@ -5,25 +5,10 @@
 // The main window's commands. Its menus, toolbars, shortcuts, pictures and the enabling of its
 // commands are built from these rows; a command's texts come from lang/formMain.json under its
 // name ("mCosts.Caption", "tCosts.Hint").
-//
-// Every command already has its row. To give a window its opener:
-//  1. Write the window: its unit (dialogs/uCosts.h, class TformCosts, object name "formCosts")
-//     and its texts in localisation/lang/formCosts.json. Its style rows are waiting in
-//     localisation/style/formCosts.json: name the components as they are named there.
-//  2. Add one block for it in ProgramWindows.cpp, in the group of its subsystem, after the
-//     windows it is given and otherwise in the order of the windows' names:
-//         auto *costs = add(new TformCosts(state, prompter, main, &main));
-//         opens("mCosts", [costs] { costs->exec(); });
-//     add() keeps the window until exit and gives it every language and style in force;
-//     whatever the opener does before it shows the window goes into the lambda. A window that
-//     lists the archive connects its refresh to TformMain::archiveShown or programReset there;
-//     one that shows prices to currencyShown.
-//  3. List the unit in src/CMakeLists.txt and its test in tests/CMakeLists.txt.
-// Other windows reach the main window through MainWindowServices only, and open a window the
-// menu opens (the calculator) with runCommand().
-// A subsystem with commands of its own (graph, change indicators, clock and tray) is one class
-// in mainwindow/ that TformMain creates and that connects its handlers with Commands::on().
-// Neither touches this table.
+// A window's opener is one block in ProgramWindows.cpp; a subsystem with commands of its own
+// (graph, change indicators, clock and tray) is one class in mainwindow/ that connects its
+// handlers with Commands::on(). Other windows reach the main window through MainWindowServices
+// only, and open a window the menu opens (the calculator) with runCommand().
 
 // The state that enables a command. Every command but the Always ones is disabled when the
 // main window is created and by every reset of the program.

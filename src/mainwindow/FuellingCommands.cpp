@@ -12,7 +12,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTableView>
 
 FuellingCommands::FuellingCommands(TformMain &main) : QObject(&main), m_main(main)
@@ -51,7 +50,7 @@ void FuellingCommands::mNewClick()
     m_main.zoradenie_tabulky();
     const QList<FuelRecord> &fuellings = model.TabArray[model.Vozidlo];
     const QDate day = !fuellings.isEmpty() && state.settings.ShowLastDate ? fuellings.first().Date
-                                                                          : QDate::currentDate();
+                                                                          : m_main.clock().today();
     TformNewRecord *dialog = m_main.windows().newRecord;
     dialog->prepareNew(day);
     dialog->setWindowTitle(m_main.windowText(QStringLiteral("formMain.NewRecordTitle")));
@@ -106,9 +105,9 @@ void FuellingCommands::mCopyClick()
     const ProgramState &state = m_main.state();
     RecordClipboard = state.model.TabArray[state.model.Vozidlo][j];
     m_main.commands().setEnabled("mPaste", true);
-    QLabel *mark = m_main.view().stZaznamyM;
-    mark->setText(state.messages["Clip_RecordMark"]);
-    mark->setToolTip(FuelCommands::copyHint(*RecordClipboard, state.model.Mena));
+    MainView &view = m_main.view();
+    view.showClipboardMark(view.stZaznamyM, state.messages["Clip_RecordMark"],
+                           FuelCommands::copyHint(*RecordClipboard, state.model.Mena));
 }
 
 void FuellingCommands::mPasteClick()

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kFieldSize = 14;
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 // The field of all vehicles: its colour tells, a click lists, the right button offers the menu.
 class AllVehiclesField : public QLabel {
@@ -104,7 +102,9 @@ void IndicatorBoxes::setAll(Indicator &in, ChangeIndicators::AllVehicles all)
     in.field->setAutoFillBackground(lit);
     if (lit) {
         QPalette p = in.field->palette();
-        p.setColor(QPalette::Window, all == ChangeIndicators::AllVehicles::InOrder ? kGreen : kRed);
+        p.setColor(
+            QPalette::Window,
+            QColor(all == ChangeIndicators::AllVehicles::InOrder ? InOrderColor : NotInOrderColor));
         in.field->setPalette(p);
     }
     in.field->update();
@@ -128,7 +128,7 @@ void IndicatorBoxes::kontrola_oleja()
 {
     ProgramState &s = m_main.state();
     const ChangeIndicators::Summary summary =
-        ChangeIndicators::oil(s.model, QDate::currentDate(), s.messages);
+        ChangeIndicators::oil(s.model, m_main.clock().today(), s.messages);
     s.model.OilIndicatorList = summary.list;
     show(m_oil, summary, &IndicatorBoxes::spracovanie_popupu);
     emit oilShown(summary.current);
@@ -138,7 +138,7 @@ void IndicatorBoxes::kontrola_ostatnych_vymien()
 {
     ProgramState &s = m_main.state();
     const ChangeIndicators::Summary summary =
-        ChangeIndicators::otherChanges(s.model, QDate::currentDate(), s.messages);
+        ChangeIndicators::otherChanges(s.model, m_main.clock().today(), s.messages);
     s.model.OtherChangesIndicatorList = summary.list;
     show(m_other, summary, &IndicatorBoxes::spracovanie_popupuOV);
     emit otherChangesShown(summary.current);

@@ -3,6 +3,7 @@
 #include "archive/ChangeIndicators.h"
 
 #include <QObject>
+#include <QRgb>
 
 #include <array>
 #include <optional>
@@ -21,6 +22,10 @@ class IndicatorBoxes : public QObject {
     Q_OBJECT
 public:
     explicit IndicatorBoxes(TformMain &main);
+
+    // The colours of the field of all vehicles, which the legend shows too.
+    static constexpr QRgb InOrderColor = 0x00FF00;
+    static constexpr QRgb NotInOrderColor = 0xFF0000;
 
     void kontrola_oleja();
     void kontrola_ostatnych_vymien();

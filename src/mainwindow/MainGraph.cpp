@@ -1,5 +1,6 @@
 #include "mainwindow/MainGraph.h"
 
+#include "archive/UserSetup.h"
 #include "dialogs/VehicleListModel.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
@@ -268,7 +269,7 @@ void MainGraph::redraw()
 
 void MainGraph::translate(const QString &jazyk)
 {
-    if (jazyk != Jazyk_anglicky && jazyk != Jazyk_slovensky && jazyk != Jazyk_cesky)
+    if (knownLanguage(jazyk) != jazyk)
         return;
     m_scene.title = languageTable(jazyk).text(
         GrafShowIndex == 0 ? QStringLiteral("formMain.grafSpotreba.TitleFuelling")

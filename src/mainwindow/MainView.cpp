@@ -13,11 +13,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +46,22 @@ private:
     QAction *m_target;
 };
 
+// A label whose hint shows its text as it is, markup and all: the hint may be the user's text.
+class PlainHintLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+            return QLabel::event(event);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNoWrap), this);
+        return true;
+    }
+};
+
 QLabel *namedLabel(const char *name, QWidget *parent, const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
@@ -51,12 +70,20 @@ QLabel *namedLabel(const char *name, QWidget *parent, const QString &text = QStr
     return label;
 }
 
+QLabel *clipboardBox(const char *name, QWidget *parent)
+{
+    auto *box = new PlainHintLabel(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 } // namespace
 
 MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *protection)
     : m_model(model)
 {
-    auto *central = new QWidget(&window);
+    auto *central = m_central = new QWidget(&window);
     auto *column = new QVBoxLayout(central);
 
     comboCars = new QComboBox(central);
@@ -131,8 +158,8 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
     boxMemory = new QGroupBox(QStringLiteral(" VK: "), central);
     boxMemory->setObjectName(QStringLiteral("boxMemory"));
     auto *memory = new QHBoxLayout(boxMemory);
-    stZaznamyM = namedLabel("stZaznamyM", boxMemory);
-    stNakladyM = namedLabel("stNakladyM", boxMemory);
+    stZaznamyM = clipboardBox("stZaznamyM", boxMemory);
+    stNakladyM = clipboardBox("stNakladyM", boxMemory);
     memory->addWidget(stZaznamyM);
     memory->addWidget(stNakladyM);
     boxes->addWidget(boxMemory);
@@ -183,6 +210,12 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
     showProtectionIcons(false);
     lblMPG->hide();
     stMPG->hide();
+}
+
+MainView::~MainView()
+{
+    delete stInfo;
+    delete m_central;
 }
 
 void MainView::showVehicle()
@@ -247,13 +280,24 @@ void MainView::clear(const MessageTable &messages)
     Zoradovacie_Pole_Z.clear();
     showFuellings();
     comboCars->clear();
+    clearClipboardMarks();
+    stInfo->setText(QStringLiteral("INFO"));
+    for (QLabel *figure : {stKolisanie, stMPG, stSpotreba})
+        figure->setText(messages["Status_Inaccessible"]);
+}
+
+void MainView::showClipboardMark(QLabel *box, const QString &mark, const QString &hint)
+{
+    box->setText(mark);
+    box->setToolTip(hint);
+}
+
+void MainView::clearClipboardMarks()
+{
     for (QLabel *box : {stZaznamyM, stNakladyM}) {
         box->clear();
         box->setToolTip(QString());
     }
-    stInfo->setText(QStringLiteral("INFO"));
-    for (QLabel *figure : {stKolisanie, stMPG, stSpotreba})
-        figure->setText(messages["Status_Inaccessible"]);
 }
 
 void MainView::translate(const QString &jazyk, const MessageTable &messages)

@@ -22,6 +22,10 @@ class MainView {
 public:
     // Builds them into the window; a click on a protection icon runs `protection`.
     MainView(QMainWindow &window, const ArchiveModel &model, QAction *protection);
+    // The components go with the view: the table's rows are read from the view.
+    ~MainView();
+    MainView(const MainView &) = delete;
+    MainView &operator=(const MainView &) = delete;
 
     // The current vehicle: its fuellings in their standard order, their count, the chooser and
     // the consumption labels of its odometer unit.
@@ -38,6 +42,10 @@ public:
     void showCount(int fuellings);
     // No archive: empty table, chooser and clipboard marks, and the figures inaccessible.
     void clear(const MessageTable &messages);
+    // A clipboard box filled: its mark, and the hint of what it holds.
+    void showClipboardMark(QLabel *box, const QString &mark, const QString &hint);
+    // Both clipboard boxes empty.
+    void clearClipboardMarks();
     // The texts of the view that hold a word of the language in force: the clipboard marks of
     // filled boxes, the status word and the inaccessible figures.
     void translate(const QString &jazyk, const MessageTable &messages);
@@ -74,6 +82,7 @@ public:
 
 private:
     const ArchiveModel &m_model;
+    QWidget *m_central = nullptr;
     QHBoxLayout *m_status = nullptr; // the boxes below the graph
     QWidget *m_protectionIcons = nullptr;
     int m_sortColumn = 0;

@@ -4,6 +4,7 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/QtTranslations.h"
+#include "platform/Clock.h"
 #include "platform/Prompter.h"
 
 #include <QStringList>
@@ -15,12 +16,6 @@ namespace {
 QString text(const QString &jazyk, const char *key)
 {
     return languageTable(jazyk).text(QStringLiteral("ProgramMain.") + QLatin1String(key));
-}
-
-QString knownLanguage(const QString &word, const QString &fallback)
-{
-    return word == Jazyk_anglicky || word == Jazyk_slovensky || word == Jazyk_cesky ? word
-                                                                                    : fallback;
 }
 
 } // namespace
@@ -36,28 +31,24 @@ bool isDiaryStartSwitch(const QStringList &arguments)
 }
 
 DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
-                          const QString &diaryPath)
+                          const QString &diaryPath, const Clock &clock)
 {
     const DiaryRead diary = readDiary(diaryPath);
     // Once the diary's first line is read it names the language, English for any other word.
-    const QString language =
-        diary.opened ? knownLanguage(diary.language, Jazyk_anglicky) : startupLanguage;
+    const QString language = diary.opened ? knownLanguage(diary.language) : startupLanguage;
     if (diary.result == DiaryRead::Result::FileDamaged) {
         prompter.warning(nullptr, text(language, "DiaryDamaged"));
         return DiaryStart::End;
     }
     if (diary.result == DiaryRead::Result::RemarksAreaDamaged)
         return DiaryStart::End;
-    const DueRemarks due = dueRemarks(diary.remarks, QDate::currentDate());
+    const DueRemarks due = dueRemarks(diary.remarks, clock.today());
     if (!due.any())
         return DiaryStart::End;
     // The question's buttons speak its language.
     followQtTranslation(language);
-    const char *key = due.today && due.oldUnread ? "DiaryTodayAndOldUnread"
-                      : due.today                ? "DiaryRemarkToday"
-                                                 : "DiaryOldRemarkUnread";
     return prompter.ask(nullptr, Prompter::Kind::Information, Prompter::Buttons::YesNo,
-                        text(language, key)) == Prompter::Answer::Yes
+                        text(language, due.reminder())) == Prompter::Answer::Yes
                ? DiaryStart::Go
                : DiaryStart::End;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Clock;
 class Prompter;
 
 // What the program start decides before any window exists: the second copy, and the diary
@@ -13,9 +14,9 @@ QString runningAlreadyText(const QString &jazyk);
 
 enum class DiaryStart { Go, End };
 // The diary start mode: reads the diary, asks its question in the diary's own language, and
-// says whether the program goes on.
+// says whether the program goes on. The remarks due are those due on the clock's day.
 DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
-                          const QString &diaryPath);
+                          const QString &diaryPath, const Clock &clock);
 
 // "/D" in any letter case as the first parameter.
 bool isDiaryStartSwitch(const QStringList &arguments);

@@ -29,7 +29,7 @@
 #include "mainwindow/uLegend.h"
 #include "mainwindow/uMain.h"
 #include "mainwindow/uOtherSettings.h"
-#include "platform/LockLights.h"
+#include "platform/SystemLockLights.h"
 #include "statistics/uCarComments.h"
 #include "statistics/uCarReport.h"
 #include "statistics/uFuelConsumption.h"
@@ -177,6 +177,12 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
         for (auto *panel : window->findChildren<AmountConversionPanel *>())
             QObject::connect(panel, &AmountConversionPanel::calculatorClicked, calculator,
                              [calculator] { calculator->exec(); });
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    while (!m_all.isEmpty())
+        delete m_all.takeLast();
 }
 
 void ProgramWindows::applyTexts(const LanguageTable &table) const

@@ -27,12 +27,15 @@ class TformProtection;
 class TformStatistics;
 
 // Every window of the program but the main window and the intro. All are created with the main
-// window and kept until the program ends, each with the opener of the command that shows it
-// (see CommandTable.h), and each is given every language and every style the switches put in
-// force.
+// window and kept until it goes, each with the opener of the command that shows it (see
+// CommandTable.h), and each is given every language and every style the switches put in force.
 class ProgramWindows {
 public:
     explicit ProgramWindows(TformMain &main);
+    // The windows go the last made first, as each may read those made before it.
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
 
     // The texts of the language for every window, in the order the windows were created.
     void applyTexts(const LanguageTable &table) const;

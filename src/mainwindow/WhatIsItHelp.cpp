@@ -1,5 +1,6 @@
 #include "mainwindow/WhatIsItHelp.h"
 
+#include "mainwindow/ProgramWindows.h"
 #include "mainwindow/WhatIsItTable.h"
 #include "mainwindow/uMain.h"
 #include "platform/Pictures.h"
@@ -51,27 +52,23 @@ WhatIsItHelp::WhatIsItHelp(TformMain &main)
     connect(pWhatIsIt, &QAction::triggered, this, &WhatIsItHelp::pWhatIsItClick);
 }
 
-void WhatIsItHelp::attach(const QList<QWidget *> &windows)
+void WhatIsItHelp::attach(const ProgramWindows &windows)
 {
     for (const WhatIsItTable::Row &row : WhatIsItTable::rows()) {
-        const QString windowName = QString::fromLatin1(row.window);
-        const QString controlName = QString::fromLatin1(row.control);
-        for (QWidget *window : windows) {
-            if (window->objectName() != windowName)
-                continue;
-            QObject *control = window->findChild<QObject *>(controlName);
-            QWidget *widget = control ? clickedWidget(control) : nullptr;
-            if (!widget)
-                continue;
-            widget->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(widget, &QWidget::customContextMenuRequested, this,
-                    [this, control, widget](const QPoint &pos) {
-                        setPopupComponent(control);
-                        // A scroll area reports the position in its viewport.
-                        auto *area = qobject_cast<QAbstractScrollArea *>(widget);
-                        pMenuWhatIsIt->exec((area ? area->viewport() : widget)->mapToGlobal(pos));
-                    });
-        }
+        QWidget *window = windows.window(QString::fromLatin1(row.window));
+        QObject *control =
+            window ? window->findChild<QObject *>(QString::fromLatin1(row.control)) : nullptr;
+        QWidget *widget = control ? clickedWidget(control) : nullptr;
+        if (!widget)
+            continue;
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [this, control, widget](const QPoint &pos) {
+                    setPopupComponent(control);
+                    // A scroll area reports the position in its viewport.
+                    auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+                    pMenuWhatIsIt->exec((area ? area->viewport() : widget)->mapToGlobal(pos));
+                });
     }
 }
 

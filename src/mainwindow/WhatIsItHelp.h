@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+class ProgramWindows;
 class QAction;
 class QMenu;
 class QWidget;
@@ -15,9 +16,9 @@ class WhatIsItHelp : public QObject {
 public:
     explicit WhatIsItHelp(TformMain &main);
 
-    // Gives the popup to every control of the table that the windows hold; a control a window
-    // does not have is passed over.
-    void attach(const QList<QWidget *> &windows);
+    // Gives the popup to every control of the table that the program's windows hold; a control
+    // a window does not have is passed over.
+    void attach(const ProgramWindows &windows);
 
     // Explains the control the popup was opened on.
     void pWhatIsItClick();

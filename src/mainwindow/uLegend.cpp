@@ -1,5 +1,6 @@
 #include "mainwindow/uLegend.h"
 
+#include "mainwindow/IndicatorBoxes.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 
@@ -35,8 +36,8 @@ struct Row {
     std::array<Picture, 3> pictures;
 };
 
-constexpr QRgb kGreen = 0x00FF00;
-constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGreen = IndicatorBoxes::InOrderColor;
+constexpr QRgb kRed = IndicatorBoxes::NotInOrderColor;
 
 // clang-format off
 constexpr Row kRows[] = {

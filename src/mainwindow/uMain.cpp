@@ -38,11 +38,12 @@ namespace {
 
 constexpr int kScaleStep = 140;
 
-// The language and style items with their words.
+// The language items with their words, and the style items with their styles.
 const std::pair<const char *, const QString *> kLanguages[] = {
     {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
-const std::pair<const char *, const QString *> kStyles[] = {
-    {"mSimple", &Styl_jednoduchy}, {"mModern", &Styl_moderny}, {"mClassic", &Styl_klasicky}};
+const std::pair<const char *, Styles::Style> kStyles[] = {{"mSimple", Styles::Style::Simple},
+                                                          {"mModern", Styles::Style::Modern},
+                                                          {"mClassic", Styles::Style::Classic}};
 
 } // namespace
 
@@ -59,15 +60,15 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_graph = new MainGraph(*this);
-    m_indicators = new IndicatorBoxes(*this);
+    m_graph = std::make_unique<MainGraph>(*this);
+    m_indicators = std::make_unique<IndicatorBoxes>(*this);
     m_windows = std::make_unique<ProgramWindows>(*this);
-    m_file = new FileCommands(*this);
-    m_fuellings = new FuellingCommands(*this);
-    m_exportImport = new ExportImportCommands(*this);
-    m_programInfo = new ProgramInfoPanel(*this);
-    m_clockAndTray = new ClockAndTray(*this);
-    m_whatIsIt = new WhatIsItHelp(*this);
+    m_file = std::make_unique<FileCommands>(*this);
+    m_fuellings = std::make_unique<FuellingCommands>(*this);
+    m_exportImport = std::make_unique<ExportImportCommands>(*this);
+    m_programInfo = std::make_unique<ProgramInfoPanel>(*this);
+    m_clockAndTray = std::make_unique<ClockAndTray>(*this);
+    m_whatIsIt = std::make_unique<WhatIsItHelp>(*this);
     connectCommands();
     chainTabOrder();
 
@@ -78,7 +79,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     // The state of a window just created: no archive, nothing to save.
     m_commands->disableStateCommands();
     // Last, so that every control of every window is there to carry the help.
-    m_whatIsIt->attach(QList<QWidget *>{this} + m_windows->all());
+    m_whatIsIt->attach(*m_windows);
 }
 
 TformMain::~TformMain()
@@ -97,14 +98,12 @@ void TformMain::connectCommands()
                 action(name)->setChecked(true);
         });
     }
-    for (const auto &[name, word] : kStyles) {
-        m_commands->on(name, this, [this, name = name, word = word] {
-            if (m_state.settings.Styl == *word) {
+    for (const auto &[name, style] : kStyles) {
+        m_commands->on(name, this, [this, name = name, style = style] {
+            if (m_state.settings.Styl == Styles::wordOf(style))
                 action(name)->setChecked(true);
-                return;
-            }
-            m_state.settings.Styl = *word;
-            zobrazenie_stylu();
+            else
+                switchStyle(style);
         });
     }
     // The chooser switches the vehicle only when its list closes, never while it is browsed.
@@ -186,11 +185,9 @@ void TformMain::nacitanie_poznamok(bool diaryStartMode)
     const DueRemarks due = dueRemarks(diary.remarks, m_clock.today());
     if (!due.any())
         return;
-    const char *slot = due.today && due.oldUnread ? "Msg_DiaryTodayAndOldUnread"
-                       : due.today                ? "Msg_DiaryRemarkToday"
-                                                  : "Msg_DiaryOldRemarkUnread";
+    const QByteArray slot = QByteArrayLiteral("Msg_") + due.reminder();
     if (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                       m_state.messages[slot]) == Prompter::Answer::Yes)
+                       m_state.messages[slot.constData()]) == Prompter::Answer::Yes)
         m_windows->diary->exec();
 }
 
@@ -292,8 +289,7 @@ void TformMain::zobrazenie_meny()
     if (!caption)
         return;
     m_view->fuelTable->setHeaderData(3, Qt::Horizontal,
-                                     m_state.messages.Word_Price + QStringLiteral(" [") +
-                                         caption->symbol + u']');
+                                     m_state.messages.priceCaption(caption->symbol));
     m_view->fuelTable->setHeaderData(4, Qt::Horizontal, caption->perLitre);
     emit currencyShown(caption->symbol);
 }
@@ -319,12 +315,13 @@ void TformMain::styl_klasicky()
 
 void TformMain::switchStyle(Styles::Style style)
 {
+    m_state.settings.Styl = Styles::wordOf(style);
     const quint8 graphColor = m_state.settings.GrafColorIndex;
     applyWindowStyle(this, style, graphColor);
     m_windows->applyStyle(style, graphColor);
     m_graph->showStyle(m_state.settings.Styl);
-    for (const auto &[item, word] : kStyles)
-        if (m_state.settings.Styl == *word)
+    for (const auto &[item, itemStyle] : kStyles)
+        if (itemStyle == style)
             action(item)->setChecked(true);
 }
 
@@ -415,17 +412,13 @@ void TformMain::runCommand(const char *command)
 
 void TformMain::markCostClipboard(const QString &hint)
 {
-    m_view->stNakladyM->setText(m_state.messages["Clip_CostMark"]);
-    m_view->stNakladyM->setToolTip(hint);
+    m_view->showClipboardMark(m_view->stNakladyM, m_state.messages["Clip_CostMark"], hint);
 }
 
 void TformMain::disablePaste()
 {
     m_commands->setEnabled("mPaste", false);
-    for (QLabel *mark : {m_view->stZaznamyM, m_view->stNakladyM}) {
-        mark->clear();
-        mark->setToolTip(QString());
-    }
+    m_view->clearClipboardMarks();
     emit pasteDisabled();
 }
 
@@ -498,26 +491,6 @@ void TformMain::listTabulkaDblClick()
 QAction *TformMain::action(const char *name) const
 {
     return m_commands->action(name);
-}
-
-TformProtection *TformMain::formProtection() const
-{
-    return m_windows->protection;
-}
-
-TformInfCar *TformMain::formInfCar() const
-{
-    return m_windows->infCar;
-}
-
-TformNewCar *TformMain::formNewCar() const
-{
-    return m_windows->newCar;
-}
-
-TformNewRecord *TformMain::formNewRecord() const
-{
-    return m_windows->newRecord;
 }
 
 QTableView *TformMain::fuelTable() const

@@ -24,10 +24,6 @@ class ProgramWindows;
 class Prompter;
 class QAction;
 class QTableView;
-class TformInfCar;
-class TformNewCar;
-class TformNewRecord;
-class TformProtection;
 class WhatIsItHelp;
 
 // The main window: the shell from which every command starts. Its menus and toolbars come from
@@ -79,7 +75,7 @@ public:
     void anglicky_j();
     void slovensky_j();
     void cesky_j();
-    // The three styles, each on every window at once; the callers set Styl.
+    // The three styles, each put in force (Styl) on every window at once.
     void styl_jednoduchy();
     void styl_moderny();
     void styl_klasicky();
@@ -113,10 +109,6 @@ public:
 
     // A menu, menu item or toolbar button by its name.
     QAction *action(const char *name) const;
-    TformProtection *formProtection() const;
-    TformInfCar *formInfCar() const;
-    TformNewCar *formNewCar() const;
-    TformNewRecord *formNewRecord() const;
     QTableView *fuelTable() const;
     int selectedRecord() const;
     void selectRow(int row);
@@ -151,17 +143,19 @@ private:
     Prompter &m_prompter;
     FileDialogs &m_dialogs;
     const Clock &m_clock;
+    // Each part reads those declared above it, and so goes before them: the kept windows first,
+    // then the units, the view with its widgets and last the commands.
     std::unique_ptr<Commands> m_commands;
     std::unique_ptr<MainView> m_view;
-    IndicatorBoxes *m_indicators = nullptr;
+    std::unique_ptr<MainGraph> m_graph;
+    std::unique_ptr<IndicatorBoxes> m_indicators;
+    std::unique_ptr<FileCommands> m_file;
+    std::unique_ptr<FuellingCommands> m_fuellings;
+    std::unique_ptr<ExportImportCommands> m_exportImport;
+    std::unique_ptr<ProgramInfoPanel> m_programInfo;
+    std::unique_ptr<ClockAndTray> m_clockAndTray;
+    std::unique_ptr<WhatIsItHelp> m_whatIsIt;
     std::unique_ptr<ProgramWindows> m_windows;
-    FileCommands *m_file = nullptr;
-    FuellingCommands *m_fuellings = nullptr;
-    MainGraph *m_graph = nullptr;
-    ClockAndTray *m_clockAndTray = nullptr;
-    ProgramInfoPanel *m_programInfo = nullptr;
-    WhatIsItHelp *m_whatIsIt = nullptr;
-    ExportImportCommands *m_exportImport = nullptr;
 
     bool Uz_mame_hlavny_formular = false;
 };

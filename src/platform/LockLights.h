@@ -9,7 +9,3 @@ public:
     virtual ~LockLights() = default;
     virtual void set(Lock lock, bool on) = 0;
 };
-
-// The lights of the keyboard the program runs on: through XKB on an X server; elsewhere
-// (Wayland, no display) they are left alone.
-LockLights &systemLockLights();

@@ -67,6 +67,9 @@ TEST(DiaryFile, RemarksThatWantAttention)
     EXPECT_FALSE(due({{today.addDays(1), QStringLiteral("x"), false}}).any());
     const DueRemarks both = due({{today, QString(), false}, {today.addDays(-3), QString(), false}});
     EXPECT_TRUE(both.today && both.oldUnread);
+    EXPECT_STREQ(both.reminder(), "DiaryTodayAndOldUnread");
+    EXPECT_STREQ(due({{today, QString(), true}}).reminder(), "DiaryRemarkToday");
+    EXPECT_STREQ(due({{today.addDays(-1), QString(), false}}).reminder(), "DiaryOldRemarkUnread");
 }
 
 TEST(DiaryFile, SavedRemarksReadBackWhole)

@@ -4,7 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace DataFormats;
 
@@ -160,6 +165,137 @@ TEST(DataFormats, DatesMatchTheCalendarOverTheFourDigitYears)
     EXPECT_EQ(parseDate(QByteArrayView("29.02.2000")), QDate(2000, 2, 29));
     EXPECT_FALSE(parseDate(QByteArrayView("31.04.2004")));
     EXPECT_EQ(formatDate(QDate(10000, 1, 1)), QStringLiteral("01.01.10000"));
+}
+
+namespace {
+
+// The plain forms are read a word at a time before the general steps; over any text both
+// must give the same answer and the same value, to the bit.
+std::string plainFormMismatch(const std::string &text)
+{
+    const QByteArrayView view(text.data(), qsizetype(text.size()));
+    std::string out;
+    qint32 integer = 7, integerForm = 7;
+    const bool readI = readInteger(view, integer), readIForm = readIntegerForm(view, integerForm);
+    if (readI != readIForm || integer != integerForm)
+        out += " integer";
+    double number = 7, numberForm = 7;
+    const bool readN = readNumber(view, number), readNForm = readNumberForm(view, numberForm);
+    if (readN != readNForm || std::memcmp(&number, &numberForm, sizeof number) != 0)
+        out += " number";
+    QDate date(7, 7, 7), dateForm(7, 7, 7);
+    if (readDate(view, date) != readDateForm(view, dateForm) || date != dateForm)
+        out += " date";
+    if (out.empty())
+        return out;
+    std::string shown;
+    for (const unsigned char c : text) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        shown += c >= 0x20 && c < 0x7F ? std::string(1, char(c)) : std::string(hex);
+    }
+    return '"' + shown + '"' + out;
+}
+
+} // namespace
+
+TEST(DataFormats, PlainFormsReadAsTheGeneralSteps)
+{
+    // Bytes beside the digits, the comma and the dot in the code table, the other signs of
+    // the forms, and high bytes that carry when a digit test adds to them.
+    const std::string odd = std::string("/:;<=>?-+ .E\t\0a", 16) + "\xF0\xF6\xF9\xFA\xFF";
+    const std::string alphabet = "0159," + odd;
+    std::vector<std::string> texts = {
+        "0",          "00000000",    "00000001",   "99999999",   "12345678",    "100000000",
+        "0000000000", "2147483647",  "2147483648", "-5",         "+5",          "1,",
+        ",5",         ",",           ",,",         "1,,2",       "1,2,3",       ",1234567",
+        "1234567,",   "123,4567",    ",12345678",  "1234,5678",  "0,0000001",   "00,0",
+        "1,5E5",      " 1",          "1 ",         "",           "05.03.2004",  "29.02.1900",
+        "29.02.2000", "29.02.2004",  "29.02.2100", "28.02.1900", "01.01.0000",  "31.12.9999",
+        "00.01.2000", "01.00.2000",  "32.01.2000", "31.04.2004", "31.13.2004",  "5.3.2004",
+        "05.03.04",   "05.03.20040", "05.032004.", "0503.2004.", ".05.03.2004", "05..03.2004",
+        "05-03-2004", "05.03.2004 ", " 05.03.2004"};
+    // Every short text over the alphabet.
+    for (const char a : alphabet) {
+        texts.push_back({a});
+        for (const char b : alphabet) {
+            texts.push_back({a, b});
+            for (const char c : alphabet) {
+                texts.push_back({a, b, c});
+                for (const char d : alphabet)
+                    texts.push_back({a, b, c, d});
+            }
+        }
+    }
+    // Digits of every length to nine, with a comma at each place, at two places, and each
+    // byte in turn replaced by every odd one.
+    const std::string digits = "987654321";
+    for (std::size_t n = 1; n <= digits.size(); ++n) {
+        const std::string plain = digits.substr(0, n);
+        texts.push_back(plain);
+        texts.push_back(std::string(n - 1, '0') + "7");
+        for (std::size_t at = 0; at <= n; ++at) {
+            std::string comma = plain;
+            comma.insert(at, 1, ',');
+            texts.push_back(comma);
+            for (std::size_t second = at; second <= comma.size(); ++second)
+                texts.push_back(std::string(comma).insert(second, 1, ','));
+        }
+        for (std::size_t at = 0; at < n; ++at)
+            for (const char c : odd + ',') {
+                std::string other = plain;
+                other[at] = c;
+                texts.push_back(other);
+            }
+    }
+    // Dates of every day and month number to 39 over the years of the leap rules, and each
+    // byte of one date replaced by every odd one.
+    for (const char *year :
+         {"0000", "0001", "0004", "1900", "1999", "2000", "2004", "2100", "2400", "9999"})
+        for (int day = 0; day < 40; ++day)
+            for (int month = 0; month < 40; ++month) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%02d.%02d.%s", day, month, year);
+                texts.push_back(text);
+            }
+    for (std::size_t at = 0; at < 10; ++at)
+        for (const char c : alphabet) {
+            std::string other = "29.02.2000";
+            other[at] = c;
+            texts.push_back(other);
+        }
+    // And texts of random bytes from the alphabet, mostly digits.
+    std::mt19937 random(20240501);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text(random() % 12, '0');
+        for (char &c : text)
+            c = random() % 3 ? char('0' + random() % 10) : alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+
+    int mismatches = 0;
+    for (const std::string &text : texts) {
+        const std::string mismatch = plainFormMismatch(text);
+        if (!mismatch.empty() && ++mismatches <= 20)
+            ADD_FAILURE() << mismatch;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DataFormats, PlainDatesMatchTheCalendarOverEveryYear)
+{
+    for (int year = 0; year <= 9999; ++year)
+        for (int month = 0; month <= 13; ++month)
+            for (const int day : {0, 1, 28, 29, 30, 31, 32}) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
+                const QDate expected = year > 0 ? QDate(year, month, day) : QDate();
+                QDate date;
+                ASSERT_EQ(readDate(QByteArrayView(text), date), expected.isValid()) << text;
+                if (expected.isValid()) {
+                    ASSERT_EQ(date, expected) << text;
+                }
+            }
 }
 
 TEST(DataFormats, TwoDecimalForms)

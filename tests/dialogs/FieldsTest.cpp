@@ -3,6 +3,7 @@
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uNewCar.h"
 #include "dialogs/uNewRecord.h"
+#include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -256,7 +257,8 @@ TEST(KeepOneSizeAndPlace, TheEntryWindowsOpenAlikeEveryTime)
         w->reject();
         return shown;
     };
-    TformNewRecord *record = main.formNewRecord();
+    auto *record =
+        static_cast<TformNewRecord *>(main.windows().window(QStringLiteral("formNewRecord")));
     const QRect record1 = geometryOf(record, [&] {
         record->cmdPrepocetfNRClick();
         QApplication::processEvents();
@@ -266,7 +268,7 @@ TEST(KeepOneSizeAndPlace, TheEntryWindowsOpenAlikeEveryTime)
     EXPECT_EQ(record2, record1);
     EXPECT_EQ(geometryOf(record, [] {}), record1);
 
-    TformNewCar *vehicle = main.formNewCar();
+    auto *vehicle = static_cast<TformNewCar *>(main.windows().window(QStringLiteral("formNewCar")));
     const QRect vehicle1 = geometryOf(vehicle, [&] {
         vehicle->cmdPrepocetfNCClick();
         QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "dialogs/Fields.h"
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uNewCar.h"
+#include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -92,12 +93,13 @@ TEST_F(VehicleListTest, ANewArchiveIsNamedAndItsFirstVehicleBecomesCurrent)
     EXPECT_TRUE(main->action("mSave")->isEnabled());
     EXPECT_TRUE(main->action("mSaveArchiveAs")->isEnabled());
     EXPECT_TRUE(main->action("mCosts")->isEnabled());
-    EXPECT_FALSE(main->formInfCar()->isVisible());
+    EXPECT_FALSE(main->windows().window(QStringLiteral("formInfCar"))->isVisible());
     EXPECT_EQ(main->findChild<QComboBox *>(QStringLiteral("comboCars"))->currentText(),
               QStringLiteral("Škoda Fabia [BA-123AB]"));
-    EXPECT_EQ(main->formNewCar()->findChild<QLabel *>(QStringLiteral("lblSkfNC"))->text(),
+    const QWidget *newCar = main->windows().window(QStringLiteral("formNewCar"));
+    EXPECT_EQ(newCar->findChild<QLabel *>(QStringLiteral("lblSkfNC"))->text(),
               QStringLiteral("Kč"));
-    EXPECT_EQ(main->formNewCar()->windowTitle(), QStringLiteral("Vendrako - New Vehicle"));
+    EXPECT_EQ(newCar->windowTitle(), QStringLiteral("Vendrako - New Vehicle"));
 }
 
 TEST_F(VehicleListTest, CancellingTheArchiveNameCreatesNothing)

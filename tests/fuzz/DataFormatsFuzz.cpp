@@ -88,6 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView text(reinterpret_cast<const char *>(data), qsizetype(size));
 
+    // The word-at-a-time reading of the plain forms agrees with the general steps, to the bit.
+    qint32 i = 7, iForm = 7;
+    FUZZ_CHECK(readInteger(text, i) == readIntegerForm(text, iForm) && i == iForm);
+    double n = 7, nForm = 7;
+    FUZZ_CHECK(readNumber(text, n) == readNumberForm(text, nForm) &&
+               std::memcmp(&n, &nForm, sizeof n) == 0);
+    QDate d(7, 7, 7), dForm(7, 7, 7);
+    FUZZ_CHECK(readDate(text, d) == readDateForm(text, dForm) && d == dForm);
+
     const std::optional<qint32> integer = parseInteger(text);
     FUZZ_CHECK(integer == referenceInteger(text));
     if (integer)

@@ -6,6 +6,8 @@
 #include "dialogs/uInfCar.h"
 #include "dialogs/uNewCar.h"
 #include "dialogs/uNewRecord.h"
+#include "mainwindow/ProgramWindows.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
@@ -52,7 +54,7 @@ protected:
         s.Source_FilePath = path;
         ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->FormShow();
         ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);
     }
@@ -89,6 +91,8 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    // A day after the last fuelling, not the day of the run.
+    FakeClock clock{QDate(2024, 3, 20)};
     ModalScript script;
     std::unique_ptr<TformMain> main;
     QString refusal;
@@ -110,13 +114,31 @@ TEST_F(FuellingCommandsTest, ANewFuellingTakesItsPlaceAndTheFiguresFollow)
     EXPECT_EQ(label("stSpotreba"), QStringLiteral("7,00 l/100 km."));
     EXPECT_FALSE(state.model.Saved);
     EXPECT_TRUE(main->action("mSave")->isEnabled());
-    EXPECT_EQ(main->formNewRecord()->windowTitle(), QStringLiteral("Vendrako - New Record"));
+    EXPECT_EQ(main->windows().window(QStringLiteral("formNewRecord"))->windowTitle(),
+              QStringLiteral("Vendrako - New Record"));
 
     // A refused entry stores nothing.
     enter("9000", "10", "10", QDate(2024, 3, 14));
     main->action("mNew")->trigger();
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("Discordance date with kilometre reading.")));
     EXPECT_EQ(rows(), 4);
+}
+
+TEST_F(FuellingCommandsTest, ANewFuellingIsOfferedTodayOrOnTheDayOfTheLastOne)
+{
+    auto offered = [this] {
+        QDate day;
+        script.then("formNewRecord", [&day](QWidget *w) {
+            auto *d = static_cast<TformNewRecord *>(w);
+            day = d->dateField()->date();
+            d->reject();
+        });
+        main->action("mNew")->trigger();
+        return day;
+    };
+    EXPECT_EQ(offered(), QDate(2024, 3, 20));
+    state.settings.ShowLastDate = true;
+    EXPECT_EQ(offered(), QDate(2024, 3, 10));
 }
 
 TEST_F(FuellingCommandsTest, CopyAndPasteAcrossVehicles)

@@ -5,6 +5,7 @@
 #include "dialogs/uOtherChanges.h"
 #include "mainwindow/uMain.h"
 #include "platform/Pictures.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
@@ -21,7 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate kToday = QDate::currentDate();
+// A day long past, so that the main window's clock and not the day of the run decides.
+const QDate kToday(2024, 2, 29);
 using ChangeIndicators::AllVehicles;
 
 class IndicatorBoxesTest : public ::testing::Test {
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->FormShow();
         ArchiveModel &m = state.model;
         for (const char *name : {"Fabia", "Oct&avia"}) {
@@ -52,6 +54,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    FakeClock clock{kToday};
     ModalScript script;
     std::unique_ptr<TformMain> main;
 };

@@ -3,6 +3,7 @@
 #include "accessories/DiaryFile.h"
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
+#include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
@@ -11,6 +12,9 @@
 using ProgramStart::DiaryStart;
 
 namespace {
+
+// A day long past, so that the clock and not the day of the run decides.
+const QDate kToday(2024, 2, 29);
 
 QByteArray remark(QDate day, bool read)
 {
@@ -45,7 +49,8 @@ TEST(ProgramStart, TheDiarySwitchInAnyCase)
 
 TEST(ProgramStart, TheDiaryStartModeShowsTheProgramOnlyForARemarkThatWantsAttention)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
+    const FakeClock clock(today);
     const struct {
         const char *what;
         QByteArray diary; // empty: no file
@@ -76,8 +81,8 @@ TEST(ProgramStart, TheDiaryStartModeShowsTheProgramOnlyForARemarkThatWantsAttent
         for (Prompter::Answer answer : {Prompter::Answer::Yes, Prompter::Answer::No}) {
             FakePrompter prompter;
             prompter.answers = {answer};
-            const DiaryStart start =
-                ProgramStart::diaryStartMode(prompter, Jazyk_anglicky, dir.path(DiaryFileName));
+            const DiaryStart start = ProgramStart::diaryStartMode(prompter, Jazyk_anglicky,
+                                                                  dir.path(DiaryFileName), clock);
             ASSERT_EQ(prompter.shown.size(), c.questions) << c.what;
             if (c.questions) {
                 EXPECT_TRUE(prompter.last().startsWith(QString::fromUtf8(c.questionStart)))
@@ -94,10 +99,11 @@ TEST(ProgramStart, TheDiaryStartModeShowsTheProgramOnlyForARemarkThatWantsAttent
 TEST(ProgramStart, ADiaryWordNoneOfTheThreeAsksInEnglish)
 {
     TempDir dir;
-    dir.write(DiaryFileName, invertedLines({"nemecky", "1", remark(QDate::currentDate(), false)}));
+    dir.write(DiaryFileName, invertedLines({"nemecky", "1", remark(kToday, false)}));
     FakePrompter prompter;
     prompter.answers = {Prompter::Answer::No};
-    ProgramStart::diaryStartMode(prompter, Jazyk_slovensky, dir.path(DiaryFileName));
+    ProgramStart::diaryStartMode(prompter, Jazyk_slovensky, dir.path(DiaryFileName),
+                                 FakeClock(kToday));
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("Zu_Vendrako diary:")));
 }
 
@@ -106,7 +112,8 @@ TEST(ProgramStart, ADamagedDiaryIsReportedInTheStartupLanguage)
     TempDir dir;
     dir.write(DiaryFileName, invertedLines({"slovensky", "x"}));
     FakePrompter prompter;
-    EXPECT_EQ(ProgramStart::diaryStartMode(prompter, Jazyk_cesky, dir.path(DiaryFileName)),
+    EXPECT_EQ(ProgramStart::diaryStartMode(prompter, Jazyk_cesky, dir.path(DiaryFileName),
+                                           FakeClock(kToday)),
               DiaryStart::End);
     // The diary's own language is known once its first line was read.
     EXPECT_EQ(prompter.last(),

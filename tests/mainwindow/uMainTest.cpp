@@ -3,9 +3,12 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "archive/uProtection.h"
+#include "mainwindow/ProgramWindows.h"
 #include "platform/Prompter.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,8 +26,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +61,8 @@ protected:
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
-        main->formProtection()->checkDelayMs = 0;
+        static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
+            ->checkDelayMs = 0;
     }
 
     QString path(const char *name) const { return dir.path(QString::fromLatin1(name)); }
@@ -80,8 +88,8 @@ protected:
     // Types the passwords into the password window once it is up, one try each.
     void typePasswords(QStringList passwords)
     {
-        QTimer::singleShot(0, [this, passwords] {
-            TformProtection *w = main->formProtection();
+        script.then("formProtection", [passwords](QWidget *window) {
+            auto *w = static_cast<TformProtection *>(window);
             for (const QString &p : passwords) {
                 if (!w->isVisible())
                     return;
@@ -111,10 +119,23 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    ModalScript script;
     std::unique_ptr<TformMain> main;
 };
 
 } // namespace
+
+TEST_F(MainWindowTest, AWindowShownWithItsArchiveAndGraphIsDestroyedCleanly)
+{
+    // The address sanitizer catches a part that outlives what it reads while the window dies.
+    writeArchive("auta.vks");
+    writeSettings(Jazyk_anglicky, path("auta.vks"));
+    main->show();
+    main->FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    ASSERT_EQ(rows(), 2);
+    main.reset();
+}
 
 TEST_F(MainWindowTest, AFirstStartHasNoArchiveEnglishAndTheClassicStyle)
 {
@@ -418,7 +439,8 @@ TEST_F(MainWindowTest, TheLanguageSwitch)
     EXPECT_EQ(child<QLabel>("stKolisanie")->text(), QStringLiteral("Neprístupné"));
     EXPECT_EQ(child<QLabel>("stSpotreba")->text(), QStringLiteral("7,25"));
     EXPECT_EQ(header(3), QStringLiteral("Cena [€]"));
-    EXPECT_EQ(main->formProtection()->windowTitle(), QStringLiteral("Vendrako - Ochrana archívu"));
+    EXPECT_EQ(main->windows().window(QStringLiteral("formProtection"))->windowTitle(),
+              QStringLiteral("Vendrako - Ochrana archívu"));
 
     main->action("mCzech")->trigger();
     EXPECT_EQ(status(), QStringLiteral("Uloženo"));
@@ -446,7 +468,9 @@ TEST_F(MainWindowTest, QtsOwnTextsSpeakTheLanguageInForce)
     // The Yes of a question the program asks, which is then answered No.
     auto yes = [&] {
         QString text;
-        QTimer::singleShot(0, [&text] {
+        // The answer dies with the call, also when no question came.
+        const QObject answering;
+        QTimer::singleShot(0, &answering, [&text] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             text = box->button(QMessageBox::Yes)->text().remove(u'&');
@@ -583,4 +607,78 @@ TEST_F(MainWindowTest, TheScaleButtonsGrowAndShrinkTheWindowByOneStep)
     up->click();
     EXPECT_EQ(main->height(), height);
     EXPECT_FALSE(up->isVisibleTo(main.get()));
+}
+
+TEST_F(MainWindowTest, EachStyleProcedurePutsItsStyleInForce)
+{
+    main->FormShow();
+    const struct {
+        void (TformMain::*procedure)();
+        const QString &word;
+        const char *item;
+    } cases[] = {
+        {&TformMain::styl_moderny, Styl_moderny, "mModern"},
+        {&TformMain::styl_jednoduchy, Styl_jednoduchy, "mSimple"},
+        {&TformMain::styl_klasicky, Styl_klasicky, "mClassic"},
+    };
+    for (const auto &c : cases) {
+        (main.get()->*c.procedure)();
+        EXPECT_EQ(state.settings.Styl, c.word);
+        EXPECT_TRUE(main->action(c.item)->isChecked()) << c.item;
+        // Only the classic style offers the graph's colours.
+        EXPECT_EQ(main->action("mColorG")->isVisible(), c.word == Styl_klasicky) << c.item;
+    }
+}
+
+TEST_F(MainWindowTest, TheCostMarksHintShowsTheCostsTextAsItIs)
+{
+    main->FormShow();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QString hint = QStringLiteral("<b>x</b>; 05.02.2024; 80,00 €.");
+    main->markCostClipboard(hint);
+    auto *mark = child<QLabel>("stNakladyM");
+    EXPECT_EQ(mark->text(), QStringLiteral("C"));
+    EXPECT_EQ(mark->toolTip(), hint);
+    QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), mark->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(mark, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    // The hint shows markup as markup only when it is taken for rich text.
+    const QString shown = QToolTip::text();
+    EXPECT_EQ(Qt::mightBeRichText(shown) ? QTextDocumentFragment::fromHtml(shown).toPlainText()
+                                         : shown,
+              hint);
+    QToolTip::hideText();
+}
+
+TEST_F(MainWindowTest, TheDiaryReminderAfterTheStartNamesWhatIsDue)
+{
+    const QDate today(2024, 2, 29);
+    const FakeClock clock(today);
+    ProgramState own;
+    own.settingsPath = state.settingsPath;
+    own.diaryPath = path("diary");
+    TformMain window(own, prompter, dialogs, clock);
+    window.FormShow();
+    auto remark = [](QDate day, bool read) {
+        return DataFormats::formatDate(day).toLatin1() + ";Servis" + (read ? "/ZuT" : "/ZuF");
+    };
+    const struct {
+        QByteArray diary;
+        const char *question;
+    } cases[] = {
+        {invertedLines({"anglicky", "1", remark(today, true)}),
+         "You have written a remark in the diary on this day!"},
+        {invertedLines({"anglicky", "1", remark(today.addDays(-1), false)}),
+         "You have not read an old remark yet!"},
+        {invertedLines({"anglicky", "2", remark(today, true), remark(today.addDays(-9), false)}),
+         "You have written a remark in the diary on this day and have not yet read the old one!"},
+    };
+    for (const auto &c : cases) {
+        dir.write(QStringLiteral("diary"), c.diary);
+        prompter.answers = {Prompter::Answer::No};
+        window.nacitanie_poznamok(false);
+        EXPECT_EQ(prompter.last(),
+                  QString::fromLatin1(c.question) + QStringLiteral("\r\nDo you want to read it?"));
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/LockLights.h"
+#include "platform/SystemLockLights.h"
 
 #include <QGuiApplication>
 
