@@ -1,5 +1,6 @@
 #include "accessories/uCalculator.h"
 
+#include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
@@ -20,9 +21,9 @@
 
 #include <cmath>
 
-namespace {
+using DataFormats::CrLf;
 
-const QString kCrLf = QStringLiteral("\r\n");
+namespace {
 
 QLabel *display(const QString &name, QWidget *parent)
 {
@@ -195,8 +196,12 @@ void TformCalculator::buildPanel(Panel &panel, const char *suffix, const char *b
     for (const auto &[base, caption, row, column] : keys) {
         FlatButton *b = key(name(base).constData(), caption, panel.box);
         grid->addWidget(b, row, column);
-        connect(b, &QPushButton::clicked, this,
-                [this, &panel, caption] { insertInto(panel.edit, caption); });
+        connect(b, &QPushButton::clicked, this, [this, conversions, caption] {
+            if (conversions)
+                vlozenie_hodnoty_B(caption);
+            else
+                vlozenie_hodnoty_C(caption);
+        });
     }
     FlatButton *prefix = key(prefixKey, CalcTables::prefix(panel.table), panel.box);
     grid->addWidget(prefix, 6, 1, 1, 3);
@@ -217,10 +222,16 @@ void TformCalculator::buildPanel(Panel &panel, const char *suffix, const char *b
         panel.edit->clear();
         panel.edit->setFocus();
     });
-    connect(info, &QPushButton::clicked, this, [this, &panel] { panelInfo(panel); });
-    connect(cancel, &QPushButton::clicked, this, [this, &panel] { closePanel(panel, false); });
-    connect(equals, &QPushButton::clicked, this, [this, &panel] { panelEquals(panel); });
-    connect(add, &QPushButton::clicked, this, [this, &panel] { closePanel(panel, true); });
+    using Handler = void (TformCalculator::*)();
+    const auto pick = [conversions](Handler b, Handler c) { return conversions ? b : c; };
+    connect(info, &QPushButton::clicked, this,
+            pick(&TformCalculator::cI_BClick, &TformCalculator::cI_CClick));
+    connect(cancel, &QPushButton::clicked, this,
+            pick(&TformCalculator::cX_BClick, &TformCalculator::cX_CClick));
+    connect(equals, &QPushButton::clicked, this,
+            pick(&TformCalculator::cRovnasa_BClick, &TformCalculator::cRovnasa_CClick));
+    connect(add, &QPushButton::clicked, this,
+            pick(&TformCalculator::cAddConv_BClick, &TformCalculator::cAddConst_CClick));
 
     for (QObject *o : std::initializer_list<QObject *>{panel.edit, panel.display,
                                                        panel.list->viewport(), panel.box})
@@ -275,16 +286,6 @@ void TformCalculator::insertInto(QLineEdit *edit, const QString &text)
 void TformCalculator::nastav_focus()
 {
     focusKeepingCaret(txtPriklad);
-}
-
-void TformCalculator::nastav_focus_B()
-{
-    focusKeepingCaret(m_conversions.edit);
-}
-
-void TformCalculator::nastav_focus_C()
-{
-    focusKeepingCaret(m_constants.edit);
 }
 
 void TformCalculator::vlozenie_hodnoty(const QString &text)
@@ -462,7 +463,7 @@ void TformCalculator::panelInfo(Panel &panel)
                               ? QStringLiteral("Conv(01-40)")
                               : QStringLiteral("Const(01-30)");
     m_prompter.information(this,
-                           coefficient + range + kCrLf + coefficient + QStringLiteral(" = R-{0}"));
+                           coefficient + range + CrLf + coefficient + QStringLiteral(" = R-{0}"));
     focusKeepingCaret(panel.edit);
 }
 

@@ -24,8 +24,6 @@ public:
     TformCalculator(ProgramState &state, Prompter &prompter, QWidget *parent = nullptr);
 
     void nastav_focus();
-    void nastav_focus_B();
-    void nastav_focus_C();
     void vlozenie_hodnoty(const QString &text);
     void vlozenie_hodnoty_B(const QString &text);
     void vlozenie_hodnoty_C(const QString &text);

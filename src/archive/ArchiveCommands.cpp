@@ -7,19 +7,16 @@
 
 #include <QFileInfo>
 
-namespace ArchiveCommands {
+using DataFormats::CrLf;
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
+namespace ArchiveCommands {
 
 QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
 {
     if (savePath(model).isEmpty())
         return messages["Msg_ArchiveChangesUnsaved"];
     const QString &named = model.BackUp_Opened ? model.BackUp_FilePath : model.Source_FilePath;
-    return messages["Msg_ArchiveChangesNamed"] + QFileInfo(named).fileName() +
-           messages["Msg_ArchiveChangesNamedEnd"];
+    return messages.namingFile("Msg_ArchiveChangesNamed", named, "Msg_ArchiveChangesNamedEnd");
 }
 
 QString savePath(const ArchiveModel &model)
@@ -42,10 +39,9 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
 
 QString archivePathForBackup(const QString &backupPath)
 {
-    static const QString bak = QStringLiteral(".bak");
-    if (!backupPath.endsWith(bak, Qt::CaseInsensitive))
+    if (!backupPath.endsWith(BackUp_ExtensionName, Qt::CaseInsensitive))
         return backupPath;
-    return backupPath.chopped(bak.size()) + QStringLiteral(".vks");
+    return backupPath.chopped(BackUp_ExtensionName.size()) + Source_ExtensionName;
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)
@@ -70,7 +66,7 @@ SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,
         return target;
     const QDateTime existing = FileSystem::modificationTime(target.path);
     target.step = SaveTarget::Step::AskOverwrite;
-    target.question = messages["Msg_FileExistsOverwrite"] + kCrLf + kCrLf + u'(' +
+    target.question = messages["Msg_FileExistsOverwrite"] + CrLf + CrLf + u'(' +
                       messages["Msg_ExistingFile"] + DataFormats::formatDate(existing.date()) +
                       QStringLiteral(", ") + DataFormats::formatTime(existing.time()) + u')';
     return target;
@@ -91,14 +87,14 @@ QString archiveInformation(const ArchiveModel &model, const MessageTable &messag
         other += model.Pocet_ostatnychVymien(v);
     }
     auto n = [](qint64 v) { return DataFormats::formatInteger(v); };
-    return messages["Msg_ArchiveLabel"] + model.InfoFilePath.toUpper() + kCrLf + kCrLf +
-           archiveNameLabel + model.ArchiveName + kCrLf + kCrLf + messages["Msg_TotalVehicles"] +
-           n(model.Pocet_hlaviciek() + 1) + kCrLf + messages["Msg_TotalRecords"] + n(fuellings) +
-           kCrLf + messages["Msg_TotalCosts"] + n(costs) + kCrLf + messages["Msg_TotalOilChanges"] +
-           n(oil) + kCrLf + messages["Msg_TotalOtherChanges"] + n(other) + kCrLf + kCrLf +
+    return messages["Msg_ArchiveLabel"] + model.InfoFilePath.toUpper() + CrLf + CrLf +
+           archiveNameLabel + model.ArchiveName + CrLf + CrLf + messages["Msg_TotalVehicles"] +
+           n(model.Pocet_hlaviciek() + 1) + CrLf + messages["Msg_TotalRecords"] + n(fuellings) +
+           CrLf + messages["Msg_TotalCosts"] + n(costs) + CrLf + messages["Msg_TotalOilChanges"] +
+           n(oil) + CrLf + messages["Msg_TotalOtherChanges"] + n(other) + CrLf + CrLf +
            messages["Msg_ArchiveSize"] + DataFormats::formatAmount(double(size) / 1024.0) +
            QStringLiteral(" kB  (") + DataFormats::formatGroupedInteger(size) +
-           QStringLiteral(" B)") + kCrLf + kCrLf + messages["Msg_ArchiveLastUpdate"] +
+           QStringLiteral(" B)") + CrLf + CrLf + messages["Msg_ArchiveLastUpdate"] +
            DataFormats::formatDate(model.SourceFileTime.date()) + messages["Msg_InTime"] +
            DataFormats::formatTime(model.SourceFileTime.time());
 }

@@ -53,10 +53,9 @@ void markDamaged(ArchiveModel &model)
 
 QString backupPathFor(const QString &archivePath)
 {
-    static const QString vks = QStringLiteral(".vks");
-    if (!archivePath.endsWith(vks, Qt::CaseInsensitive))
+    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
         return {};
-    return archivePath.chopped(vks.size()) + QStringLiteral(".bak");
+    return archivePath.chopped(Source_ExtensionName.size()) + BackUp_ExtensionName;
 }
 
 QString windowCaption(const QString &archivePath)

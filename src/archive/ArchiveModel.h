@@ -64,6 +64,10 @@ struct OtherChanges {
 };
 
 inline constexpr int CommentsCharsCount = 1000;
+// The extensions of an archive, its backup and an exported vehicle.
+inline const QString Source_ExtensionName = QStringLiteral(".vks");
+inline const QString BackUp_ExtensionName = QStringLiteral(".bak");
+inline const QString Export_ExtensionName = QStringLiteral(".vke");
 // The largest amount, litres, odometer reading, life or tank volume the archive holds.
 inline constexpr qint32 ValueLimit = 999999999;
 inline constexpr int StatisticTextsCount = 22;

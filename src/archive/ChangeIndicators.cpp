@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
+using DataFormats::CrLf;
+
 namespace ChangeIndicators {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kDivider = QStringLiteral("- - - - -");
 
 QString title(const hlavne_udaje &vehicle)
@@ -50,12 +51,12 @@ Summary oil(const ArchiveModel &model, QDate today, const MessageTable &m)
         }
         const OilChange &c = model.OilArray[v].first();
         const qint64 reading = oilReferenceReading(model, v);
-        out.list += title(model.Hlavicka[v]) + kCrLf + m["Msg_OilChangeDate"] +
+        out.list += title(model.Hlavicka[v]) + CrLf + m["Msg_OilChangeDate"] +
                     DataFormats::formatDate(c.Date);
         if (reading >= 1)
             out.list += QStringLiteral(", ") + m["Msg_RemainingKm"] +
                         QString::number(qint64(c.Odometer) + c.LifeKm - reading);
-        out.list += kCrLf + kDivider + kCrLf;
+        out.list += CrLf + kDivider + CrLf;
         out.vehicles.append(v);
         out.all = AllVehicles::NotInOrder;
     }
@@ -76,8 +77,8 @@ Summary otherChanges(const ArchiveModel &model, QDate today, const MessageTable 
         anyInOrder = anyInOrder || notInOrder < states.size();
         if (notInOrder > 0) {
             out.list += title(model.Hlavicka[v]) + QStringLiteral("; ") +
-                        m["Msg_NecessaryChangesCount"] + QString::number(notInOrder) + kCrLf +
-                        kDivider + kCrLf;
+                        m["Msg_NecessaryChangesCount"] + QString::number(notInOrder) + CrLf +
+                        kDivider + CrLf;
             out.vehicles.append(v);
             out.all = AllVehicles::NotInOrder;
         } else if (anyInOrder && out.all != AllVehicles::NotInOrder) {

@@ -18,6 +18,9 @@
 // separator of the grouped amount form comes from the system.
 namespace DataFormats {
 
+// The line break of every file, report and message.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 // A value in its file form as ASCII bytes, built without allocating: the writers put hundreds
 // of thousands of them into one file.
 struct FormChars {

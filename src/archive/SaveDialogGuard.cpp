@@ -1,6 +1,7 @@
 #include "archive/SaveDialogGuard.h"
 
 #include "archive/ArchiveCommands.h"
+#include "archive/ArchiveModel.h"
 #include "localisation/MessageTable.h"
 #include "platform/Prompter.h"
 
@@ -26,4 +27,25 @@ bool runSaveDialogGuard(QWidget *parent, Prompter &prompter, const MessageTable 
         return true;
     }
     return false;
+}
+
+bool acceptSaveChoice(QWidget *parent, Prompter &prompter, const MessageTable &messages,
+                      DialogExchange &exchange, const QString &chosenPath, const QString &extension,
+                      const std::function<void(const QString &path, bool existed)> &writer)
+{
+    const bool accepted =
+        runSaveDialogGuard(parent, prompter, messages, chosenPath, extension, writer);
+    exchange.ReExecuteDialog = !accepted;
+    return accepted;
+}
+
+void runGuardedSaveDialog(QWidget *parent, FileDialogs &dialogs, Prompter &prompter,
+                          const MessageTable &messages, DialogExchange &exchange,
+                          const FileDialogs::Setup &setup, const QString &extension,
+                          const std::function<void(const QString &path, bool existed)> &writer)
+{
+    exchange.ReExecuteDialog = false;
+    dialogs.save(parent, setup, [&](const QString &path) {
+        return acceptSaveChoice(parent, prompter, messages, exchange, path, extension, writer);
+    });
 }

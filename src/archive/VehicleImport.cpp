@@ -4,11 +4,11 @@
 #include "archive/DataFormats.h"
 #include "localisation/MessageTable.h"
 
+using DataFormats::CrLf;
+
 namespace VehicleImport {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString dateAndTime(const QDateTime &t)
 {
@@ -71,12 +71,12 @@ QString replaceQuestion(const ExportFile::ExportedVehicle &imported, const hlavn
         break;
     }
     return h.Name + QStringLiteral(" [") + h.Plate + QStringLiteral("] ") +
-           messages["Msg_IsInListAlready"] + kCrLf + kCrLf +
+           messages["Msg_IsInListAlready"] + CrLf + CrLf +
            messages["Msg_ExportedVehicleLastUpdate"] + h.Name + QStringLiteral(": ") +
-           dateAndTime(h.LastUpdate) + kCrLf + messages["Msg_VehicleLastUpdate"] + h.Name +
-           messages["Msg_InArchive"] + dateAndTime(inArchive.LastUpdate) + kCrLf + kCrLf +
+           dateAndTime(h.LastUpdate) + CrLf + messages["Msg_VehicleLastUpdate"] + h.Name +
+           messages["Msg_InArchive"] + dateAndTime(inArchive.LastUpdate) + CrLf + CrLf +
            QStringLiteral("Inf.: ") + messages["Msg_VehicleQuote"] + h.Name + messages[verdict] +
-           kCrLf + kCrLf + messages["Msg_ReplaceVehicleAsk"];
+           CrLf + CrLf + messages["Msg_ReplaceVehicleAsk"];
 }
 
 bool convert(ExportFile::ExportedVehicle &vehicle, double rate)

@@ -48,6 +48,7 @@ public:
 
     // The costs as the table shows them while it is sorted by a column; empty otherwise.
     QList<all_naklady> Zoradovacie_Pole_N;
+    const CostList::SortFlags &sortFlags() const { return m_sortFlags; }
 
 protected:
     void showEvent(QShowEvent *event) override;

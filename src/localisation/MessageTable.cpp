@@ -2,6 +2,8 @@
 
 #include "localisation/LanguageTables.h"
 
+#include <QFileInfo>
+
 namespace {
 const QString kPrefix = QStringLiteral("MessageTable.");
 }
@@ -25,6 +27,11 @@ QString MessageTable::text(const char *slot) const
 void MessageTable::setText(const char *slot, const QString &text)
 {
     m_slots.insert(QString::fromLatin1(slot), text);
+}
+
+QString MessageTable::namingFile(const char *slot, const QString &path, const char *endSlot) const
+{
+    return text(slot) + QFileInfo(path).fileName() + text(endSlot);
 }
 
 QString MessageTable::priceCaption(const QString &symbol) const

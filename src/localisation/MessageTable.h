@@ -15,6 +15,9 @@ public:
     QString text(const char *slot) const;
     QString operator[](const char *slot) const { return text(slot); }
     void setText(const char *slot, const QString &text);
+    // A message naming a file: the slot's text, the file's name without its folder, the end
+    // slot's text.
+    QString namingFile(const char *slot, const QString &path, const char *endSlot) const;
 
     QString Word_Price;
     // The title of a price column: the price word and the currency symbol, "Price [€]".

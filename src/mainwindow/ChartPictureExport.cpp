@@ -8,7 +8,6 @@
 #include "platform/Prompter.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -48,9 +47,8 @@ bool ChartPictureExport::saveFile(const ChartScene &picture, Kind kind, const QS
 {
     if (ChartPictures::writeFile(path, picture, kind, size))
         return true;
-    const MessageTable &m = m_state.messages;
-    m_prompter.warning(m_window, m["Msg_GraphSaveFailed"] + QFileInfo(path).fileName() +
-                                     m["Msg_GraphSaveFailedEnd"]);
+    m_prompter.warning(m_window, m_state.messages.namingFile("Msg_GraphSaveFailed", path,
+                                                             "Msg_GraphSaveFailedEnd"));
     return false;
 }
 
@@ -80,13 +78,7 @@ void ChartPictureExport::runSaveDialog(Kind kind, const QString &fileName,
         languageTable(m_state.settings.Jazyk).text(QString::fromLatin1(texts.titleKey)),
         Paths::dialogFolder(m_state.model.Source_FilePath), QString::fromLatin1(texts.filter),
         fileName};
-    const QString extension = QString::fromLatin1(texts.extension);
-    m_state.exchange.ReExecuteDialog = false;
-    m_dialogs.save(m_window, setup, [&](const QString &path) {
-        const bool accepted =
-            runSaveDialogGuard(m_window, m_prompter, m_state.messages, path, extension,
-                               [&](const QString &completed, bool) { save(completed); });
-        m_state.exchange.ReExecuteDialog = !accepted;
-        return accepted;
-    });
+    runGuardedSaveDialog(m_window, m_dialogs, m_prompter, m_state.messages, m_state.exchange, setup,
+                         QString::fromLatin1(texts.extension),
+                         [&save](const QString &completed, bool) { save(completed); });
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/ClockTick.h"
 
 #include "accessories/Calendar.h"
+#include "archive/DataFormats.h"
 
 namespace ClockTick {
 
@@ -18,7 +19,7 @@ int msecsOfDay(QTime t)
 
 QString timeText(QTime time)
 {
-    return time.toString(QStringLiteral("HH:mm:ss"));
+    return DataFormats::formatTime(time);
 }
 
 QString dateText(QDate day, const QString &jazyk)

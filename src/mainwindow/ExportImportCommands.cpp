@@ -22,7 +22,6 @@
 #include "platform/Prompter.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
@@ -75,11 +74,9 @@ void ExportImportCommands::exportVehicle(int vehicle, const QString &dialogTitle
 bool ExportImportCommands::SvDlgExportVehicleCanClose(const QString &path)
 {
     ProgramState &state = m_main.state();
-    const bool accepted = runSaveDialogGuard(
-        parentWindow(), m_main.prompter(), state.messages, path, QStringLiteral(".vke"),
-        [this](const QString &target, bool) { writeExport(target); });
-    state.exchange.ReExecuteDialog = !accepted;
-    return accepted;
+    return acceptSaveChoice(parentWindow(), m_main.prompter(), state.messages, state.exchange, path,
+                            Export_ExtensionName,
+                            [this](const QString &target, bool) { writeExport(target); });
 }
 
 void ExportImportCommands::writeExport(const QString &path)
@@ -88,9 +85,9 @@ void ExportImportCommands::writeExport(const QString &path)
     const ArchiveModel &model = state.model;
     if (!ExportFile::save(model, m_exportVehicle, path, model.ExportProtected,
                           model.ExportPassword)) {
-        m_main.prompter().warning(parentWindow(), state.messages["Msg_ExportSaveFailed"] +
-                                                      QFileInfo(path).fileName() +
-                                                      state.messages["Msg_ExportSaveFailedEnd"]);
+        m_main.prompter().warning(
+            parentWindow(),
+            state.messages.namingFile("Msg_ExportSaveFailed", path, "Msg_ExportSaveFailedEnd"));
         return;
     }
     m_main.view().stInfo->setText(state.messages["Status_Exported"]);

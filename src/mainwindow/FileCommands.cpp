@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
 #include "archive/SaveDialogGuard.h"
 #include "archive/uProtection.h"
 #include "dialogs/uInfCar.h"
@@ -16,15 +17,10 @@
 #include "platform/Paths.h"
 #include "platform/Prompter.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-} // namespace
+using DataFormats::CrLf;
 
 FileCommands::FileCommands(TformMain &main) : QObject(&main), m_main(main)
 {
@@ -82,9 +78,8 @@ void FileCommands::loadArchiveOfLastRun()
         if (!unlockArchive(QStringLiteral("nacitavanie"))) {
             if (model.Zaciatok) {
                 ArchiveFile::abandonProtected(model);
-                m_main.prompter().warning(&m_main, messages["Msg_ArchiveFileQuote"] +
-                                                       QFileInfo(path).fileName() +
-                                                       messages["Msg_ArchiveNotLoadedEnd"]);
+                m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveFileQuote", path,
+                                                                       "Msg_ArchiveNotLoadedEnd"));
             } else {
                 m_main.reset_programu();
                 m_main.prompter().warning(&m_main, messages["Msg_ArchiveFileDamaged"]);
@@ -134,9 +129,8 @@ void FileCommands::ulozit_Archiv(const QString &path, bool existed)
 {
     const MessageTable &messages = m_main.state().messages;
     if (ArchiveFile::save(m_main.state().model, path) == ArchiveFile::SaveResult::SaveFailed) {
-        m_main.prompter().warning(&m_main, messages["Msg_ArchiveSaveFailed"] +
-                                               QFileInfo(path).fileName() +
-                                               messages["Msg_ArchiveSaveFailedEnd"]);
+        m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveSaveFailed", path,
+                                                               "Msg_ArchiveSaveFailedEnd"));
         return;
     }
     m_main.setWindowTitle(ArchiveFile::windowCaption(path));
@@ -144,7 +138,7 @@ void FileCommands::ulozit_Archiv(const QString &path, bool existed)
     m_main.view().stInfo->setText(messages["Status_Saved"]);
     m_main.commands().setEnabled("mArchive", true);
     if (!existed)
-        m_main.prompter().information(&m_main, messages["Msg_SourceFileCreated"] + kCrLf + kCrLf +
+        m_main.prompter().information(&m_main, messages["Msg_SourceFileCreated"] + CrLf + CrLf +
                                                    path.toUpper());
 }
 
@@ -293,9 +287,8 @@ void FileCommands::mSaveClick()
         return;
     }
     if (model.BackUp_Opened) {
-        const QString question = state.messages["Msg_SourceFileQuote"] +
-                                 QFileInfo(path).fileName() +
-                                 state.messages["Msg_SourceFileExistsEnd"];
+        const QString question =
+            state.messages.namingFile("Msg_SourceFileQuote", path, "Msg_SourceFileExistsEnd");
         if (m_main.prompter().ask(&m_main, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                                   question) == Prompter::Answer::Yes)
             ulozit_Archiv(path, true);
@@ -303,9 +296,8 @@ void FileCommands::mSaveClick()
     }
     const QString backup = model.BackUp_FilePath;
     if (!backup.isEmpty() && backup != path && !ArchiveCommands::makeBackup(model, path, backup))
-        m_main.prompter().warning(&m_main, state.messages["Msg_BackUpFailed"] +
-                                               QFileInfo(backup).fileName() +
-                                               state.messages["Msg_BackUpFailedEnd"]);
+        m_main.prompter().warning(
+            &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));
     ulozit_Archiv(path, true);
 }
 
@@ -324,11 +316,9 @@ void FileCommands::mSaveArchiveAsClick()
 bool FileCommands::SvDlgSaveArchiveAsCanClose(const QString &path)
 {
     ProgramState &state = m_main.state();
-    const bool accepted = runSaveDialogGuard(
-        &m_main, m_main.prompter(), state.messages, path, QStringLiteral(".vks"),
+    return acceptSaveChoice(
+        &m_main, m_main.prompter(), state.messages, state.exchange, path, Source_ExtensionName,
         [this](const QString &target, bool existed) { ulozit_Archiv(target, existed); });
-    state.exchange.ReExecuteDialog = !accepted;
-    return accepted;
 }
 
 void FileCommands::mArchiveClick()

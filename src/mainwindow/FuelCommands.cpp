@@ -11,10 +11,9 @@ namespace FuelCommands {
 
 namespace {
 
+using DataFormats::CrLf;
 using DataFormats::formatDate;
 using DataFormats::formatFixed2;
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 qint64 miles(qint32 km)
 {
@@ -132,12 +131,12 @@ QString consumptionAt(const QList<FuelRecord> &f, int a, const hlavne_udaje &veh
         if (inMiles)
             reading +=
                 QStringLiteral(" (") + QString::number(miles(r.Odometer)) + QStringLiteral(" mi.)");
-        return m["Msg_ConsumptionOnDate"] + kCrLf + m["Msg_RecordNoIndented"] +
+        return m["Msg_ConsumptionOnDate"] + CrLf + m["Msg_RecordNoIndented"] +
                QString::number(f.size() - a) + QStringLiteral(": ") + formatDate(r.Date) +
-               QStringLiteral("; ") + reading + kCrLf + kCrLf + m["Msg_AverageConsumption"] +
-               figure(average, inMiles, inaccessible) + kCrLf + m["Msg_ActualConsumption"] +
-               figure(actual, inMiles, inaccessible) + kCrLf + QStringLiteral("- - - - -") + kCrLf +
-               kCrLf + itemLine(a + 1, dateColumnTitle, m) + kCrLf + QStringLiteral("- - - - -");
+               QStringLiteral("; ") + reading + CrLf + CrLf + m["Msg_AverageConsumption"] +
+               figure(average, inMiles, inaccessible) + CrLf + m["Msg_ActualConsumption"] +
+               figure(actual, inMiles, inaccessible) + CrLf + QStringLiteral("- - - - -") + CrLf +
+               CrLf + itemLine(a + 1, dateColumnTitle, m) + CrLf + QStringLiteral("- - - - -");
     }
     const FuelRecord &r = f[oldest];
     const QString reading = inMiles
@@ -147,7 +146,7 @@ QString consumptionAt(const QList<FuelRecord> &f, int a, const hlavne_udaje &veh
     return m["Msg_RecordNo"] + QStringLiteral("1: ") + formatDate(r.Date) + QStringLiteral("; ") +
            reading + formatFixed2(r.Litres) + QStringLiteral(" l; ") + formatFixed2(r.Price) +
            u' ' + mena + QStringLiteral("; ") + formatFixed2(r.UnitPrice) + u' ' + mena + u'.' +
-           kCrLf + QStringLiteral("  ") + itemLine(oldest + 1, dateColumnTitle, m);
+           CrLf + QStringLiteral("  ") + itemLine(oldest + 1, dateColumnTitle, m);
 }
 
 } // namespace FuelCommands

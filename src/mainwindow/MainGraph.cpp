@@ -14,7 +14,6 @@
 #include "platform/Prompter.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPalette>
@@ -380,26 +379,6 @@ ChartScene MainGraph::picture() const
     return p;
 }
 
-bool MainGraph::saveGraphBMP(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Bitmap, path, kFileSize);
-}
-
-bool MainGraph::saveGraphSVG(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Vector, path, kFileSize);
-}
-
-void MainGraph::CopyBMPtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Bitmap, QSize(width, height));
-}
-
-void MainGraph::CopySVGtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Vector, QSize(width, height));
-}
-
 void MainGraph::saveItemClick(ChartPictures::Kind kind)
 {
     const ProgramState &state = m_main.state();
@@ -409,11 +388,11 @@ void MainGraph::saveItemClick(ChartPictures::Kind kind)
         m_main.fuelTable()->setFocus();
         return;
     }
-    m_export.runSaveDialog(
-        kind, vehicleFileName(QStringLiteral("G "), model.Hlavicka[model.Vozidlo]),
-        [this, kind](const QString &path) {
-            return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
-        });
+    m_export.runSaveDialog(kind,
+                           vehicleFileName(QStringLiteral("G "), model.Hlavicka[model.Vozidlo]),
+                           [this, kind](const QString &path) {
+                               return m_export.saveFile(picture(), kind, path, kFileSize);
+                           });
 }
 
 void MainGraph::copyItemClick(ChartPictures::Kind kind, QSize size)
@@ -423,10 +402,7 @@ void MainGraph::copyItemClick(ChartPictures::Kind kind, QSize size)
         m_main.prompter().error(&m_main, state.messages["Msg_TooFewRecords"]);
         return;
     }
-    if (kind == ChartPictures::Kind::Bitmap)
-        CopyBMPtoClipboard(size.width(), size.height());
-    else
-        CopySVGtoClipboard(size.width(), size.height());
+    m_export.copyToClipboard(picture(), kind, size);
 }
 
 void MainGraph::show()

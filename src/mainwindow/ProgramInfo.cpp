@@ -1,8 +1,12 @@
 #include "mainwindow/ProgramInfo.h"
 
+#include "accessories/DiaryFile.h"
+#include "accessories/NotepadFile.h"
 #include "archive/Cp1250.h"
+#include "archive/DataFormats.h"
 #include "archive/LineFile.h"
 #include "archive/uZu_Universal_Unit.h"
+#include "localisation/LanguageTables.h"
 #include "statistics/ReportWriters.h"
 
 #include <QCollator>
@@ -25,7 +29,7 @@ QString number(qint64 value)
 
 QString day(const QDateTime &dt)
 {
-    return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return dt.isValid() ? DataFormats::formatDate(dt.date()) : QString();
 }
 
 class Rows {
@@ -71,11 +75,11 @@ QList<Vypisova_tabulka> rows(const ProgramState &state, const Sources &s)
     r.blank();
 
     r.add("const UserSetup_FileName", UserSetupFileName);
-    r.add("const Diary_FileName", QStringLiteral("VKDiary.zvk"));
-    r.add("const Notepad_FileName", QStringLiteral("VKNotepad.zvk"));
-    r.add("const Source_ExtensionName", QStringLiteral(".vks"));
-    r.add("const BackUp_ExtensionName", QStringLiteral(".bak"));
-    r.add("const Export_ExtensionName", QStringLiteral(".vke"));
+    r.add("const Diary_FileName", DiaryFileName);
+    r.add("const Notepad_FileName", Notepad_FileName);
+    r.add("const Source_ExtensionName", Source_ExtensionName);
+    r.add("const BackUp_ExtensionName", BackUp_ExtensionName);
+    r.add("const Export_ExtensionName", Export_ExtensionName);
     r.blank();
 
     r.integer("const CommentsCharsCount", CommentsCharsCount);
@@ -229,9 +233,8 @@ QString textReport(const QList<Vypisova_tabulka> &rows, const ReportList &titles
 QString htmlReport(const QList<Vypisova_tabulka> &rows, const ReportList &titles,
                    const QString &jazyk)
 {
-    const QString title = jazyk == Jazyk_anglicky ? QStringLiteral("Zu_Vendrako - Extract")
-                                                  : QStringLiteral("Zu_Vendrako - Výpis");
-    return ReportWriters::html(QList<ReportList>{titles} + rows, title);
+    return ReportWriters::html(QList<ReportList>{titles} + rows,
+                               languageTable(jazyk).text(QStringLiteral("Reports.HtmlTitle")));
 }
 
 QStringList fileLines(const QByteArray &content)

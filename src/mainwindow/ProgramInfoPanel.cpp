@@ -1,10 +1,11 @@
 #include "mainwindow/ProgramInfoPanel.h"
 
 #include "accessories/uCalendar.h"
-#include "archive/SaveDialogGuard.h"
 #include "archive/uZu_Universal_Unit.h"
+#include "dialogs/uCosts.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ClockAndTray.h"
+#include "mainwindow/MainGraph.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uAbout.h"
@@ -16,9 +17,12 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
+#include "statistics/ReportSave.h"
 #include "statistics/ReportTableModel.h"
 #include "statistics/ReportView.h"
 #include "statistics/ReportWriters.h"
+#include "statistics/uCarComments.h"
+#include "statistics/uCarReport.h"
 #include "statistics/uStatistics.h"
 
 #include <QCheckBox>
@@ -292,7 +296,12 @@ ProgramInfo::Sources ProgramInfoPanel::sources() const
     s.Posledne_bolo_zmazane = w.infCar->Posledne_bolo_zmazane;
     s.Prepiname_kalendar = w.calendar->Prepiname_kalendar;
     s.Tmp_O = m_main.fuellingSortFlags().descending;
+    s.Tmp_N = w.costs->sortFlags().descending;
     s.Zoradovacie_Pole_Z = m_main.view().Zoradovacie_Pole_Z.size();
+    s.Zoradovacie_Pole_N = w.costs->Zoradovacie_Pole_N.size();
+    s.GrafShowIndex = m_main.graph().GrafShowIndex;
+    s.CarCommentsIndex = w.carComments->CarCommentsIndex;
+    s.CarReportIndex = w.carReport->CarReportIndex;
     s.TmpVozidlo = w.statistics->TmpVozidlo;
     s.LastTreeIndex = w.statistics->LastTreeIndex;
     const ExtractInterval &interval = m_main.state().interval;
@@ -369,13 +378,8 @@ ReportList ProgramInfoPanel::columnTitles() const
 
 bool ProgramInfoPanel::writeReport(const QString &path, const QString &page)
 {
-    if (ReportWriters::writeFile(path, page))
-        return true;
-    const MessageTable &messages = m_main.state().messages;
-    m_main.prompter().warning(&m_main, messages["Msg_VarReportSaveFailed"] +
-                                           QFileInfo(path).fileName() +
-                                           messages["Msg_VarReportSaveFailedEnd"]);
-    return false;
+    return ReportSave::write(&m_main, m_main.state(), m_main.prompter(), path, page,
+                             {"Msg_VarReportSaveFailed", "Msg_VarReportSaveFailedEnd"});
 }
 
 bool ProgramInfoPanel::saveOpenInfoTXT(const QString &path)
@@ -402,26 +406,17 @@ void ProgramInfoPanel::saveReport(bool html)
         listPInfo->setFocus();
         return;
     }
-    ProgramState &state = m_main.state();
-    const FileDialogs::Setup setup{
+    ReportSave::run(
+        &m_main, m_main.state(), m_main.prompter(), m_main.fileDialogs(),
+        html ? ReportSave::Format::Html : ReportSave::Format::Text,
         text(html ? "SvDlgOpenInfo.TitleHtml" : "SvDlgOpenInfo.TitleText"),
-        Paths::dialogFolder(state.model.Source_FilePath),
-        html ? ReportWriters::HtmlFilter : ReportWriters::TextFilter,
-        ReportWriters::archiveFileName(u'I', QStringLiteral("Archive"), m_main.clock().today())};
-    state.exchange.ReExecuteDialog = false;
-    m_main.fileDialogs().save(&m_main, setup, [&](const QString &path) {
-        const bool accepted =
-            runSaveDialogGuard(&m_main, m_main.prompter(), state.messages, path,
-                               html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                               [this, html](const QString &finalPath, bool) {
-                                   if (html)
-                                       saveOpenInfoHTML(finalPath);
-                                   else
-                                       saveOpenInfoTXT(finalPath);
-                               });
-        state.exchange.ReExecuteDialog = !accepted;
-        return accepted;
-    });
+        ReportWriters::archiveFileName(u'I', QStringLiteral("Archive"), m_main.clock().today()),
+        [this, html](const QString &path) {
+            if (html)
+                saveOpenInfoHTML(path);
+            else
+                saveOpenInfoTXT(path);
+        });
 }
 
 void ProgramInfoPanel::imHTMLSavepInfoClick()

@@ -95,23 +95,22 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     opens("mDiary", [w = diary] { w->exec(); });
 
     // Statistics and reports.
-    auto *carComments = add(new TformCarComments(state, &main));
+    carComments = add(new TformCarComments(state, &main));
     opens("mCarComments", [&state, w = carComments] { w->showNotes(state.model.Vozidlo); });
 
-    auto *carReport =
-        add(new TformCarReport(state, prompter, main.fileDialogs(), *carComments, &main));
+    carReport = add(new TformCarReport(state, prompter, main.fileDialogs(), *carComments, &main));
     opens("mCarReport", [&state, w = carReport] { w->showReport(state.model.Vozidlo); });
 
     auto *timeStatistics = add(new TformTimeStatistics(state, prompter, main.clock(), &main));
 
     statistics = add(new TformStatistics(
-        state, prompter, main.fileDialogs(), *timeStatistics, *carReport,
+        state, prompter, main.fileDialogs(), main.clock(), *timeStatistics, *carReport,
         [&main] { main.vypocet_spotrieb(); }, &main));
     opens("mStatistics", [w = statistics] { w->showStatistics(); });
 
     // The check may reorder what it reads; the costs window is created below, before any check.
     auto *heuristics = add(new TformHeuristics(
-        state, prompter, main.fileDialogs(),
+        state, prompter, main.fileDialogs(), main.clock(),
         [this, &main] {
             main.zoradenie_tabulky();
             costs->zoradenie_nakladov();

@@ -8,6 +8,8 @@
 
 class LanguageTable;
 class TformCalendar;
+class TformCarComments;
+class TformCarReport;
 class TformCosts;
 class TformDiary;
 class TformExportProtection;
@@ -58,6 +60,8 @@ public:
     TformTimerClock *timerClock = nullptr;
     TformAbout *about = nullptr;
     TformStatistics *statistics = nullptr;
+    TformCarComments *carComments = nullptr;
+    TformCarReport *carReport = nullptr;
 
 private:
     // Keeps the window, whose object name names its texts and its style rows.

@@ -2,6 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "platform/ChartGeometry.h"
+#include "platform/ColorContrast.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -52,11 +53,6 @@ QColor shaded(const QColor &c)
 QColor outline(const QColor &c)
 {
     return mix(c, Qt::black, 0.45);
-}
-
-QColor readableOn(const QColor &background)
-{
-    return background.lightnessF() > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QFont scaledFont(QFont font, double scale)

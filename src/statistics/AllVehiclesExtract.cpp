@@ -3,6 +3,7 @@
 #include "archive/Consumption.h"
 #include "archive/DataFormats.h"
 #include "localisation/LanguageTables.h"
+#include "statistics/ReportWriters.h"
 #include "statistics/StatisticsList.h"
 
 #include <functional>
@@ -11,11 +12,12 @@ namespace AllVehiclesExtract {
 
 namespace {
 
-const QString kFive = QStringLiteral("----- ----- -----");
-const QString kSeven = QStringLiteral("----- ----- ----- ----- ----- ----- -----");
+using ReportWriters::LongRule;
+using ReportWriters::ShortRule;
+
 const ReportList kBlank;
-const ReportList kSection{u' ' + kFive, kFive};
-const ReportList kFull{kSeven, kSeven};
+const ReportList kSection{u' ' + ShortRule, ShortRule};
+const ReportList kFull{LongRule, LongRule};
 
 QString N(double x)
 {
@@ -138,7 +140,7 @@ void append(QList<ReportList> &report, const ArchiveModel &model, bool completeE
             DetailedExtract::append(report, model, v, inside, texts);
     }
     Summary(report, model, options, texts).build();
-    report.append({kSeven, t("ExtractEnd")});
+    report.append({LongRule, t("ExtractEnd")});
     report.append(kBlank);
 }
 

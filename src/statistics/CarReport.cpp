@@ -4,6 +4,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 #include "statistics/CarComments.h"
+#include "statistics/ReportWriters.h"
 #include "statistics/StatisticsList.h"
 
 namespace CarReport {
@@ -58,7 +59,7 @@ QStringList lines(const ArchiveModel &model, int vehicle, const MessageTable &me
         longLine,
         QString(),
         t("Comments"),
-        QStringLiteral("----- ----- -----"),
+        ReportWriters::ShortRule,
     };
     out += CarComments::lines(h.Comments);
     out << longLine << QString() << t("ReportEnd");

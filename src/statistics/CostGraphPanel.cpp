@@ -5,11 +5,11 @@
 #include "mainwindow/ProgramState.h"
 #include "platform/Chart.h"
 #include "platform/ClickableImage.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
 #include "statistics/ReportWriters.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -71,8 +71,8 @@ QWidget *toolPanel(const char *name, QWidget *parent)
 } // namespace
 
 CostGraphPanel::CostGraphPanel(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                               QWidget *window)
-    : QWidget(window), m_state(state), m_export(window, state, prompter, dialogs)
+                               const Clock &clock, QWidget *window)
+    : QWidget(window), m_state(state), m_clock(clock), m_export(window, state, prompter, dialogs)
 {
     setObjectName(QStringLiteral("panelGraffS"));
 
@@ -398,26 +398,6 @@ ChartScene CostGraphPanel::picture() const
     return p;
 }
 
-bool CostGraphPanel::saveGraphBMP(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Bitmap, path, kFileSize);
-}
-
-bool CostGraphPanel::saveGraphSVG(const QString &path)
-{
-    return m_export.saveFile(picture(), ChartPictures::Kind::Vector, path, kFileSize);
-}
-
-void CostGraphPanel::CopyBMPtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Bitmap, QSize(width, height));
-}
-
-void CostGraphPanel::CopySVGtoClipboard(int width, int height)
-{
-    m_export.copyToClipboard(picture(), ChartPictures::Kind::Vector, QSize(width, height));
-}
-
 void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
 {
     if (m_state.model.Pocet_hlaviciek() < 0) {
@@ -425,9 +405,9 @@ void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
         return;
     }
     m_export.runSaveDialog(
-        kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), QDate::currentDate()),
+        kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), m_clock.today()),
         [this, kind](const QString &path) {
-            return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
+            return m_export.saveFile(picture(), kind, path, kFileSize);
         });
 }
 
@@ -445,10 +425,7 @@ void CostGraphPanel::copyItemClick(ChartPictures::Kind kind, QSize size)
 {
     if (m_state.model.Pocet_hlaviciek() < 0)
         return;
-    if (kind == ChartPictures::Kind::Bitmap)
-        CopyBMPtoClipboard(size.width(), size.height());
-    else
-        CopySVGtoClipboard(size.width(), size.height());
+    m_export.copyToClipboard(picture(), kind, size);
 }
 
 void CostGraphPanel::redraw()

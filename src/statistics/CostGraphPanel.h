@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Chart;
+class Clock;
 class FileDialogs;
 class FlatButton;
 class Prompter;
@@ -23,7 +24,8 @@ struct ProgramState;
 class CostGraphPanel : public QWidget {
     Q_OBJECT
 public:
-    CostGraphPanel(ProgramState &state, Prompter &prompter, FileDialogs &dialogs, QWidget *window);
+    CostGraphPanel(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
+                   const Clock &clock, QWidget *window);
 
     // The title in the language of the word; the window sets it at every show.
     void setGraphTitle(const QString &jazyk);
@@ -46,11 +48,6 @@ public:
     void imAnimate_AfSClick();
     void imBMPSaveClick();
     void imGIFSaveClick();
-
-    bool saveGraphBMP(const QString &path);
-    bool saveGraphSVG(const QString &path);
-    void CopyBMPtoClipboard(int width, int height);
-    void CopySVGtoClipboard(int width, int height);
 
     FlatButton *okButton() const { return cmdOKpGfS; }
     Chart *chart() const { return grafNaklady; }
@@ -81,6 +78,7 @@ private:
     void redraw();
 
     ProgramState &m_state;
+    const Clock &m_clock;
     ChartPictureExport m_export;
     ChartScene m_scene;
     Chart *grafNaklady = nullptr;

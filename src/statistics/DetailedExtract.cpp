@@ -3,6 +3,7 @@
 #include "archive/Consumption.h"
 #include "archive/DataFormats.h"
 #include "localisation/LanguageTables.h"
+#include "statistics/ReportWriters.h"
 #include "statistics/StatisticsList.h"
 
 #include <map>
@@ -11,13 +12,14 @@ namespace DetailedExtract {
 
 namespace {
 
-const QString kFive = QStringLiteral("----- ----- -----");
-const QString kSeven = QStringLiteral("----- ----- ----- ----- ----- ----- -----");
+using ReportWriters::LongRule;
+using ReportWriters::ShortRule;
+
 const ReportList kBlank;
-const ReportList kShort{QStringLiteral("      ") + kFive, kFive};
-const ReportList kMedium{QStringLiteral("   ") + kFive, kFive};
-const ReportList kLong{u' ' + kSeven, kSeven};
-const ReportList kFull{kSeven, kSeven};
+const ReportList kShort{QStringLiteral("      ") + ShortRule, ShortRule};
+const ReportList kMedium{QStringLiteral("   ") + ShortRule, ShortRule};
+const ReportList kLong{u' ' + LongRule, LongRule};
+const ReportList kFull{LongRule, LongRule};
 
 QString N(double x)
 {
@@ -72,7 +74,7 @@ public:
             yearSummaries();
         if (!m_options.interval)
             statisticsBlock();
-        add(kSeven, t("ExtractEnd"));
+        add(LongRule, t("ExtractEnd"));
         m_report.append(kBlank);
     }
 

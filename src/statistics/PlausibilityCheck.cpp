@@ -4,6 +4,7 @@
 #include "archive/DataFormats.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
+#include "statistics/ReportWriters.h"
 
 #include <cstdlib>
 #include <map>
@@ -14,7 +15,8 @@ namespace PlausibilityCheck {
 
 namespace {
 
-const QString kSeven = QStringLiteral("----- ----- ----- ----- ----- ----- -----");
+using ReportWriters::LongRule;
+
 const QString kThree = QStringLiteral("   ");
 
 QString number(qint64 n)
@@ -86,7 +88,7 @@ public:
         add(t("DateLabel"), DataFormats::formatDate(now.date()) + QStringLiteral(" [") +
                                 DataFormats::formatTime(now.time()) + QStringLiteral("]."));
         add(t("SensitivityLabel"), sensitivityName);
-        add(kSeven, kSeven);
+        add(LongRule, LongRule);
 
         check("Check1", [this](int v) { sameData(v); });
         check("Check2", [this](int v) { tankOverdrawal(v); });
@@ -100,9 +102,9 @@ public:
         if (m_count == 0) {
             add(QString(), QString());
             add(t("NoMistake"), t("NoMistakeOk"));
-            add(kSeven, kSeven);
+            add(LongRule, LongRule);
         }
-        add(kSeven, t("ReportEnd"));
+        add(LongRule, t("ReportEnd"));
         add(QString(), QString());
         return m_count;
     }
@@ -134,7 +136,7 @@ private:
     void endCheck()
     {
         if (m_checkFound)
-            add(kSeven, kSeven);
+            add(LongRule, LongRule);
     }
     // The rows that stand above the findings of one list; written with its first finding.
     void beginList(QList<ReportList> rows) { m_pending = std::move(rows); }

@@ -8,8 +8,6 @@
 #include "platform/Prompter.h"
 #include "statistics/ReportWriters.h"
 
-#include <QFileInfo>
-
 namespace ReportSave {
 
 QString head(const ProgramState &state)
@@ -23,8 +21,7 @@ bool write(QWidget *window, const ProgramState &state, Prompter &prompter, const
 {
     if (ReportWriters::writeFile(path, page))
         return true;
-    prompter.warning(window, state.messages[failure.text] + QFileInfo(path).fileName() +
-                                 state.messages[failure.end]);
+    prompter.warning(window, state.messages.namingFile(failure.text, path, failure.end));
     return false;
 }
 
@@ -36,15 +33,9 @@ void run(QWidget *window, ProgramState &state, Prompter &prompter, FileDialogs &
     const FileDialogs::Setup setup{title, Paths::dialogFolder(state.model.Source_FilePath),
                                    html ? ReportWriters::HtmlFilter : ReportWriters::TextFilter,
                                    fileName};
-    state.exchange.ReExecuteDialog = false;
-    dialogs.save(window, setup, [&](const QString &path) {
-        const bool accepted =
-            runSaveDialogGuard(window, prompter, state.messages, path,
-                               html ? QStringLiteral(".html") : QStringLiteral(".txt"),
-                               [&writer](const QString &chosen, bool) { writer(chosen); });
-        state.exchange.ReExecuteDialog = !accepted;
-        return accepted;
-    });
+    runGuardedSaveDialog(window, dialogs, prompter, state.messages, state.exchange, setup,
+                         html ? ReportWriters::HtmlExtension : ReportWriters::TextExtension,
+                         [&writer](const QString &chosen, bool) { writer(chosen); });
 }
 
 void run(QWidget *window, ProgramState &state, Prompter &prompter, FileDialogs &dialogs,

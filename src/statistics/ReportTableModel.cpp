@@ -18,12 +18,6 @@ void ReportTableModel::setValue(int row, const QString &value)
     emit dataChanged(index(row, 1), index(row, 1));
 }
 
-void ReportTableModel::setLabel(int row, const QString &label)
-{
-    m_rows[row].Left = label;
-    emit dataChanged(index(row, 0), index(row, 0));
-}
-
 int ReportTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -15,7 +15,6 @@ public:
     const QList<ReportList> &rows() const { return m_rows; }
     // Writes the right text of one row, keeping its label.
     void setValue(int row, const QString &value);
-    void setLabel(int row, const QString &label);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -18,7 +18,6 @@ QTableView *reportView(const char *name, ReportTableModel *rows, QWidget *parent
     // Tab leaves the list, as in every other control.
     view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setHighlightSections(false);
     return view;
 }

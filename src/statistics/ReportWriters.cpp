@@ -1,15 +1,16 @@
 #include "statistics/ReportWriters.h"
 
 #include "archive/Cp1250.h"
+#include "archive/DataFormats.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
 
+using DataFormats::CrLf;
+
 namespace ReportWriters {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString banner()
 {
@@ -97,10 +98,10 @@ QString textPage(const QList<ReportList> &rows, const QString *head)
         maxR = std::max(maxR, r.Right.size());
     }
     const qsizetype width = maxL + maxR + 2;
-    QString out = head ? head->leftJustified(width) + kCrLf : QString();
+    QString out = head ? head->leftJustified(width) + CrLf : QString();
     for (const ReportList &r : rows)
-        out += r.Left + QString(maxL - r.Left.size() + 1, u' ') + r.Right + kCrLf;
-    out += banner().leftJustified(width) + kCrLf;
+        out += r.Left + QString(maxL - r.Left.size() + 1, u' ') + r.Right + CrLf;
+    out += banner().leftJustified(width) + CrLf;
     return out;
 }
 
@@ -118,7 +119,7 @@ QString htmlPage(const QList<ReportList> &rows, const QString &title, const QStr
     lines << QStringLiteral("</table>") << QStringLiteral("<br>") << QStringLiteral("<tr>")
           << QStringLiteral("<td nowrap>") + bannerLink() + QStringLiteral("</td>")
           << QStringLiteral("</tr>") << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return lines.join(kCrLf) + kCrLf;
+    return lines.join(CrLf) + CrLf;
 }
 
 } // namespace
@@ -145,7 +146,7 @@ QString html(const QList<ReportList> &rows, const QString &title)
 
 QString carReportText(const QStringList &lines, const QString &head)
 {
-    return (QStringList{head} + lines + QStringList{QString(), banner()}).join(kCrLf) + kCrLf;
+    return (QStringList{head} + lines + QStringList{QString(), banner()}).join(CrLf) + CrLf;
 }
 
 QString carReportHtml(const QStringList &lines, const QString &title, const QString &head)
@@ -164,7 +165,7 @@ QString carReportHtml(const QStringList &lines, const QString &title, const QStr
         page << p + (isBlank(line) ? QStringLiteral("&nbsp;") : nbsp(line)) + end;
     page << p + QStringLiteral("&nbsp") + end << p + bannerLink() + end << QStringLiteral("</body>")
          << QStringLiteral("</html>");
-    return page.join(kCrLf) + kCrLf;
+    return page.join(CrLf) + CrLf;
 }
 
 std::optional<QByteArray> fileBytes(const QString &page)

@@ -16,8 +16,14 @@ namespace ReportWriters {
 
 inline const QString ProductWebAddress = QStringLiteral("www.vendrako.sk");
 
+// The dashed rules between the blocks of a report: three dash groups, and seven.
+inline const QString ShortRule = QStringLiteral("----- ----- -----");
+inline const QString LongRule = QStringLiteral("----- ----- ----- ----- ----- ----- -----");
+
 inline const QString HtmlFilter = QStringLiteral("HTML File (*.html)|*.html");
+inline const QString HtmlExtension = QStringLiteral(".html");
 inline const QString TextFilter = QStringLiteral("Text File (*.txt)|*.txt");
+inline const QString TextExtension = QStringLiteral(".txt");
 
 // The report as a text page: the head line, the rows with the right column aligned, the banner;
 // every line ends with CR LF. The head line is the archive label and the archive's name.

@@ -5,6 +5,7 @@
 #include "localisation/WindowTexts.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/ClickableImage.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
@@ -35,8 +36,9 @@ constexpr ColumnWidth kColumns[] = {{230, 230, 260}, {340, 340, 440}};
 } // namespace
 
 TformHeuristics::TformHeuristics(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                                 std::function<void()> sortCurrentVehicle, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter), m_dialogs(dialogs),
+                                 const Clock &clock, std::function<void()> sortCurrentVehicle,
+                                 QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_clock(clock),
       m_sortCurrentVehicle(std::move(sortCurrentVehicle))
 {
     setObjectName(QStringLiteral("formHeuristics"));
@@ -145,7 +147,7 @@ void TformHeuristics::saveReport(bool html)
     ReportSave::run(
         this, m_state, m_prompter, m_dialogs,
         html ? ReportSave::Format::Html : ReportSave::Format::Text,
-        ReportWriters::archiveFileName(u'H', QStringLiteral("Archive"), QDate::currentDate()),
+        ReportWriters::archiveFileName(u'H', QStringLiteral("Archive"), m_clock.today()),
         HeuristicReport, {"Msg_HeuristicSaveFailed", "Msg_HeuristicSaveFailedEnd"});
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class Clock;
 class FileDialogs;
 class LanguageTable;
 class Prompter;
@@ -23,7 +24,8 @@ public:
     // `sortCurrentVehicle` puts the current vehicle's fuellings and costs in their standard
     // order, in the model and in the windows that show them.
     TformHeuristics(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                    std::function<void()> sortCurrentVehicle, QWidget *parent = nullptr);
+                    const Clock &clock, std::function<void()> sortCurrentVehicle,
+                    QWidget *parent = nullptr);
 
     void heuristicka_kontrola(PlausibilityCheck::Sensitivity sensitivity);
 
@@ -46,6 +48,7 @@ private:
     ProgramState &m_state;
     Prompter &m_prompter;
     FileDialogs &m_dialogs;
+    const Clock &m_clock;
     std::function<void()> m_sortCurrentVehicle;
     QRadioButton *rbLowfH = nullptr;
     QRadioButton *rbNormalfH = nullptr;

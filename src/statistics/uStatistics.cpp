@@ -7,6 +7,7 @@
 #include "localisation/WindowTexts.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/ClickableImage.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
@@ -22,7 +23,6 @@
 #include "statistics/uTimeStatistics.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,9 +80,10 @@ QFrame *imagePanel(const char *name, QWidget *image, QWidget *parent)
 } // namespace
 
 TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                                 TformTimeStatistics &timeStatistics, TformCarReport &carReport,
-                                 std::function<void()> vypocet_spotrieb, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter), m_dialogs(dialogs),
+                                 const Clock &clock, TformTimeStatistics &timeStatistics,
+                                 TformCarReport &carReport, std::function<void()> vypocet_spotrieb,
+                                 QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_clock(clock),
       m_timeStatistics(timeStatistics), m_carReport(carReport),
       m_vypocet_spotrieb(std::move(vypocet_spotrieb))
 {
@@ -170,7 +171,7 @@ TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDi
     m_views->addWidget(panelStromfS);
 
     // The graph panel.
-    panelGraffS = new CostGraphPanel(state, prompter, dialogs, this);
+    panelGraffS = new CostGraphPanel(state, prompter, dialogs, clock, this);
     m_views->addWidget(panelGraffS);
 
     connect(cmdLeftfS, &QPushButton::clicked, this, &TformStatistics::cmdLeftfSClick);
@@ -485,7 +486,7 @@ void TformStatistics::saveReport(bool html)
         LastTreeIndex < 0
             ? ReportWriters::archiveFileName(
                   kind, CompleteExtract ? QStringLiteral("Archive") : QStringLiteral("Summary"),
-                  QDate::currentDate())
+                  m_clock.today())
             : ReportWriters::vehicleFileName(kind, m_state.model.Hlavicka[LastTreeIndex]);
     ReportSave::run(this, m_state, m_prompter, m_dialogs,
                     html ? ReportSave::Format::Html : ReportSave::Format::Text, name,

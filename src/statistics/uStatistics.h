@@ -8,6 +8,7 @@
 #include <functional>
 
 class CostGraphPanel;
+class Clock;
 class FileDialogs;
 class LanguageTable;
 class Prompter;
@@ -28,8 +29,9 @@ class TformStatistics : public QDialog {
 public:
     // `vypocet_spotrieb` recomputes the current vehicle's figures in the main window.
     TformStatistics(ProgramState &state, Prompter &prompter, FileDialogs &dialogs,
-                    TformTimeStatistics &timeStatistics, TformCarReport &carReport,
-                    std::function<void()> vypocet_spotrieb, QWidget *parent = nullptr);
+                    const Clock &clock, TformTimeStatistics &timeStatistics,
+                    TformCarReport &carReport, std::function<void()> vypocet_spotrieb,
+                    QWidget *parent = nullptr);
 
     // The Statistics command: fresh figures of the current vehicle, then the window.
     void showStatistics();
@@ -91,6 +93,7 @@ private:
     ProgramState &m_state;
     Prompter &m_prompter;
     FileDialogs &m_dialogs;
+    const Clock &m_clock;
     TformTimeStatistics &m_timeStatistics;
     TformCarReport &m_carReport;
     std::function<void()> m_vypocet_spotrieb;

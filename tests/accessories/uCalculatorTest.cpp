@@ -297,6 +297,15 @@ TEST_F(CalculatorTest, ThePanelsRefuseWhatTheyCannotRead)
     EXPECT_EQ(prompter.last(), m["Msg_MaxConstant"]);
     window.cI_CClick();
     EXPECT_EQ(prompter.last(), QStringLiteral("CoefficientConst(01-30)\r\nCoefficient = R-{0}"));
+    // The panel's keys type into its own formula; X closes it and the main formula keeps its text.
+    formula()->setText(QStringLiteral("7"));
+    edit->clear();
+    press("c1_C");
+    press("cBodka_C");
+    EXPECT_EQ(edit->text(), QStringLiteral("1."));
+    press("cX_C");
+    EXPECT_FALSE(child<QGroupBox>("boxConstants")->isVisible());
+    EXPECT_EQ(formula()->text(), QStringLiteral("7"));
 }
 
 TEST_F(CalculatorTest, TheTablesAnswerByNumber)

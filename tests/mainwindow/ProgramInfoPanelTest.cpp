@@ -2,17 +2,23 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/UserSetup.h"
+#include "dialogs/uCosts.h"
+#include "mainwindow/MainGraph.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uAbout.h"
 #include "mainwindow/uMain.h"
+#include "statistics/uCarComments.h"
+#include "statistics/uCarReport.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QTableView>
@@ -94,6 +100,37 @@ TEST_F(ProgramInfoPanelTest, AlignAndReCountSwitchBetweenProgramAndNameOrder)
     emit main->windows().about->zuMasterChanged(false);
     EXPECT_FALSE(panel().panel()->isVisibleTo(main.get()));
     EXPECT_FALSE(picSumarum->isVisibleTo(main.get()));
+}
+
+TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)
+{
+    for (const char *name : {"Fabia", "Mini"}) {
+        hlavne_udaje h;
+        h.Name = QString::fromLatin1(name);
+        state.model.addVehicle(h);
+    }
+    state.model.Naklady[1] = {{QStringLiteral("Wash"), QDate(2024, 2, 10), 8},
+                              {QStringLiteral("Tyres"), QDate(2024, 2, 1), 120}};
+    state.model.Vozidlo = 1;
+    state.model.Mame_auticko = true;
+    main->zobrazenie_archivu();
+    main->windows().costs->listCostsColumnClick(2);
+    main->graph().mFuellingGClick();
+    ModalScript script;
+    for (const char *window : {"formCarReport", "formCarComments"})
+        script.then(window, [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    main->windows().carReport->showReport(1);
+    main->windows().carComments->showNotes(1);
+    ASSERT_TRUE(script.pending().isEmpty());
+
+    panel().picSumarumClick();
+    const std::pair<const char *, const char *> expected[] = {
+        {"Tmp_N_Popis", "False"}, {"Tmp_N_Datum", "False"},
+        {"Tmp_N_Cena", "True"},   {"Length(Zoradovacie_Pole_N)", "2"},
+        {"GrafShowIndex", "0"},   {"CarCommentsIndex", "1"},
+        {"CarReportIndex", "1"},  {"Vozidlo", "1"}};
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(valueOf(name), QLatin1String(value)) << name;
 }
 
 TEST_F(ProgramInfoPanelTest, TheViewerShowsAProtectedFileUnderItsPasswordAndWritesNothing)

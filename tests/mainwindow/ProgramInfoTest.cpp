@@ -151,6 +151,13 @@ TEST(ProgramInfo, TheReportsLayTheTableOutUnderItsColumnTitles)
                          "</tr>\r\n"
                          "</body>\r\n"
                          "</html>\r\n"));
+    for (const auto &[jazyk, title] :
+         {std::pair{Jazyk_anglicky, "<title>Zu_Vendrako&nbsp;-&nbsp;Extract</title>"},
+          std::pair{Jazyk_slovensky, "<title>Zu_Vendrako&nbsp;-&nbsp;V\xFDpis</title>"}})
+        EXPECT_TRUE(ReportWriters::fileBytes(ProgramInfo::htmlReport(rows, titles, jazyk))
+                        .value()
+                        .contains(title))
+            << jazyk.toStdString();
 }
 
 TEST(ProgramInfo, TheViewerShowsTheLinesOfAProtectedFileOnlyUnderItsPassword)

@@ -3,6 +3,7 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
+#include "support/ReportRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@ const QString kSeven = QStringLiteral("----- ----- ----- ----- ----- ----- -----
 const ReportList kBlank;
 const ReportList kSection{u' ' + kFive, kFive};
 const ReportList kFull{kSeven, kSeven};
-
-ReportList row(const char *left, const char *right = "")
-{
-    return {QString::fromUtf8(left), QString::fromUtf8(right)};
-}
 
 // Amounts of four digits and more carry the system's thousands separator.
 ReportList row(const char *left, double amount, const char *share)
@@ -69,15 +65,6 @@ QList<ReportList> extract(const ArchiveModel &m, bool complete, Options options 
     QList<ReportList> report;
     AllVehiclesExtract::append(report, m, complete, options, languageTable(jazyk));
     return report;
-}
-
-void expectRows(const QList<ReportList> &actual, const QList<ReportList> &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].Left, expected[i].Left) << "row " << i;
-        EXPECT_EQ(actual[i].Right, expected[i].Right) << "row " << i;
-    }
 }
 
 } // namespace

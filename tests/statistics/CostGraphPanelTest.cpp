@@ -4,6 +4,7 @@
 #include "localisation/WindowTexts.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/Chart.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"
@@ -42,7 +43,7 @@ protected:
         m.Mame_auticko = true;
         window.setObjectName(QStringLiteral("formStatistics"));
         window.resize(501, 584);
-        panel = new CostGraphPanel(state, prompter, dialogs, &window);
+        panel = new CostGraphPanel(state, prompter, dialogs, clock, &window);
         panel->resize(window.size());
         applyWindowTexts(&window, languageTable(Jazyk_anglicky));
         window.show();
@@ -85,6 +86,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    FakeClock clock{QDate(2025, 11, 30)};
     QWidget window;
     CostGraphPanel *panel = nullptr;
 };
@@ -268,9 +270,7 @@ TEST_F(CostGraphPanelTest, PicturesAreUprightA4OrTheCopySizeAndLeaveTheChartAsIt
     panel->imBMPSaveClick();
     ASSERT_EQ(dialogs.setups.size(), 1);
     EXPECT_EQ(dialogs.setups[0].title, QStringLiteral("Vendrako - Save graph as BMP picture (A4)"));
-    EXPECT_EQ(dialogs.setups[0].fileName,
-              QStringLiteral("G Archive (") +
-                  QDate::currentDate().toString(QStringLiteral("yy-MM-dd")) + u')');
+    EXPECT_EQ(dialogs.setups[0].fileName, QStringLiteral("G Archive (25-11-30)"));
     EXPECT_EQ(QImage(dir.path(QStringLiteral("graf.bmp"))).size(), QSize(815, 1055));
 
     // The bars keep their marks in the picture.

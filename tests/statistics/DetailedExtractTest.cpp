@@ -3,6 +3,7 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
+#include "support/ReportRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ const ReportList kShort{QStringLiteral("      ") + kFive, kFive};
 const ReportList kMedium{QStringLiteral("   ") + kFive, kFive};
 const ReportList kLong{u' ' + kSeven, kSeven};
 const ReportList kFull{kSeven, kSeven};
-
-ReportList row(const char *left, const char *right = "")
-{
-    return {QString::fromUtf8(left), QString::fromUtf8(right)};
-}
 
 // Amounts of four digits and more carry the system's thousands separator.
 QString N(double x)
@@ -63,15 +59,6 @@ QList<ReportList> extract(const ArchiveModel &m, Options options = {},
     QList<ReportList> report;
     append(report, m, 0, options, languageTable(jazyk));
     return report;
-}
-
-void expectRows(const QList<ReportList> &actual, const QList<ReportList> &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].Left, expected[i].Left) << "row " << i;
-        EXPECT_EQ(actual[i].Right, expected[i].Right) << "row " << i;
-    }
 }
 
 // The statistics block whose every value is inaccessible.

@@ -3,6 +3,7 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
+#include "support/ReportRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ const ReportList kBlank;
 const ReportList kSeparator{kSeven, kSeven};
 const QDateTime kNow = DataFormats::wallClock(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDate kDay(2024, 1, 1);
-
-ReportList row(const char *left, const char *right = "")
-{
-    return {QString::fromUtf8(left), QString::fromUtf8(right)};
-}
 
 ArchiveModel withVehicles(std::initializer_list<std::pair<const char *, const char *>> vehicles)
 {
@@ -54,15 +50,6 @@ Result check(const ArchiveModel &m, Sensitivity s = Sensitivity::Normal,
     Result r;
     r.count = append(r.rows, m, s, kNow, languageTable(jazyk));
     return r;
-}
-
-void expectRows(const QList<ReportList> &actual, const QList<ReportList> &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        EXPECT_EQ(actual[i].Left, expected[i].Left) << "row " << i;
-        EXPECT_EQ(actual[i].Right, expected[i].Right) << "row " << i;
-    }
 }
 
 // An oil change, or another change, made after `fraction` of the older one's life of 10000 km

@@ -1,8 +1,9 @@
 #include "statistics/uHeuristics.h"
 
-#include "localisation/WindowTexts.h"
 #include "localisation/LanguageTables.h"
+#include "localisation/WindowTexts.h"
 #include "mainwindow/ProgramState.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -34,7 +35,7 @@ protected:
                          FuelRecord{d.addDays(9), 1500, 30, 30, 1}};
         m.Vozidlo = 0;
         m.Mame_auticko = true;
-        window = std::make_unique<TformHeuristics>(state, prompter, dialogs, [this] {
+        window = std::make_unique<TformHeuristics>(state, prompter, dialogs, clock, [this] {
             ++sorted;
             std::reverse(state.model.TabArray[0].begin(), state.model.TabArray[0].end());
         });
@@ -51,6 +52,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    FakeClock clock{QDate(2026, 3, 7)};
     int sorted = 0;
     std::unique_ptr<TformHeuristics> window;
 };
@@ -80,9 +82,7 @@ TEST_F(HeuristicsWindowTest, ARunFindsThePlantedMistakesAndItsReportIsSaved)
     dialogs.paths = {dir.path(QStringLiteral("check"))};
     window->imHTMLSaveHClick();
     ASSERT_EQ(dialogs.setups.size(), 1);
-    EXPECT_EQ(dialogs.setups[0].fileName,
-              QStringLiteral("H Archive (") +
-                  QDate::currentDate().toString(QStringLiteral("yy-MM-dd")) + u')');
+    EXPECT_EQ(dialogs.setups[0].fileName, QStringLiteral("H Archive (26-03-07)"));
     EXPECT_TRUE(dir.read(QStringLiteral("check.html")).contains("Tank&nbsp;overdrawal:"));
 
     dialogs.paths = {dir.path(QStringLiteral("none/check"))};

@@ -61,7 +61,7 @@ protected:
         comments = std::make_unique<TformCarComments>(state);
         carReport = std::make_unique<TformCarReport>(state, prompter, dialogs, *comments);
         timeStatistics = std::make_unique<TformTimeStatistics>(state, prompter, clock);
-        window = std::make_unique<TformStatistics>(state, prompter, dialogs, *timeStatistics,
+        window = std::make_unique<TformStatistics>(state, prompter, dialogs, clock, *timeStatistics,
                                                    *carReport, [this] {
                                                        ++recomputed;
                                                        recompute();
@@ -308,7 +308,7 @@ TEST_F(StatisticsWindowTest, TheGraphPanelOpensOverTheWindowAndEveryWayOutStopsI
 
 TEST_F(StatisticsWindowTest, EveryPictureOfBothWindowsIsDrawn)
 {
-    TformHeuristics heuristics(state, prompter, dialogs, [] {});
+    TformHeuristics heuristics(state, prompter, dialogs, clock, [] {});
     for (QWidget *w : {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&heuristics),
                        static_cast<QWidget *>(carReport.get())})
         for (QToolButton *image : w->findChildren<QToolButton *>()) {
@@ -359,9 +359,7 @@ TEST_F(StatisticsWindowTest, TheAllButtonBuildsTheCompleteExtractOrTheSummary)
     window->imCarReportfSClick();
     dialogs.paths = {dir.path(QStringLiteral("all"))};
     window->imHTMLSaveClick();
-    EXPECT_EQ(
-        dialogs.setups.last().fileName,
-        ReportWriters::archiveFileName(u'S', QStringLiteral("Archive"), QDate::currentDate()));
+    EXPECT_EQ(dialogs.setups.last().fileName, QStringLiteral("S Archive (24-05-20)"));
 
     // Any vehicle chosen afterwards gets its extract; the same vehicle again builds nothing.
     child<QComboBox>("comboTreefS")->setCurrentIndex(1);
