@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -64,13 +65,9 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
 
     auto *middle = new QHBoxLayout;
     listDiaryfD = named(new QTableWidget(0, 2, this), "listDiaryfD");
-    listDiaryfD->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listDiaryfD->setSelectionMode(QAbstractItemView::SingleSelection);
-    listDiaryfD->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowList(listDiaryfD);
     listDiaryfD->setSortingEnabled(false);
-    listDiaryfD->setTabKeyNavigation(false);
     listDiaryfD->setHorizontalHeaderLabels({QString(), QString()});
-    listDiaryfD->verticalHeader()->hide();
     listDiaryfD->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     listDiaryfD->horizontalHeader()->setSectionsClickable(false);
     listDiaryfD->horizontalHeader()->setHighlightSections(false);

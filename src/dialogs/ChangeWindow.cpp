@@ -10,6 +10,7 @@
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -92,10 +93,7 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
         names.columns, [this] { return changes().count(); }, [this](int r) { return row(r); },
         m_list);
     m_list->setModel(m_rows);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
+    makeRowList(m_list);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->installEventFilter(this);
     connect(m_list, &QTableView::doubleClicked, this, &ChangeWindow::listDblClick);

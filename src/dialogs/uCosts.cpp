@@ -10,6 +10,7 @@
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,10 +39,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
         },
         listCosts);
     listCosts->setModel(m_rows);
-    listCosts->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listCosts->setSelectionMode(QAbstractItemView::SingleSelection);
-    listCosts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listCosts->verticalHeader()->hide();
+    makeRowList(listCosts);
     QHeaderView *header = listCosts->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     // The header's own sort indicator is the sort mark; it carries the mark's name, so the

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -31,10 +32,7 @@ TformInfCar::TformInfCar(ProgramState &state, Prompter &prompter, MainWindowServ
     listAutafIC->setObjectName(QStringLiteral("listAutafIC"));
     m_rows = new VehicleListModel(state.model, listAutafIC);
     listAutafIC->setModel(m_rows);
-    listAutafIC->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listAutafIC->setSelectionMode(QAbstractItemView::SingleSelection);
-    listAutafIC->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listAutafIC->verticalHeader()->hide();
+    makeRowList(listAutafIC);
     listAutafIC->setColumnWidth(0, 255);
     listAutafIC->setColumnWidth(1, 135);
     listAutafIC->setMinimumWidth(255 + 135 + 20);

@@ -9,6 +9,7 @@
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,10 +141,7 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
     m_dueRows->setCentredColumn(5);
     m_dueRows->setHeaderData(5, Qt::Horizontal, QStringLiteral("!!!"));
     listZobrazitfOCH->setModel(m_dueRows);
-    listZobrazitfOCH->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listZobrazitfOCH->setSelectionMode(QAbstractItemView::SingleSelection);
-    listZobrazitfOCH->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listZobrazitfOCH->verticalHeader()->hide();
+    makeRowList(listZobrazitfOCH);
     listZobrazitfOCH->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fixColumns(listZobrazitfOCH, {80, 145, 150, 125, 75, 25});
     panel->addWidget(listZobrazitfOCH, 1);

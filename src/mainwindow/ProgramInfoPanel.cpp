@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 #include "statistics/ReportTableModel.h"
 #include "statistics/ReportView.h"
 #include "statistics/ReportWriters.h"
@@ -179,9 +180,7 @@ ProgramInfoPanel::ProgramInfoPanel(TformMain &main) : QObject(&main), m_main(mai
     listOpenFpInfo = new QTableView(displayPInfo);
     listOpenFpInfo->setObjectName(QStringLiteral("listOpenFpInfo"));
     listOpenFpInfo->setModel(m_fileLines);
-    listOpenFpInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listOpenFpInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listOpenFpInfo->verticalHeader()->hide();
+    makeRowList(listOpenFpInfo);
     listOpenFpInfo->setGeometry(kList);
     keepColumnWidths(listOpenFpInfo, {{300, 300, 1000}});
 
