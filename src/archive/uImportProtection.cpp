@@ -1,5 +1,6 @@
 #include "archive/uImportProtection.h"
 
+#include "archive/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/Fields.h"
 #include "dialogs/TextValidator.h"
@@ -8,7 +9,6 @@
 #include "platform/Prompter.h"
 #include "platform/WavePanel.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,24 +111,19 @@ void TformImportProtection::checkPassword()
     cmdOKpPfIP->setEnabled(true);
     ArchiveModel &m = m_state.model;
     if (m.ImportPending) {
-        const QString candidate = Trim(txtPasswordpPfIP->text());
-        if (candidate.size() < 3) {
-            txtPasswordpPfIP->setFocus();
+        ProtectedFileTest test = checkFilePassword(
+            this, m_prompter, txtPasswordpPfIP, m_state.OpenDialogFileName,
+            m_state.messages["Msg_ImportFileDamaged"], m_state.messages["Msg_WrongImportPassword"]);
+        switch (test.result) {
+        case ProtectedFileTest::Result::TooShort:
+        case ProtectedFileTest::Result::Unreadable:
             return;
-        }
-        QFile file(m_state.OpenDialogFileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_prompter.error(this, file.errorString());
-            return;
-        }
-        std::optional<QByteArray> content = OpenProtectedContent(file.readAll(), candidate);
-        if (!content) {
-            m_prompter.error(this, m_state.messages["Msg_WrongImportPassword"]);
-            txtPasswordpPfIP->setFocus();
+        case ProtectedFileTest::Result::Wrong:
             --ImportTries;
-        } else {
-            m.ImportPassword = candidate;
-            m.DecipheredImport = std::move(*content);
+            break;
+        case ProtectedFileTest::Result::Right:
+            m.ImportPassword = test.password;
+            m.DecipheredImport = std::move(test.content);
             m.ImportPending = false;
             accept();
             return;
