@@ -1,6 +1,5 @@
 #include "mainwindow/MainGraph.h"
 
-#include "dialogs/VehicleListModel.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "mainwindow/Commands.h"
@@ -11,6 +10,7 @@
 #include "platform/ClickableImage.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
+#include "statistics/ReportWriters.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -409,7 +409,7 @@ void MainGraph::saveItemClick(ChartPictures::Kind kind)
         return;
     }
     m_export.runSaveDialog(
-        kind, vehicleFileName(QStringLiteral("G "), model.Hlavicka[model.Vozidlo]),
+        kind, ReportWriters::vehicleFileName(u'G', model.Hlavicka[model.Vozidlo]),
         [this, kind](const QString &path) {
             return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
         });
