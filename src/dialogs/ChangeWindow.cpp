@@ -188,7 +188,7 @@ void ChangeWindow::showEvent(QShowEvent *event)
     m_list->setShowGrid(m_state.settings.GridTable);
     const ArchiveModel &m = m_state.model;
     const hlavne_udaje &h = m.Hlavicka[m.Vozidlo];
-    m_vehicle->setText(h.Name + QStringLiteral(" [") + h.Plate + u']');
+    m_vehicle->setText(vehicleTitle(h));
     prepareEntry();
 }
 

@@ -5,7 +5,6 @@
 #include "dialogs/Fields.h"
 #include "dialogs/uNewCosts.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
@@ -177,7 +176,7 @@ void TformCosts::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     listCosts->setShowGrid(m_state.settings.GridTable);
     const ArchiveModel &m = m_state.model;
-    stCarfC->setText(m.Vozidlo >= 0 ? ArchiveView::vehicleTitle(m.Hlavicka[m.Vozidlo]) : QString());
+    stCarfC->setText(m.Vozidlo >= 0 ? vehicleTitle(m.Hlavicka[m.Vozidlo]) : QString());
     showCosts();
     listCosts->setFocus();
 }

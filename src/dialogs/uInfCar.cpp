@@ -203,8 +203,7 @@ void TformInfCar::cmdOdstranitfICClick()
     }
     ArchiveModel &m = m_state.model;
     const hlavne_udaje &h = m.Hlavicka[row];
-    const QString question = m_state.messages["Msg_DeleteVehicleAsk"] + h.Name +
-                             QStringLiteral(" [") + h.Plate + u']' +
+    const QString question = m_state.messages["Msg_DeleteVehicleAsk"] + vehicleTitle(h) +
                              m_state.messages["Msg_DeleteVehicleAskEnd"];
     if (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo, question) !=
         Prompter::Answer::Yes)
@@ -250,7 +249,7 @@ void TformInfCar::cmdExportfICClick()
         m_main.exportVehicle(
             row,
             languageTable(m_state.settings.Jazyk).text(QStringLiteral("formInfCar.ExportTitle")) +
-                h.Name + QStringLiteral(" [") + h.Plate + u']');
+                vehicleTitle(h));
     }
     listAutafIC->setFocus();
 }

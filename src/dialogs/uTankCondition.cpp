@@ -2,7 +2,6 @@
 
 #include "dialogs/Fields.h"
 #include "dialogs/TankBalance.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
@@ -105,7 +104,7 @@ void TformTankCondition::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     const ArchiveModel &m = m_state.model;
     const hlavne_udaje &vehicle = m.Hlavicka[m.Vozidlo];
-    stCarfTC->setText(ArchiveView::vehicleTitle(vehicle));
+    stCarfTC->setText(vehicleTitle(vehicle));
     txtTachomfTC->clear();
     for (QLabel *l : {stZostatokASfTC, stDojazdASfTC, stZostatokPSfTC, stDojazdPSfTC,
                       stTankovaniefTC, stPosledneTfTC})

@@ -375,7 +375,7 @@ ChartScene MainGraph::picture() const
     const ArchiveModel &model = m_main.state().model;
     ChartScene p = m_scene;
     const hlavne_udaje &h = model.Hlavicka[model.Vozidlo];
-    p.title = h.Name + QStringLiteral(" [") + h.Plate + QStringLiteral("] - ") + m_scene.title;
+    p.title = vehicleTitle(h) + QStringLiteral(" - ") + m_scene.title;
     return p;
 }
 
