@@ -144,7 +144,7 @@ void TformNewRecord::prepareEdit(const FuelRecord &r, bool inMiles)
 {
     txtDatumfNR->setDate(r.Date);
     const QString reading =
-        QString::number(inMiles ? DataFormats::roundHalfEven(r.Odometer / 1.609344) : r.Odometer);
+        QString::number(inMiles ? DataFormats::kmToMiles(r.Odometer) : r.Odometer);
     txtTachomfNR->setText(reading);
     m_shownOdometer = std::pair{reading, r.Odometer};
     txtLitrefNR->setText(DataFormats::formatFixed2(r.Litres));
