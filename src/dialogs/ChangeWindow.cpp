@@ -8,6 +8,7 @@
 #include "localisation/LanguageTables.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 #include "platform/RowList.h"
@@ -195,9 +196,8 @@ void ChangeWindow::showEvent(QShowEvent *event)
 void ChangeWindow::prepareEntry()
 {
     setEditingState(false);
-    const QDate newest = changes().newestDate();
-    m_date->setDate(newest.isValid() && m_state.settings.ShowLastDate ? newest
-                                                                      : QDate::currentDate());
+    m_date->setDate(Fields::newEntryDate(changes().newestDate(), m_state.settings.ShowLastDate,
+                                         m_main.clock().today()));
     while (m_years->count() > m_standardYears)
         m_years->removeItem(m_standardYears);
     m_years->setCurrentIndex(m_years->findData(1.0));

@@ -7,6 +7,7 @@
 #include "localisation/LanguageTables.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 #include "platform/RowList.h"
@@ -202,8 +203,8 @@ void TformCosts::cmdNewfCClick()
         listCosts->setFocus();
         return;
     }
-    const QDate day = !list->isEmpty() && m_state.settings.ShowLastDate ? list->first().Date
-                                                                        : QDate::currentDate();
+    const QDate day = Fields::newEntryDate(list->isEmpty() ? QDate() : list->first().Date,
+                                           m_state.settings.ShowLastDate, m_main.clock().today());
     if (runDialog(QStringLiteral("formCosts.NewCostTitle"), day, QString(), QString(), -1)) {
         m_state.model.MarkArchiveModified();
         zoradenie_nakladov();

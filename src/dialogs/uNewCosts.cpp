@@ -6,6 +6,7 @@
 #include "dialogs/CostEntry.h"
 #include "dialogs/Fields.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 
@@ -16,8 +17,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter)
+TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Clock &clock,
+                             QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock)
 {
     setObjectName(QStringLiteral("formNewCosts"));
     auto *column = new QVBoxLayout(this);
@@ -33,7 +35,7 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, QWidget *p
     comboPopisfNN->installEventFilter(this);
     comboPopisfNN->lineEdit()->installEventFilter(this);
     txtDatumfNN = named(new DateField(m_page), "txtDatumfNN");
-    txtDatumfNN->setDate(QDate::currentDate());
+    txtDatumfNN->setDate(m_clock.today());
     txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNN");
     lblSkfNN = named(new QLabel(m_page), "lblSkfNN");
     lblSkfNN->setTextFormat(Qt::PlainText);
@@ -137,7 +139,7 @@ void TformNewCosts::cmdOKfNNClick()
         comboPopisfNN->setEditText(description);
     const CostEntry::Outcome outcome =
         CostEntry::check({description, txtDatumfNN->date(), txtCenafNN->trimmedText()},
-                         QDate::currentDate(), m_state.messages);
+                         m_clock.today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
         return;

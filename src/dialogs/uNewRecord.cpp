@@ -5,6 +5,7 @@
 #include "dialogs/Fields.h"
 #include "dialogs/FuellingEntry.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 
@@ -25,8 +26,9 @@ QComboBox *modeCombo(const char *name, QWidget *parent)
 
 } // namespace
 
-TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter)
+TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Clock &clock,
+                               QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock)
 {
     setObjectName(QStringLiteral("formNewRecord"));
     auto *column = new QVBoxLayout(this);
@@ -34,7 +36,7 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, QWidget 
     m_page = new QWidget(this);
     auto *grid = new QGridLayout(m_page);
     txtDatumfNR = named(new DateField(m_page), "txtDatumfNR");
-    txtDatumfNR->setDate(QDate::currentDate());
+    txtDatumfNR->setDate(m_clock.today());
     txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, m_page), "txtTachomfNR");
     lblKmfNR = named(new QLabel(QStringLiteral("km"), m_page), "lblKmfNR");
     comboLitrefNR = modeCombo("comboLitrefNR", m_page);
@@ -176,7 +178,7 @@ void TformNewRecord::cmdOKfNRClick()
                                      txtLitrefNR->trimmedText(),    txtCenafNR->trimmedText(),
                                      comboLitrefNR->currentIndex(), m_shownOdometer};
     const FuellingEntry::Outcome outcome = FuellingEntry::check(
-        texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, QDate::currentDate(), m_state.messages);
+        texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, m_clock.today(), m_state.messages);
     txtLitrefNR->setProgramText(outcome.litresText);
     setMode(outcome.mode);
     if (outcome.refusal) {

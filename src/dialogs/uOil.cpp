@@ -4,6 +4,7 @@
 #include "dialogs/Fields.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 
 #include <QComboBox>
@@ -76,7 +77,7 @@ bool TformOil::store()
     const ArchiveModel &m = m_state.model;
     const ChangeEntry::Outcome<OilChange> outcome =
         ChangeEntry::checkOil({m_date->date(), odometer(), life(), years()}, m, m.Vozidlo,
-                              QDate::currentDate(), m_state.messages);
+                              m_main.clock().today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
         return false;

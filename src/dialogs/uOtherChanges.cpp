@@ -7,6 +7,7 @@
 #include "dialogs/PartsDue.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 #include "platform/RowList.h"
@@ -182,7 +183,7 @@ bool TformOtherChanges::store()
     auto *subject = static_cast<EntryField *>(comboPredmetfOCH->lineEdit());
     const ChangeEntry::Outcome<OtherChanges> outcome = ChangeEntry::checkPart(
         {subject->trimmedText(), m_date->date(), odometer(), life(), years()}, m, m.Vozidlo,
-        QDate::currentDate(), m_state.messages, [this] {
+        m_main.clock().today(), m_state.messages, [this] {
             return m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                                   m_state.messages["Msg_OilWordInSubject"]) ==
                    Prompter::Answer::Yes;
@@ -282,7 +283,7 @@ void TformOtherChanges::showDueTable(bool shown)
 void TformOtherChanges::cmdZobrazitfOCHClick()
 {
     const ArchiveModel &m = m_state.model;
-    m_due = PartsDue::table(m, m.Vozidlo, QDate::currentDate());
+    m_due = PartsDue::table(m, m.Vozidlo, m_main.clock().today());
     m_dueRows->refresh();
     showDueTable(true);
     ChangeSavedCaption = windowTitle();

@@ -6,6 +6,7 @@
 #include "dialogs/uOil.h"
 #include "dialogs/uOtherChanges.h"
 #include "mainwindow/uMain.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->FormShow();
         ArchiveModel &m = state.model;
         hlavne_udaje h;
@@ -76,6 +77,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    FakeClock clock{kToday};
     std::unique_ptr<TformMain> main;
     TformOil *oil = nullptr;
 };
@@ -128,6 +130,17 @@ TEST_F(ChangeWindowTest, AReinsertRunsEveryCheckAndARefusalKeepsTheEditOpen)
     EXPECT_EQ(changes().first(), (OilChange{kToday.addDays(-10), 29000, 10000, 1}));
     EXPECT_FALSE(state.model.Saved);
     EXPECT_NE(state.model.Hlavicka[0].LastUpdate, kStamp);
+}
+
+TEST_F(ChangeWindowTest, ANewEntryStartsOnTheProgramsTodayOrOnTheLastDate)
+{
+    clock.set(kToday.addDays(-3));
+    state.settings.ShowLastDate = false;
+    oil->cmdZrusitClick();
+    EXPECT_EQ(oil->dateField()->date(), kToday.addDays(-3));
+    state.settings.ShowLastDate = true;
+    oil->cmdZrusitClick();
+    EXPECT_EQ(oil->dateField()->date(), kToday.addDays(-10));
 }
 
 TEST_F(ChangeWindowTest, ClosingDuringAnEditAsks)
