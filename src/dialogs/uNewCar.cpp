@@ -69,7 +69,7 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
     panelOCrCarfNC = new AmountConversionPanel(
         {"panelOCrCarfNC", "stInfopOCFfNC", "boxConversionfNC", "lblFromfNC", "txtSumfNC",
          "lblTofNC", "lblHelpfNC", "picCalculatorfNC", "cmdOKpOCCfNC", "cmdCancelpOCCfNC"},
-        this);
+        this, m_page);
     auto *priceRow = new QHBoxLayout(panelOCrCarfNC->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCarfNC), "lblCenapOCCfNC"));
     txtCenapOCCfNC = entry("txtCenapOCCfNC", Fields::Kind::Integer, 9, panelOCrCarfNC);
@@ -120,7 +120,6 @@ void TformNewCar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     panelOCrCarfNC->close();
-    m_page->show();
     txtVozidlofNC->setFocus();
 }
 
@@ -165,14 +164,12 @@ void TformNewCar::cmdPrepocetfNCClick()
     txtCenapOCCfNC->clear();
     panelOCrCarfNC->rateField()->clear();
     panelOCrCarfNC->setCurrency(m_state.model.Mena);
-    m_page->hide();
     panelOCrCarfNC->open(m_state.settings.Jazyk);
 }
 
 void TformNewCar::closePanel(const char *focus)
 {
     panelOCrCarfNC->close();
-    m_page->show();
     if (EntryField *f = field(focus))
         f->setFocus();
 }
@@ -198,6 +195,5 @@ void TformNewCar::cmdCancelpOCCfNCClick()
 void TformNewCar::done(int result)
 {
     panelOCrCarfNC->close();
-    m_page->show();
     QDialog::done(result);
 }

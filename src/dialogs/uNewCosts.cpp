@@ -60,7 +60,7 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     panelOCrCostfNN = new AmountConversionPanel(
         {"panelOCrCostfNN", "stInfopOCFfNN", "boxConversionfNN", "lblFromfNN", "txtSumfNN",
          "lblTofNN", "lblHelpfNN", "picCalculatorfNN", "cmdOKpOCCfNN", "cmdCancelpOCCfNN"},
-        this);
+        this, m_page);
     auto *priceRow = new QHBoxLayout(panelOCrCostfNN->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCostfNN), "lblCenapOCCfNN"));
     txtCenapOCCfNN =
@@ -111,7 +111,7 @@ void TformNewCosts::prepare(QDate day, const QString &price, const QStringList &
 void TformNewCosts::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    showPage();
+    panelOCrCostfNN->close();
     panelOCrCostfNN->rateField()->clear();
     txtCenapOCCfNN->clear();
     panelOCrCostfNN->setCurrency(m_state.model.Mena);
@@ -153,20 +153,13 @@ void TformNewCosts::cmdOKfNNClick()
 
 void TformNewCosts::cmdPrepocetfNNClick()
 {
-    m_page->hide();
     panelOCrCostfNN->open(m_state.settings.Jazyk);
 }
 
 void TformNewCosts::closePanel()
 {
-    showPage();
-    txtCenafNN->setFocus();
-}
-
-void TformNewCosts::showPage()
-{
     panelOCrCostfNN->close();
-    m_page->show();
+    txtCenafNN->setFocus();
 }
 
 void TformNewCosts::cmdOKpOCCfNNClick()
@@ -189,6 +182,6 @@ void TformNewCosts::cmdCancelpOCCfNNClick()
 
 void TformNewCosts::done(int result)
 {
-    showPage();
+    panelOCrCostfNN->close();
     QDialog::done(result);
 }

@@ -42,7 +42,6 @@ public slots:
 
 private:
     void closePanel();
-    void showPage();
 
     ProgramState &m_state;
     Prompter &m_prompter;

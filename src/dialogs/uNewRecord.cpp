@@ -71,7 +71,7 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
     panelOCrFuellingfNR = new AmountConversionPanel(
         {"panelOCrFuellingfNR", "stInfopOCFfNR", "boxConversionfNR", "lblFromfNR", "txtSumfNR",
          "lblTofNR", "lblHelpfNR", "picCalculatorfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
-        this);
+        this, m_page);
     auto *panelGrid = new QGridLayout(panelOCrFuellingfNR->fieldsArea());
     comboLitrepOCFfNR = modeCombo("comboLitrepOCFfNR", panelOCrFuellingfNR);
     txtLitrepOCFfNR =
@@ -161,7 +161,6 @@ void TformNewRecord::showEvent(QShowEvent *event)
     lblKmfNR->setText(m.Hlavicka[m.Vozidlo].OdometerUnit == 1 ? QStringLiteral("mi")
                                                               : QStringLiteral("km"));
     panelOCrFuellingfNR->close();
-    m_page->show();
     comboLitrepOCFfNR->setCurrentIndex(FuellingEntry::Litres);
     lblLpOCFfNR->setText(QStringLiteral("l"));
     for (EntryField *f : {panelOCrFuellingfNR->rateField(), txtLitrepOCFfNR, txtCenapOCFfNR})
@@ -192,14 +191,12 @@ void TformNewRecord::cmdOKfNRClick()
 
 void TformNewRecord::cmdPrepocetfNRClick()
 {
-    m_page->hide();
     panelOCrFuellingfNR->open(m_state.settings.Jazyk);
 }
 
 void TformNewRecord::closePanel(const char *focus)
 {
     panelOCrFuellingfNR->close();
-    m_page->show();
     if (EntryField *f = field(focus))
         f->setFocus();
 }
@@ -228,6 +225,5 @@ void TformNewRecord::cmdZrusitpOCFfNRClick()
 void TformNewRecord::done(int result)
 {
     panelOCrFuellingfNR->close();
-    m_page->show();
     QDialog::done(result);
 }
