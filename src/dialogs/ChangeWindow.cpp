@@ -13,7 +13,6 @@
 #include "platform/Prompter.h"
 #include "platform/RowList.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -321,24 +320,10 @@ bool ChangeWindow::FormCloseQuery()
     return true;
 }
 
-void ChangeWindow::closeEvent(QCloseEvent *event)
+void ChangeWindow::reject()
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-void ChangeWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Escape asks the close query like the close box does.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 bool ChangeWindow::eventFilter(QObject *watched, QEvent *event)

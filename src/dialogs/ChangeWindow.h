@@ -52,6 +52,10 @@ public:
     bool editing() const;
     void selectRow(int row);
 
+public slots:
+    // The close box and Escape close the window only when the close query lets them.
+    void reject() override;
+
 protected:
     struct Names {
         const char *window; // "formOil"
@@ -102,8 +106,6 @@ protected:
     QString text(const QString &key) const;
 
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     ProgramState &m_state;

@@ -13,7 +13,6 @@
 #include "platform/Prompter.h"
 #include "platform/RowList.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -326,24 +325,10 @@ bool TformInfCar::FormCloseQuery()
     return true;
 }
 
-void TformInfCar::closeEvent(QCloseEvent *event)
+void TformInfCar::reject()
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-void TformInfCar::keyPressEvent(QKeyEvent *event)
-{
-    // Escape asks the close query like the close box does.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 bool TformInfCar::eventFilter(QObject *watched, QEvent *event)

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,11 @@ TEST_F(ChangeWindowTest, ClosingDuringAnEditAsks)
     EXPECT_TRUE(oil->isVisible());
     EXPECT_TRUE(oil->editing());
     EXPECT_EQ(prompter.last(), state.messages["Msg_OilEditUnfinished"]);
+    // Escape asks the same question.
+    prompter.answers = {Prompter::Answer::Cancel};
+    QTest::keyClick(oil->odometerField(), Qt::Key_Escape);
+    EXPECT_TRUE(oil->isVisible());
+    EXPECT_EQ(prompter.shown.size(), 2);
 
     prompter.answers = {Prompter::Answer::No};
     oil->close();
