@@ -171,6 +171,23 @@ double ChangeWindow::years() const
     return m_years->currentData().toDouble();
 }
 
+void ChangeWindow::loadCommonFields(const QDate &date, qint32 odometer, qint32 lifeKm,
+                                    double lifeYears)
+{
+    m_date->setDate(date);
+    m_odometer->setText(QString::number(odometer));
+    m_life->setText(QString::number(lifeKm));
+    m_odometerUnit->setCurrentIndex(0);
+    m_lifeUnit->setCurrentIndex(0);
+    setYears(lifeYears);
+}
+
+bool ChangeWindow::vehicleInMiles() const
+{
+    const ArchiveModel &m = m_state.model;
+    return m.Hlavicka[m.Vozidlo].OdometerUnit == 1;
+}
+
 void ChangeWindow::setYears(double years)
 {
     const int choice = m_years->findData(years);

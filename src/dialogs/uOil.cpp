@@ -89,12 +89,7 @@ bool TformOil::store()
 void TformOil::load(int index)
 {
     const OilChange &c = m_register.list()[index];
-    m_date->setDate(c.Date);
-    m_odometer->setText(QString::number(c.Odometer));
-    m_life->setText(QString::number(c.LifeKm));
-    m_odometerUnit->setCurrentIndex(0);
-    m_lifeUnit->setCurrentIndex(0);
-    setYears(c.LifeYears);
+    loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
 QString TformOil::deleteQuestion(int index) const
@@ -104,9 +99,8 @@ QString TformOil::deleteQuestion(int index) const
 
 QString TformOil::information(int index) const
 {
-    const ArchiveModel &m = m_state.model;
     return ChangeEntry::oilInformation(m_register.list()[index], index, m_register.count(),
-                                       m.Hlavicka[m.Vozidlo].OdometerUnit == 1, m_state.messages);
+                                       vehicleInMiles(), m_state.messages);
 }
 
 bool TformOil::entryPending()

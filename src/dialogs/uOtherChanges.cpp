@@ -204,12 +204,7 @@ void TformOtherChanges::load(int index)
 {
     const OtherChanges &c = m_register.list()[index];
     comboPredmetfOCH->setEditText(c.Subject);
-    m_date->setDate(c.Date);
-    m_odometer->setText(QString::number(c.Odometer));
-    m_life->setText(QString::number(c.LifeKm));
-    m_odometerUnit->setCurrentIndex(0);
-    m_lifeUnit->setCurrentIndex(0);
-    setYears(c.LifeYears);
+    loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
 QString TformOtherChanges::deleteQuestion(int index) const
@@ -219,9 +214,8 @@ QString TformOtherChanges::deleteQuestion(int index) const
 
 QString TformOtherChanges::information(int index) const
 {
-    const ArchiveModel &m = m_state.model;
     return ChangeEntry::partInformation(m_register.list()[index], index, m_register.count(),
-                                        m.Hlavicka[m.Vozidlo].OdometerUnit == 1, m_state.messages);
+                                        vehicleInMiles(), m_state.messages);
 }
 
 bool TformOtherChanges::entryPending()
