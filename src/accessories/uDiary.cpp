@@ -29,15 +29,6 @@
 
 #include <algorithm>
 
-namespace {
-
-FlatButton *button(const char *name, QWidget *parent)
-{
-    return named(new FlatButton(parent), name);
-}
-
-} // namespace
-
 TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clock,
                        TformCalendar &calendar, QWidget *parent)
     : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock), m_calendar(calendar)
@@ -53,7 +44,7 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     txtPoznamkafD = named(new EntryField(Fields::Kind::Text, DiaryRemarks::kMaxTextLength, box),
                           "txtPoznamkafD");
     lblZnakyfD = named(new QLabel(QStringLiteral("0"), box), "lblZnakyfD");
-    cmdVlozitfD = button("cmdVlozitfD", box);
+    cmdVlozitfD = named(new FlatButton(box), "cmdVlozitfD");
     entry->addWidget(named(new QLabel(box), "lblNastavitfD"), 0, 0);
     entry->addWidget(txtDatumfD, 0, 1);
     entry->addWidget(named(new QLabel(box), "lblMaxfD"), 0, 2, Qt::AlignRight);
@@ -80,10 +71,10 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     listDiaryfD->setFixedSize(dateWidth + 350 + 2 * listDiaryfD->frameWidth() + 20, 260);
     middle->addWidget(listDiaryfD);
     auto *commands = new QVBoxLayout;
-    cmdUpravitfD = button("cmdUpravitfD", this);
-    auto *deleteOne = button("cmdVymazatfD", this);
-    auto *deleteOld = button("cmdVymazatVsetkofD", this);
-    auto *deleteRead = button("cmdVymazatPrecitanefD", this);
+    cmdUpravitfD = named(new FlatButton(this), "cmdUpravitfD");
+    auto *deleteOne = named(new FlatButton(this), "cmdVymazatfD");
+    auto *deleteOld = named(new FlatButton(this), "cmdVymazatVsetkofD");
+    auto *deleteRead = named(new FlatButton(this), "cmdVymazatPrecitanefD");
     for (FlatButton *b : {cmdUpravitfD, deleteOne, deleteOld, deleteRead})
         commands->addWidget(b);
     commands->addStretch();
@@ -91,8 +82,8 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     column->addLayout(middle);
 
     auto *bottom = new QHBoxLayout;
-    auto *save = button("cmdZavrietfD", this);
-    auto *cancel = button("cmdZrusitfD", this);
+    auto *save = named(new FlatButton(this), "cmdZavrietfD");
+    auto *cancel = named(new FlatButton(this), "cmdZrusitfD");
     picCalendar = named(new QToolButton(this), "picCalendar");
     picCalendar->setIcon(QIcon(calendarPicture(CalendarPicture::Page, 32)));
     picCalendar->setIconSize(QSize(32, 32));

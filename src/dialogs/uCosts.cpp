@@ -28,8 +28,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
     setFixedSize(640, 381);
     auto *column = new QVBoxLayout(this);
 
-    stCarfC = named(new QLabel(this), "stCarfC");
-    stCarfC->setTextFormat(Qt::PlainText);
+    stCarfC = plainLabel("stCarfC", this);
     column->addWidget(stCarfC);
 
     listCosts = named(new QTableView(this), "listCosts");

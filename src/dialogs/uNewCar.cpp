@@ -38,8 +38,7 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
     comboTachIndexfNC = new QComboBox(m_page);
     comboTachIndexfNC->setObjectName(QStringLiteral("comboTachIndexfNC"));
     comboTachIndexfNC->addItems({QString(), QString()});
-    lblSkfNC = named(new QLabel(m_page), "lblSkfNC");
-    lblSkfNC->setTextFormat(Qt::PlainText);
+    lblSkfNC = plainLabel("lblSkfNC", m_page);
     grid->addWidget(named(new QLabel(m_page), "lblVozidlofNC"), 0, 0);
     grid->addWidget(txtVozidlofNC, 0, 1, 1, 2);
     grid->addWidget(named(new QLabel(m_page), "lblSPZfNC"), 1, 0);

@@ -37,8 +37,7 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     txtDatumfNN = named(new DateField(m_page), "txtDatumfNN");
     txtDatumfNN->setDate(m_clock.today());
     txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNN");
-    lblSkfNN = named(new QLabel(m_page), "lblSkfNN");
-    lblSkfNN->setTextFormat(Qt::PlainText);
+    lblSkfNN = plainLabel("lblSkfNN", m_page);
     grid->addWidget(named(new QLabel(m_page), "lblPopisfNN"), 0, 0);
     grid->addWidget(comboPopisfNN, 0, 1, 1, 2);
     grid->addWidget(named(new QLabel(m_page), "lblDatumfNN"), 1, 0);

@@ -44,8 +44,7 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
     lblLfNR = named(new QLabel(QStringLiteral("l"), m_page), "lblLfNR");
     lblLfNR->setTextFormat(Qt::PlainText);
     txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNR");
-    lblSkfNR = named(new QLabel(m_page), "lblSkfNR");
-    lblSkfNR->setTextFormat(Qt::PlainText);
+    lblSkfNR = plainLabel("lblSkfNR", m_page);
     grid->addWidget(named(new QLabel(m_page), "lblDatumfNR"), 0, 0);
     grid->addWidget(txtDatumfNR, 0, 1, 1, 2);
     grid->addWidget(named(new QLabel(m_page), "lblTachomfNR"), 1, 0);

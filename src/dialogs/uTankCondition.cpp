@@ -17,8 +17,7 @@ namespace {
 
 QLabel *resultText(const char *name, QWidget *parent)
 {
-    auto *label = named(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(name, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(190);
     return label;
@@ -48,8 +47,7 @@ TformTankCondition::TformTankCondition(ProgramState &state, Prompter &prompter, 
     setObjectName(QStringLiteral("formTankCondition"));
     auto *column = new QVBoxLayout(this);
 
-    stCarfTC = named(new QLabel(this), "stCarfTC");
-    stCarfTC->setTextFormat(Qt::PlainText);
+    stCarfTC = plainLabel("stCarfTC", this);
     stCarfTC->setAlignment(Qt::AlignCenter);
     stCarfTC->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     column->addWidget(stCarfTC);
