@@ -33,7 +33,7 @@ TformImportProtection::TformImportProtection(ProgramState &state, Prompter &prom
     WavePanelfIP->setGeometry(0, 0, kWidth, kHeight);
     WavePanelfIP->setTargetColor(Qt::red);
 
-    stStatusfIP = named(new QLabel(this), "stStatusfIP");
+    auto *stStatusfIP = named(new QLabel(this), "stStatusfIP");
     stStatusfIP->setAlignment(Qt::AlignCenter);
     stStatusfIP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stStatusfIP->setAutoFillBackground(true);
@@ -43,10 +43,10 @@ TformImportProtection::TformImportProtection(ProgramState &state, Prompter &prom
     stStatusfIP->setPalette(status);
     stStatusfIP->setGeometry(15, 8, kWidth - 30, 24);
 
-    panelPasswordfIP = named(new QWidget(this), "panelPasswordfIP");
+    auto *panelPasswordfIP = named(new QWidget(this), "panelPasswordfIP");
     panelPasswordfIP->setAutoFillBackground(true);
     panelPasswordfIP->setGeometry(15, 38, kWidth - 30, 84);
-    auto label = [this](const char *name, int top) {
+    auto label = [panelPasswordfIP](const char *name, int top) {
         auto *l = named(new QLabel(panelPasswordfIP), name);
         l->setGeometry(6, top, kWidth - 42, 18);
         return l;

@@ -100,6 +100,7 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
     imTL_RedfP = lightLabel("imTL_RedfP", Qt::red, panelPasswordfP);
     for (QLabel *l : {imTL_GreenfP, imTL_YellowfP, imTL_RedfP})
         l->move(290, 26);
+    FlatButton *cmdOKpNPfP = nullptr;
     panelNewPasswordfP = row("panelNewPasswordfP", lblNewPasswordpNPfP, "lblNewPasswordpNPfP",
                              txtNewPasswordpNPfP, "txtNewPasswordpNPfP", cmdOKpNPfP, "cmdOKpNPfP");
     panelNewPasswordfP->hide();

@@ -24,9 +24,9 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     setObjectName(QStringLiteral("formNewCosts"));
     auto *column = new QVBoxLayout(this);
 
-    m_page = new QWidget(this);
-    auto *grid = new QGridLayout(m_page);
-    comboPopisfNN = named(new QComboBox(m_page), "comboPopisfNN");
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    comboPopisfNN = named(new QComboBox(page), "comboPopisfNN");
     comboPopisfNN->setEditable(true);
     // The typed description is the entry; it never joins the choices on its own.
     comboPopisfNN->setInsertPolicy(QComboBox::NoInsert);
@@ -34,32 +34,32 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     comboPopisfNN->setMinimumWidth(290);
     comboPopisfNN->installEventFilter(this);
     comboPopisfNN->lineEdit()->installEventFilter(this);
-    txtDatumfNN = named(new DateField(m_page), "txtDatumfNN");
+    txtDatumfNN = named(new DateField(page), "txtDatumfNN");
     txtDatumfNN->setDate(m_clock.today());
-    txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNN");
-    lblSkfNN = plainLabel("lblSkfNN", m_page);
-    grid->addWidget(named(new QLabel(m_page), "lblPopisfNN"), 0, 0);
+    txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtCenafNN");
+    lblSkfNN = plainLabel("lblSkfNN", page);
+    grid->addWidget(named(new QLabel(page), "lblPopisfNN"), 0, 0);
     grid->addWidget(comboPopisfNN, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblDatumfNN"), 1, 0);
+    grid->addWidget(named(new QLabel(page), "lblDatumfNN"), 1, 0);
     grid->addWidget(txtDatumfNN, 1, 1);
-    grid->addWidget(named(new QLabel(m_page), "lblCenafNN"), 2, 0);
+    grid->addWidget(named(new QLabel(page), "lblCenafNN"), 2, 0);
     grid->addWidget(txtCenafNN, 2, 1);
     grid->addWidget(lblSkfNN, 2, 2);
-    auto *convert = named(new FlatButton(m_page), "cmdPrepocetfNN");
+    auto *convert = named(new FlatButton(page), "cmdPrepocetfNN");
     grid->addWidget(convert, 3, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    auto *ok = named(new FlatButton(QStringLiteral("OK"), m_page), "cmdOKfNN");
-    auto *cancel = named(new FlatButton(m_page), "cmdCancelfNN");
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), page), "cmdOKfNN");
+    auto *cancel = named(new FlatButton(page), "cmdCancelfNN");
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 4, 0, 1, 3);
-    column->addWidget(m_page);
+    column->addWidget(page);
 
     panelOCrCostfNN = new AmountConversionPanel(
         {"panelOCrCostfNN", "stInfopOCFfNN", "boxConversionfNN", "lblFromfNN", "txtSumfNN",
          "lblTofNN", "lblHelpfNN", "picCalculatorfNN", "cmdOKpOCCfNN", "cmdCancelpOCCfNN"},
-        this, m_page);
+        this, page);
     auto *priceRow = new QHBoxLayout(panelOCrCostfNN->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCostfNN), "lblCenapOCCfNN"));
     txtCenapOCCfNN =

@@ -46,7 +46,6 @@ private:
     ProgramState &m_state;
     Prompter &m_prompter;
     const Clock &m_clock;
-    QWidget *m_page = nullptr;
     QComboBox *comboPopisfNN = nullptr;
     DateField *txtDatumfNN = nullptr;
     EntryField *txtCenafNN = nullptr;

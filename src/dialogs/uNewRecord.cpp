@@ -33,44 +33,44 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
     setObjectName(QStringLiteral("formNewRecord"));
     auto *column = new QVBoxLayout(this);
 
-    m_page = new QWidget(this);
-    auto *grid = new QGridLayout(m_page);
-    txtDatumfNR = named(new DateField(m_page), "txtDatumfNR");
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    txtDatumfNR = named(new DateField(page), "txtDatumfNR");
     txtDatumfNR->setDate(m_clock.today());
-    txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, m_page), "txtTachomfNR");
-    lblKmfNR = named(new QLabel(QStringLiteral("km"), m_page), "lblKmfNR");
-    comboLitrefNR = modeCombo("comboLitrefNR", m_page);
-    txtLitrefNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtLitrefNR");
-    lblLfNR = named(new QLabel(QStringLiteral("l"), m_page), "lblLfNR");
+    txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, page), "txtTachomfNR");
+    lblKmfNR = named(new QLabel(QStringLiteral("km"), page), "lblKmfNR");
+    comboLitrefNR = modeCombo("comboLitrefNR", page);
+    txtLitrefNR = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtLitrefNR");
+    lblLfNR = named(new QLabel(QStringLiteral("l"), page), "lblLfNR");
     lblLfNR->setTextFormat(Qt::PlainText);
-    txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNR");
-    lblSkfNR = plainLabel("lblSkfNR", m_page);
-    grid->addWidget(named(new QLabel(m_page), "lblDatumfNR"), 0, 0);
+    txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtCenafNR");
+    lblSkfNR = plainLabel("lblSkfNR", page);
+    grid->addWidget(named(new QLabel(page), "lblDatumfNR"), 0, 0);
     grid->addWidget(txtDatumfNR, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblTachomfNR"), 1, 0);
+    grid->addWidget(named(new QLabel(page), "lblTachomfNR"), 1, 0);
     grid->addWidget(txtTachomfNR, 1, 1);
     grid->addWidget(lblKmfNR, 1, 2);
     grid->addWidget(comboLitrefNR, 2, 0);
     grid->addWidget(txtLitrefNR, 2, 1);
     grid->addWidget(lblLfNR, 2, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblCenafNR"), 3, 0);
+    grid->addWidget(named(new QLabel(page), "lblCenafNR"), 3, 0);
     grid->addWidget(txtCenafNR, 3, 1);
     grid->addWidget(lblSkfNR, 3, 2);
-    auto *convert = named(new FlatButton(m_page), "cmdPrepocetfNR");
+    auto *convert = named(new FlatButton(page), "cmdPrepocetfNR");
     grid->addWidget(convert, 4, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    auto *ok = named(new FlatButton(QStringLiteral("OK"), m_page), "cmdOKfNR");
-    auto *cancel = named(new FlatButton(m_page), "cmdZrusitfNR");
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), page), "cmdOKfNR");
+    auto *cancel = named(new FlatButton(page), "cmdZrusitfNR");
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
-    column->addWidget(m_page);
+    column->addWidget(page);
 
     panelOCrFuellingfNR = new AmountConversionPanel(
         {"panelOCrFuellingfNR", "stInfopOCFfNR", "boxConversionfNR", "lblFromfNR", "txtSumfNR",
          "lblTofNR", "lblHelpfNR", "picCalculatorfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
-        this, m_page);
+        this, page);
     auto *panelGrid = new QGridLayout(panelOCrFuellingfNR->fieldsArea());
     comboLitrepOCFfNR = modeCombo("comboLitrepOCFfNR", panelOCrFuellingfNR);
     txtLitrepOCFfNR =

@@ -49,7 +49,6 @@ private:
     ProgramState &m_state;
     Prompter &m_prompter;
     const Clock &m_clock;
-    QWidget *m_page = nullptr;
     DateField *txtDatumfNR = nullptr;
     EntryField *txtTachomfNR = nullptr;
     QLabel *lblKmfNR = nullptr;
