@@ -24,13 +24,6 @@
 
 namespace {
 
-QLabel *plainLabel(const char *name, QWidget *parent)
-{
-    auto *label = named(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel *picture(CalendarPicture kind, QWidget *parent)
 {
     auto *label = new QLabel(parent);

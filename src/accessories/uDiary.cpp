@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -27,15 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-FlatButton *button(const char *name, QWidget *parent)
-{
-    return named(new FlatButton(parent), name);
-}
-
-} // namespace
 
 TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clock,
                        TformCalendar &calendar, QWidget *parent)
@@ -52,7 +44,7 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     txtPoznamkafD = named(new EntryField(Fields::Kind::Text, DiaryRemarks::kMaxTextLength, box),
                           "txtPoznamkafD");
     lblZnakyfD = named(new QLabel(QStringLiteral("0"), box), "lblZnakyfD");
-    cmdVlozitfD = button("cmdVlozitfD", box);
+    cmdVlozitfD = named(new FlatButton(box), "cmdVlozitfD");
     entry->addWidget(named(new QLabel(box), "lblNastavitfD"), 0, 0);
     entry->addWidget(txtDatumfD, 0, 1);
     entry->addWidget(named(new QLabel(box), "lblMaxfD"), 0, 2, Qt::AlignRight);
@@ -64,13 +56,9 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
 
     auto *middle = new QHBoxLayout;
     listDiaryfD = named(new QTableWidget(0, 2, this), "listDiaryfD");
-    listDiaryfD->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listDiaryfD->setSelectionMode(QAbstractItemView::SingleSelection);
-    listDiaryfD->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowList(listDiaryfD);
     listDiaryfD->setSortingEnabled(false);
-    listDiaryfD->setTabKeyNavigation(false);
     listDiaryfD->setHorizontalHeaderLabels({QString(), QString()});
-    listDiaryfD->verticalHeader()->hide();
     listDiaryfD->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     listDiaryfD->horizontalHeader()->setSectionsClickable(false);
     listDiaryfD->horizontalHeader()->setHighlightSections(false);
@@ -83,10 +71,10 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     listDiaryfD->setFixedSize(dateWidth + 350 + 2 * listDiaryfD->frameWidth() + 20, 260);
     middle->addWidget(listDiaryfD);
     auto *commands = new QVBoxLayout;
-    cmdUpravitfD = button("cmdUpravitfD", this);
-    auto *deleteOne = button("cmdVymazatfD", this);
-    auto *deleteOld = button("cmdVymazatVsetkofD", this);
-    auto *deleteRead = button("cmdVymazatPrecitanefD", this);
+    cmdUpravitfD = named(new FlatButton(this), "cmdUpravitfD");
+    auto *deleteOne = named(new FlatButton(this), "cmdVymazatfD");
+    auto *deleteOld = named(new FlatButton(this), "cmdVymazatVsetkofD");
+    auto *deleteRead = named(new FlatButton(this), "cmdVymazatPrecitanefD");
     for (FlatButton *b : {cmdUpravitfD, deleteOne, deleteOld, deleteRead})
         commands->addWidget(b);
     commands->addStretch();
@@ -94,8 +82,8 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     column->addLayout(middle);
 
     auto *bottom = new QHBoxLayout;
-    auto *save = button("cmdZavrietfD", this);
-    auto *cancel = button("cmdZrusitfD", this);
+    auto *save = named(new FlatButton(this), "cmdZavrietfD");
+    auto *cancel = named(new FlatButton(this), "cmdZrusitfD");
     picCalendar = named(new QToolButton(this), "picCalendar");
     picCalendar->setIcon(QIcon(calendarPicture(CalendarPicture::Page, 32)));
     picCalendar->setIconSize(QSize(32, 32));

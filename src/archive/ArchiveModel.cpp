@@ -59,6 +59,11 @@ template <typename T> void permute(QList<T> &list, const std::vector<int> &order
 
 } // namespace
 
+QString vehicleTitle(const hlavne_udaje &vehicle)
+{
+    return vehicle.Name + QStringLiteral(" [") + vehicle.Plate + u']';
+}
+
 int compareVehicleNames(const QString &a, const QString &b)
 {
     const QByteArray x = nameBytes(a);

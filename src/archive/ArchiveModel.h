@@ -24,6 +24,9 @@ struct hlavne_udaje {
     bool operator==(const hlavne_udaje &) const = default;
 };
 
+// "Name [Plate]", as every list, caption and message names a vehicle.
+QString vehicleTitle(const hlavne_udaje &vehicle);
+
 // One fuelling. UnitPrice is Price / Litres and never stored in a file.
 struct FuelRecord {
     QDate Date;

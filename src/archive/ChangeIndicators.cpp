@@ -13,11 +13,6 @@ namespace {
 
 const QString kDivider = QStringLiteral("- - - - -");
 
-QString title(const hlavne_udaje &vehicle)
-{
-    return vehicle.Name + QStringLiteral(" [") + vehicle.Plate + u']';
-}
-
 bool currentVehicle(const ArchiveModel &model)
 {
     return model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
@@ -51,7 +46,7 @@ Summary oil(const ArchiveModel &model, QDate today, const MessageTable &m)
         }
         const OilChange &c = model.OilArray[v].first();
         const qint64 reading = oilReferenceReading(model, v);
-        out.list += title(model.Hlavicka[v]) + CrLf + m["Msg_OilChangeDate"] +
+        out.list += vehicleTitle(model.Hlavicka[v]) + CrLf + m["Msg_OilChangeDate"] +
                     DataFormats::formatDate(c.Date);
         if (reading >= 1)
             out.list += QStringLiteral(", ") + m["Msg_RemainingKm"] +
@@ -76,7 +71,7 @@ Summary otherChanges(const ArchiveModel &model, QDate today, const MessageTable 
         });
         anyInOrder = anyInOrder || notInOrder < states.size();
         if (notInOrder > 0) {
-            out.list += title(model.Hlavicka[v]) + QStringLiteral("; ") +
+            out.list += vehicleTitle(model.Hlavicka[v]) + QStringLiteral("; ") +
                         m["Msg_NecessaryChangesCount"] + QString::number(notInOrder) + CrLf +
                         kDivider + CrLf;
             out.vehicles.append(v);

@@ -531,6 +531,20 @@ qint64 roundHalfEven(double value)
     return qint64(std::nearbyint(value));
 }
 
+namespace {
+constexpr double kKmPerMile = 1.609344;
+}
+
+qint64 milesToKm(double miles)
+{
+    return roundHalfEven(miles * kKmPerMile);
+}
+
+qint64 kmToMiles(double km)
+{
+    return roundHalfEven(km / kKmPerMile);
+}
+
 double roundTo2(double value)
 {
     if (!std::isfinite(value))

@@ -258,6 +258,11 @@ std::optional<QDateTime> parseDateTime(QByteArrayView text);
 // Whole-number rounding, halves to the even neighbour (miles, 90 % of a life).
 qint64 roundHalfEven(double value);
 
+// Odometer readings are kept in kilometres; a vehicle may show and take them in statute miles.
+// Both conversions round half to even.
+qint64 milesToKm(double miles);
+qint64 kmToMiles(double km);
+
 // Half away from zero on the value's decimal digits, not on its binary approximation:
 // 2.675 gives 2.68.
 double roundTo2(double value);

@@ -70,8 +70,7 @@ QString replaceQuestion(const ExportFile::ExportedVehicle &imported, const hlavn
     case Verdict::Equal:
         break;
     }
-    return h.Name + QStringLiteral(" [") + h.Plate + QStringLiteral("] ") +
-           messages["Msg_IsInListAlready"] + CrLf + CrLf +
+    return vehicleTitle(h) + u' ' + messages["Msg_IsInListAlready"] + CrLf + CrLf +
            messages["Msg_ExportedVehicleLastUpdate"] + h.Name + QStringLiteral(": ") +
            dateAndTime(h.LastUpdate) + CrLf + messages["Msg_VehicleLastUpdate"] + h.Name +
            messages["Msg_InArchive"] + dateAndTime(inArchive.LastUpdate) + CrLf + CrLf +

@@ -55,9 +55,9 @@ TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prom
     txtPasswordpPfEP->setValidator(new LineSafeValidator(txtPasswordpPfEP));
     txtPasswordpPfEP->setGeometry(0, 22, 220, 24);
     txtPasswordpPfEP->installEventFilter(this);
-    cmdOKpPfEP = named(new FlatButton(QStringLiteral("OK"), panelPasswordfEP), "cmdOKpPfEP");
+    auto *cmdOKpPfEP = named(new FlatButton(QStringLiteral("OK"), panelPasswordfEP), "cmdOKpPfEP");
     cmdOKpPfEP->setGeometry(230, 22, 70, 24);
-    lblInfopPfEP = named(new QLabel(panelPasswordfEP), "lblInfopPfEP");
+    auto *lblInfopPfEP = named(new QLabel(panelPasswordfEP), "lblInfopPfEP");
     lblInfopPfEP->setGeometry(0, 58, kWidth - 20, 20);
     panelPasswordfEP->hide();
 
@@ -65,7 +65,7 @@ TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prom
 
     connect(cmdOKfEP, &QPushButton::clicked, this, &TformExportProtection::cmdOKfEPClick);
     connect(cmdOKpPfEP, &QPushButton::clicked, this, &TformExportProtection::cmdOKpPfEPClick);
-    connect(txtPasswordpPfEP, &QLineEdit::returnPressed, this, [this] {
+    connect(txtPasswordpPfEP, &QLineEdit::returnPressed, this, [this, cmdOKpPfEP] {
         if (Trim(txtPasswordpPfEP->text()).size() > 2) {
             cmdOKpPfEP->setFocus();
             cmdOKpPfEPClick();

@@ -52,8 +52,6 @@ private:
     FlatButton *cmdOKfEP = nullptr;
     QWidget *panelPasswordfEP = nullptr;
     QLabel *lblPasswordpPfEP = nullptr;
-    QLabel *lblInfopPfEP = nullptr;
     QLineEdit *txtPasswordpPfEP = nullptr;
-    FlatButton *cmdOKpPfEP = nullptr;
     QWidget *StaticText1 = nullptr;
 };

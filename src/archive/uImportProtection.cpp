@@ -1,5 +1,6 @@
 #include "archive/uImportProtection.h"
 
+#include "archive/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/Fields.h"
 #include "dialogs/TextValidator.h"
@@ -8,7 +9,6 @@
 #include "platform/Prompter.h"
 #include "platform/WavePanel.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ TformImportProtection::TformImportProtection(ProgramState &state, Prompter &prom
     WavePanelfIP->setGeometry(0, 0, kWidth, kHeight);
     WavePanelfIP->setTargetColor(Qt::red);
 
-    stStatusfIP = named(new QLabel(this), "stStatusfIP");
+    auto *stStatusfIP = named(new QLabel(this), "stStatusfIP");
     stStatusfIP->setAlignment(Qt::AlignCenter);
     stStatusfIP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stStatusfIP->setAutoFillBackground(true);
@@ -43,10 +43,10 @@ TformImportProtection::TformImportProtection(ProgramState &state, Prompter &prom
     stStatusfIP->setPalette(status);
     stStatusfIP->setGeometry(15, 8, kWidth - 30, 24);
 
-    panelPasswordfIP = named(new QWidget(this), "panelPasswordfIP");
+    auto *panelPasswordfIP = named(new QWidget(this), "panelPasswordfIP");
     panelPasswordfIP->setAutoFillBackground(true);
     panelPasswordfIP->setGeometry(15, 38, kWidth - 30, 84);
-    auto label = [this](const char *name, int top) {
+    auto label = [panelPasswordfIP](const char *name, int top) {
         auto *l = named(new QLabel(panelPasswordfIP), name);
         l->setGeometry(6, top, kWidth - 42, 18);
         return l;
@@ -111,24 +111,19 @@ void TformImportProtection::checkPassword()
     cmdOKpPfIP->setEnabled(true);
     ArchiveModel &m = m_state.model;
     if (m.ImportPending) {
-        const QString candidate = Trim(txtPasswordpPfIP->text());
-        if (candidate.size() < 3) {
-            txtPasswordpPfIP->setFocus();
+        ProtectedFileTest test = checkFilePassword(
+            this, m_prompter, txtPasswordpPfIP, m_state.OpenDialogFileName,
+            m_state.messages["Msg_ImportFileDamaged"], m_state.messages["Msg_WrongImportPassword"]);
+        switch (test.result) {
+        case ProtectedFileTest::Result::TooShort:
+        case ProtectedFileTest::Result::Unreadable:
             return;
-        }
-        QFile file(m_state.OpenDialogFileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_prompter.error(this, file.errorString());
-            return;
-        }
-        std::optional<QByteArray> content = OpenProtectedContent(file.readAll(), candidate);
-        if (!content) {
-            m_prompter.error(this, m_state.messages["Msg_WrongImportPassword"]);
-            txtPasswordpPfIP->setFocus();
+        case ProtectedFileTest::Result::Wrong:
             --ImportTries;
-        } else {
-            m.ImportPassword = candidate;
-            m.DecipheredImport = std::move(*content);
+            break;
+        case ProtectedFileTest::Result::Right:
+            m.ImportPassword = test.password;
+            m.DecipheredImport = std::move(test.content);
             m.ImportPending = false;
             accept();
             return;

@@ -40,8 +40,6 @@ private:
     QTimer *m_wait = nullptr;
 
     WavePanel *WavePanelfIP = nullptr;
-    QLabel *stStatusfIP = nullptr;
-    QWidget *panelPasswordfIP = nullptr;
     QLineEdit *txtPasswordpPfIP = nullptr;
     FlatButton *cmdOKpPfIP = nullptr;
 };

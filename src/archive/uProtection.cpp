@@ -1,5 +1,6 @@
 #include "archive/uProtection.h"
 
+#include "archive/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/TextValidator.h"
 #include "localisation/LanguageTables.h"
@@ -10,7 +11,6 @@
 #include "platform/Prompter.h"
 #include "platform/WavePanel.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +100,7 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
     imTL_RedfP = lightLabel("imTL_RedfP", Qt::red, panelPasswordfP);
     for (QLabel *l : {imTL_GreenfP, imTL_YellowfP, imTL_RedfP})
         l->move(290, 26);
+    FlatButton *cmdOKpNPfP = nullptr;
     panelNewPasswordfP = row("panelNewPasswordfP", lblNewPasswordpNPfP, "lblNewPasswordpNPfP",
                              txtNewPasswordpNPfP, "txtNewPasswordpNPfP", cmdOKpNPfP, "cmdOKpNPfP");
     panelNewPasswordfP->hide();
@@ -280,34 +281,27 @@ void TformProtection::checkPassword()
 {
     cmdOKpPfP->setEnabled(true);
     ArchiveModel &m = m_state.model;
-    const QString candidate = Trim(txtPasswordpPfP->text());
     if (m.Zaciatok) {
-        if (candidate.size() < 3) {
-            txtPasswordpPfP->setFocus();
-            return;
-        }
         const QString path = m.ProtectionMode == QStringLiteral("OpenDialog")
                                  ? m_state.OpenDialogFileName
                                  : m.Source_FilePath;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_prompter.error(this, file.errorString());
-            return;
-        }
-        const QByteArray bytes = file.readAll();
-        std::optional<QByteArray> content = OpenProtectedContent(bytes, candidate);
-        if (!content) {
-            m_prompter.error(this, m_state.messages["Msg_WrongArchivePassword"]);
-            txtPasswordpPfP->setFocus();
+        // A backup is chosen in the open dialog by its own extension.
+        const bool backup = path.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
+        ProtectedFileTest test = checkFilePassword(
+            this, m_prompter, txtPasswordpPfP, path,
+            m_state.messages[backup ? "Msg_BackUpFileDamaged" : "Msg_ArchiveFileDamaged"],
+            m_state.messages["Msg_WrongArchivePassword"]);
+        if (test.result == ProtectedFileTest::Result::Wrong)
             countWrongTry();
+        if (test.result != ProtectedFileTest::Result::Right)
             return;
-        }
-        m.ArchivePassword = candidate;
-        m.DecipheredArchive = std::move(*content);
+        m.ArchivePassword = test.password;
+        m.DecipheredArchive = std::move(test.content);
         m.Zaciatok = false;
         accept();
         return;
     }
+    const QString candidate = Trim(txtPasswordpPfP->text());
     if (candidate == m.ArchivePassword) {
         showButtonRow(true);
         panelPasswordfP->hide();

@@ -70,7 +70,6 @@ private:
     QWidget *panelNewPasswordfP = nullptr;
     QLabel *lblNewPasswordpNPfP = nullptr;
     QLineEdit *txtNewPasswordpNPfP = nullptr;
-    FlatButton *cmdOKpNPfP = nullptr;
     FlatButton *cmdActivatefP = nullptr;
     FlatButton *cmdDeactivatefP = nullptr;
     FlatButton *cmdClosefP = nullptr;

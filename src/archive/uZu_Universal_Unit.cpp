@@ -2,6 +2,7 @@
 
 #include "archive/Cp1250.h"
 #include "archive/KeyStretching.h"
+#include "platform/FileSystem.h"
 
 #include <sodium.h>
 
@@ -235,4 +236,25 @@ std::optional<QByteArray> OpenProtectedContent(const QByteArray &fileBytes,
     if (Cp1250::decode(InvertText(firstLine)) != candidate)
         return std::nullopt;
     return content;
+}
+
+ProtectedFileTest TestProtectedFile(const QString &path, const QString &typed)
+{
+    ProtectedFileTest test;
+    test.password = Trim(typed);
+    if (test.password.size() < 3)
+        return test;
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
+    if (!bytes) {
+        test.result = ProtectedFileTest::Result::Unreadable;
+        return test;
+    }
+    std::optional<QByteArray> content = OpenProtectedContent(*bytes, test.password);
+    if (!content) {
+        test.result = ProtectedFileTest::Result::Wrong;
+        return test;
+    }
+    test.result = ProtectedFileTest::Result::Right;
+    test.content = std::move(*content);
+    return test;
 }

@@ -30,3 +30,13 @@ std::optional<QByteArray> CryptBuffer(const QByteArray &buffer, const QString &p
 // candidate and its first line, inverted, is the candidate exactly.
 std::optional<QByteArray> OpenProtectedContent(const QByteArray &fileBytes,
                                                const QString &candidate);
+
+// The password test of a protected file on disk, as a password window runs it on OK: the typed
+// text is trimmed, and one of fewer than 3 characters is not tested at all.
+struct ProtectedFileTest {
+    enum class Result { TooShort, Unreadable, Wrong, Right };
+    Result result = Result::TooShort;
+    QString password;   // the typed text, trimmed
+    QByteArray content; // the opened content, when the password is right
+};
+ProtectedFileTest TestProtectedFile(const QString &path, const QString &typed);

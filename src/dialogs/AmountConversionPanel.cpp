@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-AmountConversionPanel::AmountConversionPanel(const Names &n, QWidget *dialog)
-    : QFrame(dialog), m_dialog(dialog)
+AmountConversionPanel::AmountConversionPanel(const Names &n, QWidget *dialog, QWidget *page)
+    : QFrame(dialog), m_dialog(dialog), m_page(page)
 {
     setObjectName(QString::fromLatin1(n.panel));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -70,6 +70,7 @@ void AmountConversionPanel::open(const QString &jazyk)
 {
     m_savedCaption = m_dialog->windowTitle();
     m_dialog->setWindowTitle(m_savedCaption + AmountConversion::captionSuffix(jazyk));
+    m_page->hide();
     show();
     raise();
     m_rate->setFocus();
@@ -77,8 +78,10 @@ void AmountConversionPanel::open(const QString &jazyk)
 
 void AmountConversionPanel::close()
 {
-    if (!isVisible())
-        return;
-    hide();
-    m_dialog->setWindowTitle(m_savedCaption);
+    // The panel goes before the page comes back, so the dialog keeps the page's size.
+    if (isVisible()) {
+        hide();
+        m_dialog->setWindowTitle(m_savedCaption);
+    }
+    m_page->show();
 }

@@ -9,7 +9,8 @@ class QGroupBox;
 
 // The panel over a dialog's fields that converts an amount paid in another currency by a rate.
 // The dialog places its own amount fields in fieldsArea(); the panel keeps the rate, the help
-// line, the buttons and the dialog's caption with its suffix while it is open.
+// line, the buttons and the dialog's caption with its suffix while it is open, and takes the
+// place of the dialog's page of fields.
 class AmountConversionPanel : public QFrame {
     Q_OBJECT
 public:
@@ -17,15 +18,16 @@ public:
     struct Names {
         const char *panel, *title, *box, *from, *rate, *to, *help, *calculator, *ok, *cancel;
     };
-    AmountConversionPanel(const Names &names, QWidget *dialog);
+    AmountConversionPanel(const Names &names, QWidget *dialog, QWidget *page);
 
     QWidget *fieldsArea() const { return m_fields; }
     EntryField *rateField() const { return m_rate; }
     void setCurrency(const QString &mena);
 
-    // Shows the panel over the dialog with the caption suffix of the language; focus the rate.
+    // Shows the panel in place of the page with the caption suffix of the language; focus the
+    // rate.
     void open(const QString &jazyk);
-    // Hides it and gives the dialog its caption back.
+    // Shows the page again and gives the dialog its caption back.
     void close();
     bool isOpen() const { return isVisible(); }
 
@@ -36,6 +38,7 @@ signals:
 
 private:
     QWidget *m_dialog;
+    QWidget *m_page;
     QString m_savedCaption;
     EntryField *m_rate = nullptr;
     QLabel *m_to = nullptr;

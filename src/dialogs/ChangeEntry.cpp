@@ -15,7 +15,6 @@ namespace {
 
 using Fields::Refusal;
 
-constexpr double kMilesToKm = 1.609344;
 const QString kNotFollowed = QStringLiteral("---");
 
 const QString kOilDate = QStringLiteral("txtDatumfO");
@@ -33,12 +32,12 @@ Refusal info(const QString &text, const QString &field)
 
 qint64 km(qint64 typed, bool inMiles)
 {
-    return inMiles ? DataFormats::roundHalfEven(double(typed) * kMilesToKm) : typed;
+    return inMiles ? DataFormats::milesToKm(double(typed)) : typed;
 }
 
 qint64 miles(qint64 km)
 {
-    return DataFormats::roundHalfEven(double(km) / kMilesToKm);
+    return DataFormats::kmToMiles(double(km));
 }
 
 bool discordant(const auto &list, QDate day, qint64 reading)

@@ -8,10 +8,11 @@
 #include "localisation/LanguageTables.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -92,10 +93,7 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
         names.columns, [this] { return changes().count(); }, [this](int r) { return row(r); },
         m_list);
     m_list->setModel(m_rows);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->verticalHeader()->hide();
+    makeRowList(m_list);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->installEventFilter(this);
     connect(m_list, &QTableView::doubleClicked, this, &ChangeWindow::listDblClick);
@@ -173,6 +171,23 @@ double ChangeWindow::years() const
     return m_years->currentData().toDouble();
 }
 
+void ChangeWindow::loadCommonFields(const QDate &date, qint32 odometer, qint32 lifeKm,
+                                    double lifeYears)
+{
+    m_date->setDate(date);
+    m_odometer->setText(QString::number(odometer));
+    m_life->setText(QString::number(lifeKm));
+    m_odometerUnit->setCurrentIndex(0);
+    m_lifeUnit->setCurrentIndex(0);
+    setYears(lifeYears);
+}
+
+bool ChangeWindow::vehicleInMiles() const
+{
+    const ArchiveModel &m = m_state.model;
+    return m.Hlavicka[m.Vozidlo].OdometerUnit == 1;
+}
+
 void ChangeWindow::setYears(double years)
 {
     const int choice = m_years->findData(years);
@@ -190,16 +205,15 @@ void ChangeWindow::showEvent(QShowEvent *event)
     m_list->setShowGrid(m_state.settings.GridTable);
     const ArchiveModel &m = m_state.model;
     const hlavne_udaje &h = m.Hlavicka[m.Vozidlo];
-    m_vehicle->setText(h.Name + QStringLiteral(" [") + h.Plate + u']');
+    m_vehicle->setText(vehicleTitle(h));
     prepareEntry();
 }
 
 void ChangeWindow::prepareEntry()
 {
     setEditingState(false);
-    const QDate newest = changes().newestDate();
-    m_date->setDate(newest.isValid() && m_state.settings.ShowLastDate ? newest
-                                                                      : QDate::currentDate());
+    m_date->setDate(Fields::newEntryDate(changes().newestDate(), m_state.settings.ShowLastDate,
+                                         m_main.clock().today()));
     while (m_years->count() > m_standardYears)
         m_years->removeItem(m_standardYears);
     m_years->setCurrentIndex(m_years->findData(1.0));
@@ -323,24 +337,10 @@ bool ChangeWindow::FormCloseQuery()
     return true;
 }
 
-void ChangeWindow::closeEvent(QCloseEvent *event)
+void ChangeWindow::reject()
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-void ChangeWindow::keyPressEvent(QKeyEvent *event)
-{
-    // Escape asks the close query like the close box does.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 bool ChangeWindow::eventFilter(QObject *watched, QEvent *event)

@@ -52,6 +52,10 @@ public:
     bool editing() const;
     void selectRow(int row);
 
+public slots:
+    // The close box and Escape close the window only when the close query lets them.
+    void reject() override;
+
 protected:
     struct Names {
         const char *window; // "formOil"
@@ -94,16 +98,16 @@ protected:
     ChangeEntry::Distance odometer() const;
     ChangeEntry::Distance life() const;
     double years() const;
-    // The years choice of an entry being edited; a value that is no choice is shown and kept.
-    void setYears(double years);
+    // The common fields of an entry being edited, its readings in km.
+    void loadCommonFields(const QDate &date, qint32 odometer, qint32 lifeKm, double lifeYears);
+    // The current vehicle's odometer counts miles.
+    bool vehicleInMiles() const;
     // Tab moves through the widgets in this order.
     static void tabOrder(std::initializer_list<QWidget *> widgets);
     // A text of the window's own in the language in force.
     QString text(const QString &key) const;
 
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     ProgramState &m_state;
@@ -139,6 +143,8 @@ private:
     int selectedRow() const;
     bool FormCloseQuery();
     QString name(const char *stem) const;
+    // The years choice of an entry being edited; a value that is no choice is shown and kept.
+    void setYears(double years);
 
     int m_standardYears = 0;
 };

@@ -153,4 +153,9 @@ Refusal notANumber(const MessageTable &messages, const QString &text, const QStr
             field};
 }
 
+QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today)
+{
+    return showLastDate && newest.isValid() ? newest : today;
+}
+
 } // namespace Fields

@@ -38,6 +38,10 @@ std::optional<double> decimalValue(const QString &text);
 // A name, description or subject must hold a digit or a letter (accented letters count).
 bool holdsLetterOrDigit(const QString &text);
 
+// The date a new entry starts with: that of the newest entry when the settings ask for the last
+// date and there is an entry, else today.
+QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today);
+
 Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field);
 Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field);
 Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field);

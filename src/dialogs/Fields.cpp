@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 
 EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
@@ -218,6 +219,13 @@ protected:
 };
 
 } // namespace
+
+QLabel *plainLabel(const char *name, QWidget *parent)
+{
+    auto *label = named(new QLabel(parent), name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
 
 void keepOneSizeAndPlace(QDialog *window)
 {

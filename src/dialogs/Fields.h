@@ -64,6 +64,7 @@ private:
 
 class Prompter;
 class QDialog;
+class QLabel;
 
 // A component with its name, as the windows' texts and tests find it.
 template <typename T> T *named(T *widget, const char *name)
@@ -71,6 +72,9 @@ template <typename T> T *named(T *widget, const char *name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// A named label whose text shows as it is written, never as markup: it may show user data.
+QLabel *plainLabel(const char *name, QWidget *parent);
 
 // The window opens at one size and place every time: it keeps to the size its contents ask for
 // (a conversion panel may grow it while shown and gives the space back) and stands centred

@@ -14,8 +14,6 @@ const QString kDate = QStringLiteral("txtDatumfNR");
 const QString kOdometer = QStringLiteral("txtTachomfNR");
 const QString kLitres = QStringLiteral("txtLitrefNR");
 
-constexpr double kMilesToKm = 1.609344;
-
 Refusal info(const QString &text, const QString &field)
 {
     return {Refusal::Box::Information, text, field};
@@ -51,7 +49,7 @@ Outcome check(const Texts &t, const ArchiveModel &model, int vehicle, bool editi
     if (h.OdometerUnit == 1)
         km = (t.shownOdometer && t.shownOdometer->first == t.odometer)
                  ? t.shownOdometer->second
-                 : DataFormats::roundHalfEven(double(*reading) * kMilesToKm);
+                 : DataFormats::milesToKm(double(*reading));
 
     if (km <= 0 || *litresField <= 0 || *price <= 0 || km > Fields::MaxValue ||
         *litresField > Fields::MaxValue || *price > Fields::MaxValue)

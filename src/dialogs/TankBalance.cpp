@@ -10,8 +10,6 @@ namespace TankBalance {
 
 namespace {
 
-constexpr double kMilesToKm = 1.609344;
-
 // Only a consumption above 0 can be divided by.
 std::optional<double> usable(const std::optional<double> &c)
 {
@@ -98,8 +96,7 @@ Shown show(const QString &text, bool inMiles, const QList<FuelRecord> &f, qint32
         out.refusal = Fields::notAnInteger(m, text, field);
         return out;
     }
-    const qint64 reading =
-        inMiles ? DataFormats::roundHalfEven(double(*typed) * kMilesToKm) : *typed;
+    const qint64 reading = inMiles ? DataFormats::milesToKm(double(*typed)) : *typed;
     if (reading < 0 || reading > Fields::MaxValue) {
         out.refusal = Fields::insertAllDataCorrectly(m, field);
         return out;

@@ -116,8 +116,8 @@ Check check(const Texts &texts, const ArchiveModel &model, const MessageTable &m
 
 QString plateQuestion(const hlavne_udaje &other, const MessageTable &messages)
 {
-    return messages["Msg_PlateExists"] + QStringLiteral(" (") + other.Name + QStringLiteral(" [") +
-           other.Plate + QStringLiteral("])\r\n") + messages["Msg_ContinueAsk"];
+    return messages["Msg_PlateExists"] + QStringLiteral(" (") + vehicleTitle(other) +
+           QStringLiteral(")\r\n") + messages["Msg_ContinueAsk"];
 }
 
 int store(ArchiveModel &model, const hlavne_udaje &values, bool editing, int editIndex)

@@ -1,5 +1,7 @@
 #include "dialogs/VehicleListModel.h"
 
+#include "statistics/ReportWriters.h"
+
 VehicleListModel::VehicleListModel(const ArchiveModel &model, QObject *parent)
     : TitledTableModel(2, parent), m_model(model)
 {
@@ -32,16 +34,7 @@ int findVehicle(const ArchiveModel &model, const QString &name, const QString &p
     return -1;
 }
 
-QString vehicleFileName(const QString &prefix, const hlavne_udaje &vehicle)
-{
-    QString name = prefix + vehicle.Name + QStringLiteral(" [") + vehicle.Plate + u']';
-    for (QChar &c : name)
-        if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = u'_';
-    return name;
-}
-
 QString exportFileName(const hlavne_udaje &vehicle)
 {
-    return vehicleFileName(QStringLiteral("E "), vehicle);
+    return ReportWriters::vehicleFileName(u'E', vehicle);
 }

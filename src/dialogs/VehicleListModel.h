@@ -22,8 +22,5 @@ private:
 // The first vehicle with exactly this name and plate, or -1.
 int findVehicle(const ArchiveModel &model, const QString &name, const QString &plate);
 
-// A file name proposed for a vehicle's file: the prefix, then "name [plate]", with every "/" and
-// control character replaced by "_" so that a name cannot point into another folder.
-QString vehicleFileName(const QString &prefix, const hlavne_udaje &vehicle);
 // The file name proposed for an exported vehicle: "E name [plate]".
 QString exportFileName(const hlavne_udaje &vehicle);

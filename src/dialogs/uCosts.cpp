@@ -5,11 +5,12 @@
 #include "dialogs/Fields.h"
 #include "dialogs/uNewCosts.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,8 +28,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
     setFixedSize(640, 381);
     auto *column = new QVBoxLayout(this);
 
-    stCarfC = named(new QLabel(this), "stCarfC");
-    stCarfC->setTextFormat(Qt::PlainText);
+    stCarfC = plainLabel("stCarfC", this);
     column->addWidget(stCarfC);
 
     listCosts = named(new QTableView(this), "listCosts");
@@ -38,10 +38,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
         },
         listCosts);
     listCosts->setModel(m_rows);
-    listCosts->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listCosts->setSelectionMode(QAbstractItemView::SingleSelection);
-    listCosts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listCosts->verticalHeader()->hide();
+    makeRowList(listCosts);
     QHeaderView *header = listCosts->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     // The header's own sort indicator is the sort mark; it carries the mark's name, so the
@@ -178,7 +175,7 @@ void TformCosts::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     listCosts->setShowGrid(m_state.settings.GridTable);
     const ArchiveModel &m = m_state.model;
-    stCarfC->setText(m.Vozidlo >= 0 ? ArchiveView::vehicleTitle(m.Hlavicka[m.Vozidlo]) : QString());
+    stCarfC->setText(m.Vozidlo >= 0 ? vehicleTitle(m.Hlavicka[m.Vozidlo]) : QString());
     showCosts();
     listCosts->setFocus();
 }
@@ -204,8 +201,8 @@ void TformCosts::cmdNewfCClick()
         listCosts->setFocus();
         return;
     }
-    const QDate day = !list->isEmpty() && m_state.settings.ShowLastDate ? list->first().Date
-                                                                        : QDate::currentDate();
+    const QDate day = Fields::newEntryDate(list->isEmpty() ? QDate() : list->first().Date,
+                                           m_state.settings.ShowLastDate, m_main.clock().today());
     if (runDialog(QStringLiteral("formCosts.NewCostTitle"), day, QString(), QString(), -1)) {
         m_state.model.MarkArchiveModified();
         zoradenie_nakladov();

@@ -11,8 +11,8 @@
 #include "platform/FileSystem.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -31,10 +31,7 @@ TformInfCar::TformInfCar(ProgramState &state, Prompter &prompter, MainWindowServ
     listAutafIC->setObjectName(QStringLiteral("listAutafIC"));
     m_rows = new VehicleListModel(state.model, listAutafIC);
     listAutafIC->setModel(m_rows);
-    listAutafIC->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listAutafIC->setSelectionMode(QAbstractItemView::SingleSelection);
-    listAutafIC->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listAutafIC->verticalHeader()->hide();
+    makeRowList(listAutafIC);
     listAutafIC->setColumnWidth(0, 255);
     listAutafIC->setColumnWidth(1, 135);
     listAutafIC->setMinimumWidth(255 + 135 + 20);
@@ -205,8 +202,7 @@ void TformInfCar::cmdOdstranitfICClick()
     }
     ArchiveModel &m = m_state.model;
     const hlavne_udaje &h = m.Hlavicka[row];
-    const QString question = m_state.messages["Msg_DeleteVehicleAsk"] + h.Name +
-                             QStringLiteral(" [") + h.Plate + u']' +
+    const QString question = m_state.messages["Msg_DeleteVehicleAsk"] + vehicleTitle(h) +
                              m_state.messages["Msg_DeleteVehicleAskEnd"];
     if (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo, question) !=
         Prompter::Answer::Yes)
@@ -252,7 +248,7 @@ void TformInfCar::cmdExportfICClick()
         m_main.exportVehicle(
             row,
             languageTable(m_state.settings.Jazyk).text(QStringLiteral("formInfCar.ExportTitle")) +
-                h.Name + QStringLiteral(" [") + h.Plate + u']');
+                vehicleTitle(h));
     }
     listAutafIC->setFocus();
 }
@@ -329,24 +325,10 @@ bool TformInfCar::FormCloseQuery()
     return true;
 }
 
-void TformInfCar::closeEvent(QCloseEvent *event)
+void TformInfCar::reject()
 {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-void TformInfCar::keyPressEvent(QKeyEvent *event)
-{
-    // Escape asks the close query like the close box does.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 bool TformInfCar::eventFilter(QObject *watched, QEvent *event)

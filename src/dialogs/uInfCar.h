@@ -43,12 +43,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void done(int result) override;
+    // The close box and Escape close the window only when the close query lets them.
+    void reject() override;
 
 private:
     // The close query; true when the window may close.

@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kPanelMargin = 5;
 
-QLabel *plainLabel(const char *name, QWidget *parent)
-{
-    auto *l = named(new QLabel(parent), name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QLabel *symbolLabel(const char *name, QWidget *parent)
 {
     auto *l = plainLabel(name, parent);

@@ -29,47 +29,46 @@ TformNewCar::TformNewCar(ProgramState &state, Prompter &prompter, QWidget *paren
     setObjectName(QStringLiteral("formNewCar"));
     auto *column = new QVBoxLayout(this);
 
-    m_page = new QWidget(this);
-    auto *grid = new QGridLayout(m_page);
-    txtVozidlofNC = entry("txtVozidlofNC", Fields::Kind::Text, 30, m_page);
-    txtSPZfNC = entry("txtSPZfNC", Fields::Kind::Plate, 15, m_page);
-    txtNadrzfNC = entry("txtNadrzfNC", Fields::Kind::Integer, 9, m_page);
-    txtCenafNC = entry("txtCenafNC", Fields::Kind::Integer, 9, m_page);
-    comboTachIndexfNC = new QComboBox(m_page);
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    txtVozidlofNC = entry("txtVozidlofNC", Fields::Kind::Text, 30, page);
+    txtSPZfNC = entry("txtSPZfNC", Fields::Kind::Plate, 15, page);
+    txtNadrzfNC = entry("txtNadrzfNC", Fields::Kind::Integer, 9, page);
+    txtCenafNC = entry("txtCenafNC", Fields::Kind::Integer, 9, page);
+    comboTachIndexfNC = new QComboBox(page);
     comboTachIndexfNC->setObjectName(QStringLiteral("comboTachIndexfNC"));
     comboTachIndexfNC->addItems({QString(), QString()});
-    lblSkfNC = named(new QLabel(m_page), "lblSkfNC");
-    lblSkfNC->setTextFormat(Qt::PlainText);
-    grid->addWidget(named(new QLabel(m_page), "lblVozidlofNC"), 0, 0);
+    lblSkfNC = plainLabel("lblSkfNC", page);
+    grid->addWidget(named(new QLabel(page), "lblVozidlofNC"), 0, 0);
     grid->addWidget(txtVozidlofNC, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblSPZfNC"), 1, 0);
+    grid->addWidget(named(new QLabel(page), "lblSPZfNC"), 1, 0);
     grid->addWidget(txtSPZfNC, 1, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblNadrzfNC"), 2, 0);
+    grid->addWidget(named(new QLabel(page), "lblNadrzfNC"), 2, 0);
     grid->addWidget(txtNadrzfNC, 2, 1);
-    grid->addWidget(named(new QLabel(m_page), "lblLitrovfNC"), 2, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblCenafNC"), 3, 0);
+    grid->addWidget(named(new QLabel(page), "lblLitrovfNC"), 2, 2);
+    grid->addWidget(named(new QLabel(page), "lblCenafNC"), 3, 0);
     grid->addWidget(txtCenafNC, 3, 1);
     grid->addWidget(lblSkfNC, 3, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblTachIndexfNC"), 4, 0);
+    grid->addWidget(named(new QLabel(page), "lblTachIndexfNC"), 4, 0);
     grid->addWidget(comboTachIndexfNC, 4, 1, 1, 2);
-    auto *convert = new FlatButton(m_page);
+    auto *convert = new FlatButton(page);
     convert->setObjectName(QStringLiteral("cmdPrepocetfNC"));
     grid->addWidget(convert, 5, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    auto *ok = new FlatButton(QStringLiteral("OK"), m_page);
+    auto *ok = new FlatButton(QStringLiteral("OK"), page);
     ok->setObjectName(QStringLiteral("cmdOKfNC"));
-    auto *cancel = new FlatButton(m_page);
+    auto *cancel = new FlatButton(page);
     cancel->setObjectName(QStringLiteral("cmdZrusitfNC"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 6, 0, 1, 3);
-    column->addWidget(m_page);
+    column->addWidget(page);
 
     panelOCrCarfNC = new AmountConversionPanel(
         {"panelOCrCarfNC", "stInfopOCFfNC", "boxConversionfNC", "lblFromfNC", "txtSumfNC",
          "lblTofNC", "lblHelpfNC", "picCalculatorfNC", "cmdOKpOCCfNC", "cmdCancelpOCCfNC"},
-        this);
+        this, page);
     auto *priceRow = new QHBoxLayout(panelOCrCarfNC->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCarfNC), "lblCenapOCCfNC"));
     txtCenapOCCfNC = entry("txtCenapOCCfNC", Fields::Kind::Integer, 9, panelOCrCarfNC);
@@ -120,7 +119,6 @@ void TformNewCar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     panelOCrCarfNC->close();
-    m_page->show();
     txtVozidlofNC->setFocus();
 }
 
@@ -165,14 +163,12 @@ void TformNewCar::cmdPrepocetfNCClick()
     txtCenapOCCfNC->clear();
     panelOCrCarfNC->rateField()->clear();
     panelOCrCarfNC->setCurrency(m_state.model.Mena);
-    m_page->hide();
     panelOCrCarfNC->open(m_state.settings.Jazyk);
 }
 
 void TformNewCar::closePanel(const char *focus)
 {
     panelOCrCarfNC->close();
-    m_page->show();
     if (EntryField *f = field(focus))
         f->setFocus();
 }
@@ -198,6 +194,5 @@ void TformNewCar::cmdCancelpOCCfNCClick()
 void TformNewCar::done(int result)
 {
     panelOCrCarfNC->close();
-    m_page->show();
     QDialog::done(result);
 }

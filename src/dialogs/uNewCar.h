@@ -39,7 +39,6 @@ private:
 
     ProgramState &m_state;
     Prompter &m_prompter;
-    QWidget *m_page = nullptr;
     EntryField *txtVozidlofNC = nullptr;
     EntryField *txtSPZfNC = nullptr;
     EntryField *txtNadrzfNC = nullptr;

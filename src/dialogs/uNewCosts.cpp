@@ -6,6 +6,7 @@
 #include "dialogs/CostEntry.h"
 #include "dialogs/Fields.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 
@@ -16,15 +17,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter)
+TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Clock &clock,
+                             QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock)
 {
     setObjectName(QStringLiteral("formNewCosts"));
     auto *column = new QVBoxLayout(this);
 
-    m_page = new QWidget(this);
-    auto *grid = new QGridLayout(m_page);
-    comboPopisfNN = named(new QComboBox(m_page), "comboPopisfNN");
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    comboPopisfNN = named(new QComboBox(page), "comboPopisfNN");
     comboPopisfNN->setEditable(true);
     // The typed description is the entry; it never joins the choices on its own.
     comboPopisfNN->setInsertPolicy(QComboBox::NoInsert);
@@ -32,33 +34,32 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, QWidget *p
     comboPopisfNN->setMinimumWidth(290);
     comboPopisfNN->installEventFilter(this);
     comboPopisfNN->lineEdit()->installEventFilter(this);
-    txtDatumfNN = named(new DateField(m_page), "txtDatumfNN");
-    txtDatumfNN->setDate(QDate::currentDate());
-    txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNN");
-    lblSkfNN = named(new QLabel(m_page), "lblSkfNN");
-    lblSkfNN->setTextFormat(Qt::PlainText);
-    grid->addWidget(named(new QLabel(m_page), "lblPopisfNN"), 0, 0);
+    txtDatumfNN = named(new DateField(page), "txtDatumfNN");
+    txtDatumfNN->setDate(m_clock.today());
+    txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtCenafNN");
+    lblSkfNN = plainLabel("lblSkfNN", page);
+    grid->addWidget(named(new QLabel(page), "lblPopisfNN"), 0, 0);
     grid->addWidget(comboPopisfNN, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblDatumfNN"), 1, 0);
+    grid->addWidget(named(new QLabel(page), "lblDatumfNN"), 1, 0);
     grid->addWidget(txtDatumfNN, 1, 1);
-    grid->addWidget(named(new QLabel(m_page), "lblCenafNN"), 2, 0);
+    grid->addWidget(named(new QLabel(page), "lblCenafNN"), 2, 0);
     grid->addWidget(txtCenafNN, 2, 1);
     grid->addWidget(lblSkfNN, 2, 2);
-    auto *convert = named(new FlatButton(m_page), "cmdPrepocetfNN");
+    auto *convert = named(new FlatButton(page), "cmdPrepocetfNN");
     grid->addWidget(convert, 3, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    auto *ok = named(new FlatButton(QStringLiteral("OK"), m_page), "cmdOKfNN");
-    auto *cancel = named(new FlatButton(m_page), "cmdCancelfNN");
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), page), "cmdOKfNN");
+    auto *cancel = named(new FlatButton(page), "cmdCancelfNN");
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 4, 0, 1, 3);
-    column->addWidget(m_page);
+    column->addWidget(page);
 
     panelOCrCostfNN = new AmountConversionPanel(
         {"panelOCrCostfNN", "stInfopOCFfNN", "boxConversionfNN", "lblFromfNN", "txtSumfNN",
          "lblTofNN", "lblHelpfNN", "picCalculatorfNN", "cmdOKpOCCfNN", "cmdCancelpOCCfNN"},
-        this);
+        this, page);
     auto *priceRow = new QHBoxLayout(panelOCrCostfNN->fieldsArea());
     priceRow->addWidget(named(new QLabel(panelOCrCostfNN), "lblCenapOCCfNN"));
     txtCenapOCCfNN =
@@ -109,7 +110,7 @@ void TformNewCosts::prepare(QDate day, const QString &price, const QStringList &
 void TformNewCosts::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    showPage();
+    panelOCrCostfNN->close();
     panelOCrCostfNN->rateField()->clear();
     txtCenapOCCfNN->clear();
     panelOCrCostfNN->setCurrency(m_state.model.Mena);
@@ -137,7 +138,7 @@ void TformNewCosts::cmdOKfNNClick()
         comboPopisfNN->setEditText(description);
     const CostEntry::Outcome outcome =
         CostEntry::check({description, txtDatumfNN->date(), txtCenafNN->trimmedText()},
-                         QDate::currentDate(), m_state.messages);
+                         m_clock.today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
         return;
@@ -151,20 +152,13 @@ void TformNewCosts::cmdOKfNNClick()
 
 void TformNewCosts::cmdPrepocetfNNClick()
 {
-    m_page->hide();
     panelOCrCostfNN->open(m_state.settings.Jazyk);
 }
 
 void TformNewCosts::closePanel()
 {
-    showPage();
-    txtCenafNN->setFocus();
-}
-
-void TformNewCosts::showPage()
-{
     panelOCrCostfNN->close();
-    m_page->show();
+    txtCenafNN->setFocus();
 }
 
 void TformNewCosts::cmdOKpOCCfNNClick()
@@ -187,6 +181,6 @@ void TformNewCosts::cmdCancelpOCCfNNClick()
 
 void TformNewCosts::done(int result)
 {
-    showPage();
+    panelOCrCostfNN->close();
     QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AmountConversionPanel;
+class Clock;
 class DateField;
 class EntryField;
 class Prompter;
@@ -15,7 +16,8 @@ struct ProgramState;
 class TformNewCosts : public QDialog {
     Q_OBJECT
 public:
-    TformNewCosts(ProgramState &state, Prompter &prompter, QWidget *parent = nullptr);
+    TformNewCosts(ProgramState &state, Prompter &prompter, const Clock &clock,
+                  QWidget *parent = nullptr);
 
     void setCurrencyLabel(const QString &symbol);
     // The day, the price text, the description choices and the description shown.
@@ -40,11 +42,10 @@ public slots:
 
 private:
     void closePanel();
-    void showPage();
 
     ProgramState &m_state;
     Prompter &m_prompter;
-    QWidget *m_page = nullptr;
+    const Clock &m_clock;
     QComboBox *comboPopisfNN = nullptr;
     DateField *txtDatumfNN = nullptr;
     EntryField *txtCenafNN = nullptr;

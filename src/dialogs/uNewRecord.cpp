@@ -5,6 +5,7 @@
 #include "dialogs/Fields.h"
 #include "dialogs/FuellingEntry.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 
@@ -25,51 +26,51 @@ QComboBox *modeCombo(const char *name, QWidget *parent)
 
 } // namespace
 
-TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter)
+TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Clock &clock,
+                               QWidget *parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock)
 {
     setObjectName(QStringLiteral("formNewRecord"));
     auto *column = new QVBoxLayout(this);
 
-    m_page = new QWidget(this);
-    auto *grid = new QGridLayout(m_page);
-    txtDatumfNR = named(new DateField(m_page), "txtDatumfNR");
-    txtDatumfNR->setDate(QDate::currentDate());
-    txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, m_page), "txtTachomfNR");
-    lblKmfNR = named(new QLabel(QStringLiteral("km"), m_page), "lblKmfNR");
-    comboLitrefNR = modeCombo("comboLitrefNR", m_page);
-    txtLitrefNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtLitrefNR");
-    lblLfNR = named(new QLabel(QStringLiteral("l"), m_page), "lblLfNR");
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    txtDatumfNR = named(new DateField(page), "txtDatumfNR");
+    txtDatumfNR->setDate(m_clock.today());
+    txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, page), "txtTachomfNR");
+    lblKmfNR = named(new QLabel(QStringLiteral("km"), page), "lblKmfNR");
+    comboLitrefNR = modeCombo("comboLitrefNR", page);
+    txtLitrefNR = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtLitrefNR");
+    lblLfNR = named(new QLabel(QStringLiteral("l"), page), "lblLfNR");
     lblLfNR->setTextFormat(Qt::PlainText);
-    txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, m_page), "txtCenafNR");
-    lblSkfNR = named(new QLabel(m_page), "lblSkfNR");
-    lblSkfNR->setTextFormat(Qt::PlainText);
-    grid->addWidget(named(new QLabel(m_page), "lblDatumfNR"), 0, 0);
+    txtCenafNR = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtCenafNR");
+    lblSkfNR = plainLabel("lblSkfNR", page);
+    grid->addWidget(named(new QLabel(page), "lblDatumfNR"), 0, 0);
     grid->addWidget(txtDatumfNR, 0, 1, 1, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblTachomfNR"), 1, 0);
+    grid->addWidget(named(new QLabel(page), "lblTachomfNR"), 1, 0);
     grid->addWidget(txtTachomfNR, 1, 1);
     grid->addWidget(lblKmfNR, 1, 2);
     grid->addWidget(comboLitrefNR, 2, 0);
     grid->addWidget(txtLitrefNR, 2, 1);
     grid->addWidget(lblLfNR, 2, 2);
-    grid->addWidget(named(new QLabel(m_page), "lblCenafNR"), 3, 0);
+    grid->addWidget(named(new QLabel(page), "lblCenafNR"), 3, 0);
     grid->addWidget(txtCenafNR, 3, 1);
     grid->addWidget(lblSkfNR, 3, 2);
-    auto *convert = named(new FlatButton(m_page), "cmdPrepocetfNR");
+    auto *convert = named(new FlatButton(page), "cmdPrepocetfNR");
     grid->addWidget(convert, 4, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
-    auto *ok = named(new FlatButton(QStringLiteral("OK"), m_page), "cmdOKfNR");
-    auto *cancel = named(new FlatButton(m_page), "cmdZrusitfNR");
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), page), "cmdOKfNR");
+    auto *cancel = named(new FlatButton(page), "cmdZrusitfNR");
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
-    column->addWidget(m_page);
+    column->addWidget(page);
 
     panelOCrFuellingfNR = new AmountConversionPanel(
         {"panelOCrFuellingfNR", "stInfopOCFfNR", "boxConversionfNR", "lblFromfNR", "txtSumfNR",
          "lblTofNR", "lblHelpfNR", "picCalculatorfNR", "cmdOKpOCFfNR", "cmdZrusitpOCFfNR"},
-        this);
+        this, page);
     auto *panelGrid = new QGridLayout(panelOCrFuellingfNR->fieldsArea());
     comboLitrepOCFfNR = modeCombo("comboLitrepOCFfNR", panelOCrFuellingfNR);
     txtLitrepOCFfNR =
@@ -144,7 +145,7 @@ void TformNewRecord::prepareEdit(const FuelRecord &r, bool inMiles)
 {
     txtDatumfNR->setDate(r.Date);
     const QString reading =
-        QString::number(inMiles ? DataFormats::roundHalfEven(r.Odometer / 1.609344) : r.Odometer);
+        QString::number(inMiles ? DataFormats::kmToMiles(r.Odometer) : r.Odometer);
     txtTachomfNR->setText(reading);
     m_shownOdometer = std::pair{reading, r.Odometer};
     txtLitrefNR->setText(DataFormats::formatFixed2(r.Litres));
@@ -159,7 +160,6 @@ void TformNewRecord::showEvent(QShowEvent *event)
     lblKmfNR->setText(m.Hlavicka[m.Vozidlo].OdometerUnit == 1 ? QStringLiteral("mi")
                                                               : QStringLiteral("km"));
     panelOCrFuellingfNR->close();
-    m_page->show();
     comboLitrepOCFfNR->setCurrentIndex(FuellingEntry::Litres);
     lblLpOCFfNR->setText(QStringLiteral("l"));
     for (EntryField *f : {panelOCrFuellingfNR->rateField(), txtLitrepOCFfNR, txtCenapOCFfNR})
@@ -176,7 +176,7 @@ void TformNewRecord::cmdOKfNRClick()
                                      txtLitrefNR->trimmedText(),    txtCenafNR->trimmedText(),
                                      comboLitrefNR->currentIndex(), m_shownOdometer};
     const FuellingEntry::Outcome outcome = FuellingEntry::check(
-        texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, QDate::currentDate(), m_state.messages);
+        texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, m_clock.today(), m_state.messages);
     txtLitrefNR->setProgramText(outcome.litresText);
     setMode(outcome.mode);
     if (outcome.refusal) {
@@ -190,14 +190,12 @@ void TformNewRecord::cmdOKfNRClick()
 
 void TformNewRecord::cmdPrepocetfNRClick()
 {
-    m_page->hide();
     panelOCrFuellingfNR->open(m_state.settings.Jazyk);
 }
 
 void TformNewRecord::closePanel(const char *focus)
 {
     panelOCrFuellingfNR->close();
-    m_page->show();
     if (EntryField *f = field(focus))
         f->setFocus();
 }
@@ -226,6 +224,5 @@ void TformNewRecord::cmdZrusitpOCFfNRClick()
 void TformNewRecord::done(int result)
 {
     panelOCrFuellingfNR->close();
-    m_page->show();
     QDialog::done(result);
 }

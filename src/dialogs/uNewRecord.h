@@ -5,6 +5,7 @@
 #include <optional>
 
 class AmountConversionPanel;
+class Clock;
 class DateField;
 class EntryField;
 class Prompter;
@@ -17,7 +18,8 @@ struct FuelRecord;
 class TformNewRecord : public QDialog {
     Q_OBJECT
 public:
-    TformNewRecord(ProgramState &state, Prompter &prompter, QWidget *parent = nullptr);
+    TformNewRecord(ProgramState &state, Prompter &prompter, const Clock &clock,
+                   QWidget *parent = nullptr);
 
     void setCurrencyLabel(const QString &symbol);
     // Empty fields on the given day for a new fuelling, or those of the record for an edit.
@@ -46,7 +48,7 @@ private:
 
     ProgramState &m_state;
     Prompter &m_prompter;
-    QWidget *m_page = nullptr;
+    const Clock &m_clock;
     DateField *txtDatumfNR = nullptr;
     EntryField *txtTachomfNR = nullptr;
     QLabel *lblKmfNR = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/Fields.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 
 #include <QComboBox>
@@ -76,7 +77,7 @@ bool TformOil::store()
     const ArchiveModel &m = m_state.model;
     const ChangeEntry::Outcome<OilChange> outcome =
         ChangeEntry::checkOil({m_date->date(), odometer(), life(), years()}, m, m.Vozidlo,
-                              QDate::currentDate(), m_state.messages);
+                              m_main.clock().today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
         return false;
@@ -88,12 +89,7 @@ bool TformOil::store()
 void TformOil::load(int index)
 {
     const OilChange &c = m_register.list()[index];
-    m_date->setDate(c.Date);
-    m_odometer->setText(QString::number(c.Odometer));
-    m_life->setText(QString::number(c.LifeKm));
-    m_odometerUnit->setCurrentIndex(0);
-    m_lifeUnit->setCurrentIndex(0);
-    setYears(c.LifeYears);
+    loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
 QString TformOil::deleteQuestion(int index) const
@@ -103,9 +99,8 @@ QString TformOil::deleteQuestion(int index) const
 
 QString TformOil::information(int index) const
 {
-    const ArchiveModel &m = m_state.model;
     return ChangeEntry::oilInformation(m_register.list()[index], index, m_register.count(),
-                                       m.Hlavicka[m.Vozidlo].OdometerUnit == 1, m_state.messages);
+                                       vehicleInMiles(), m_state.messages);
 }
 
 bool TformOil::entryPending()

@@ -7,8 +7,10 @@
 #include "dialogs/PartsDue.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramState.h"
+#include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,10 +142,7 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
     m_dueRows->setCentredColumn(5);
     m_dueRows->setHeaderData(5, Qt::Horizontal, QStringLiteral("!!!"));
     listZobrazitfOCH->setModel(m_dueRows);
-    listZobrazitfOCH->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listZobrazitfOCH->setSelectionMode(QAbstractItemView::SingleSelection);
-    listZobrazitfOCH->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listZobrazitfOCH->verticalHeader()->hide();
+    makeRowList(listZobrazitfOCH);
     listZobrazitfOCH->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fixColumns(listZobrazitfOCH, {80, 145, 150, 125, 75, 25});
     panel->addWidget(listZobrazitfOCH, 1);
@@ -184,7 +183,7 @@ bool TformOtherChanges::store()
     auto *subject = static_cast<EntryField *>(comboPredmetfOCH->lineEdit());
     const ChangeEntry::Outcome<OtherChanges> outcome = ChangeEntry::checkPart(
         {subject->trimmedText(), m_date->date(), odometer(), life(), years()}, m, m.Vozidlo,
-        QDate::currentDate(), m_state.messages, [this] {
+        m_main.clock().today(), m_state.messages, [this] {
             return m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                                   m_state.messages["Msg_OilWordInSubject"]) ==
                    Prompter::Answer::Yes;
@@ -205,12 +204,7 @@ void TformOtherChanges::load(int index)
 {
     const OtherChanges &c = m_register.list()[index];
     comboPredmetfOCH->setEditText(c.Subject);
-    m_date->setDate(c.Date);
-    m_odometer->setText(QString::number(c.Odometer));
-    m_life->setText(QString::number(c.LifeKm));
-    m_odometerUnit->setCurrentIndex(0);
-    m_lifeUnit->setCurrentIndex(0);
-    setYears(c.LifeYears);
+    loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
 QString TformOtherChanges::deleteQuestion(int index) const
@@ -220,9 +214,8 @@ QString TformOtherChanges::deleteQuestion(int index) const
 
 QString TformOtherChanges::information(int index) const
 {
-    const ArchiveModel &m = m_state.model;
     return ChangeEntry::partInformation(m_register.list()[index], index, m_register.count(),
-                                        m.Hlavicka[m.Vozidlo].OdometerUnit == 1, m_state.messages);
+                                        vehicleInMiles(), m_state.messages);
 }
 
 bool TformOtherChanges::entryPending()
@@ -284,7 +277,7 @@ void TformOtherChanges::showDueTable(bool shown)
 void TformOtherChanges::cmdZobrazitfOCHClick()
 {
     const ArchiveModel &m = m_state.model;
-    m_due = PartsDue::table(m, m.Vozidlo, QDate::currentDate());
+    m_due = PartsDue::table(m, m.Vozidlo, m_main.clock().today());
     m_dueRows->refresh();
     showDueTable(true);
     ChangeSavedCaption = windowTitle();

@@ -2,7 +2,6 @@
 
 #include "dialogs/Fields.h"
 #include "dialogs/TankBalance.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
@@ -18,8 +17,7 @@ namespace {
 
 QLabel *resultText(const char *name, QWidget *parent)
 {
-    auto *label = named(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = plainLabel(name, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(190);
     return label;
@@ -49,8 +47,7 @@ TformTankCondition::TformTankCondition(ProgramState &state, Prompter &prompter, 
     setObjectName(QStringLiteral("formTankCondition"));
     auto *column = new QVBoxLayout(this);
 
-    stCarfTC = named(new QLabel(this), "stCarfTC");
-    stCarfTC->setTextFormat(Qt::PlainText);
+    stCarfTC = plainLabel("stCarfTC", this);
     stCarfTC->setAlignment(Qt::AlignCenter);
     stCarfTC->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     column->addWidget(stCarfTC);
@@ -105,7 +102,7 @@ void TformTankCondition::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     const ArchiveModel &m = m_state.model;
     const hlavne_udaje &vehicle = m.Hlavicka[m.Vozidlo];
-    stCarfTC->setText(ArchiveView::vehicleTitle(vehicle));
+    stCarfTC->setText(vehicleTitle(vehicle));
     txtTachomfTC->clear();
     for (QLabel *l : {stZostatokASfTC, stDojazdASfTC, stZostatokPSfTC, stDojazdPSfTC,
                       stTankovaniefTC, stPosledneTfTC})

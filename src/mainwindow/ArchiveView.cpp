@@ -11,11 +11,6 @@ void sortFuellings(QList<FuelRecord> &fuellings)
     sortNewestFirst(fuellings);
 }
 
-QString vehicleTitle(const hlavne_udaje &vehicle)
-{
-    return vehicle.Name + QStringLiteral(" [") + vehicle.Plate + u']';
-}
-
 std::optional<CurrencyCaption> currencyCaption(const QString &mena)
 {
     struct Row {

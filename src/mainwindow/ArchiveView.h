@@ -12,9 +12,6 @@ namespace ArchiveView {
 // Newest day first; within a day the larger odometer reading first; otherwise the order stays.
 void sortFuellings(QList<FuelRecord> &fuellings);
 
-// "name [plate]": the vehicle chooser's item.
-QString vehicleTitle(const hlavne_udaje &vehicle);
-
 // The currency as the price captions write it, and the price-per-litre title. Nothing for a
 // symbol outside the ten, whose captions then stay as they were.
 struct CurrencyCaption {

@@ -17,7 +17,7 @@ using DataFormats::formatFixed2;
 
 qint64 miles(qint32 km)
 {
-    return DataFormats::roundHalfEven(km / 1.609344);
+    return DataFormats::kmToMiles(km);
 }
 
 QString figure(const std::optional<double> &c, bool mpg, const QString &inaccessible)

@@ -1,6 +1,7 @@
 #include "mainwindow/FuellingCommands.h"
 
 #include "archive/DataFormats.h"
+#include "dialogs/FieldChecks.h"
 #include "dialogs/uInfCar.h"
 #include "dialogs/uNewRecord.h"
 #include "mainwindow/Commands.h"
@@ -49,8 +50,8 @@ void FuellingCommands::mNewClick()
     }
     m_main.zoradenie_tabulky();
     const QList<FuelRecord> &fuellings = model.TabArray[model.Vozidlo];
-    const QDate day = !fuellings.isEmpty() && state.settings.ShowLastDate ? fuellings.first().Date
-                                                                          : m_main.clock().today();
+    const QDate day = Fields::newEntryDate(fuellings.isEmpty() ? QDate() : fuellings.first().Date,
+                                           state.settings.ShowLastDate, m_main.clock().today());
     TformNewRecord *dialog = m_main.windows().newRecord;
     dialog->prepareNew(day);
     dialog->setWindowTitle(m_main.windowText(QStringLiteral("formMain.NewRecordTitle")));

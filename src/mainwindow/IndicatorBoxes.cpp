@@ -1,7 +1,6 @@
 #include "mainwindow/IndicatorBoxes.h"
 
 #include "dialogs/ChangeLight.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/uMain.h"
 #include "platform/Prompter.h"
@@ -118,8 +117,8 @@ void IndicatorBoxes::show(Indicator &in, const ChangeIndicators::Summary &summar
     in.menu->clear();
     const ArchiveModel &m = m_main.state().model;
     for (int v : summary.vehicles) {
-        QAction *a = in.menu->addAction(
-            ArchiveView::vehicleTitle(m.Hlavicka[v]).replace(u'&', QStringLiteral("&&")));
+        QAction *a =
+            in.menu->addAction(vehicleTitle(m.Hlavicka[v]).replace(u'&', QStringLiteral("&&")));
         connect(a, &QAction::triggered, this, [this, a, item] { (this->*item)(a); });
     }
 }
@@ -149,7 +148,7 @@ void IndicatorBoxes::open(QAction *item, const char *command)
     ArchiveModel &m = m_main.state().model;
     const QString caption = readCaption(item);
     for (int v = 0; v <= m.Pocet_hlaviciek(); ++v) {
-        if (ArchiveView::vehicleTitle(m.Hlavicka[v]).compare(caption, Qt::CaseInsensitive) != 0)
+        if (vehicleTitle(m.Hlavicka[v]).compare(caption, Qt::CaseInsensitive) != 0)
             continue;
         if (v != m.Vozidlo) {
             m.Vozidlo = v;

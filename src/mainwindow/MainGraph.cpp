@@ -1,7 +1,6 @@
 #include "mainwindow/MainGraph.h"
 
 #include "archive/UserSetup.h"
-#include "dialogs/VehicleListModel.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "mainwindow/Commands.h"
@@ -12,6 +11,7 @@
 #include "platform/ClickableImage.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
+#include "statistics/ReportWriters.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -375,7 +375,7 @@ ChartScene MainGraph::picture() const
     const ArchiveModel &model = m_main.state().model;
     ChartScene p = m_scene;
     const hlavne_udaje &h = model.Hlavicka[model.Vozidlo];
-    p.title = h.Name + QStringLiteral(" [") + h.Plate + QStringLiteral("] - ") + m_scene.title;
+    p.title = vehicleTitle(h) + QStringLiteral(" - ") + m_scene.title;
     return p;
 }
 
@@ -389,7 +389,7 @@ void MainGraph::saveItemClick(ChartPictures::Kind kind)
         return;
     }
     m_export.runSaveDialog(kind,
-                           vehicleFileName(QStringLiteral("G "), model.Hlavicka[model.Vozidlo]),
+                           ReportWriters::vehicleFileName(u'G', model.Hlavicka[model.Vozidlo]),
                            [this, kind](const QString &path) {
                                return m_export.saveFile(picture(), kind, path, kFileSize);
                            });

@@ -2,7 +2,6 @@
 
 #include "localisation/LanguageSwitch.h"
 #include "localisation/MessageTable.h"
-#include "mainwindow/ArchiveView.h"
 #include "mainwindow/FuelTableModel.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
@@ -229,7 +228,7 @@ void MainView::showVehicle()
 
     comboCars->clear();
     for (const hlavne_udaje &h : m_model.Hlavicka)
-        comboCars->addItem(ArchiveView::vehicleTitle(h));
+        comboCars->addItem(vehicleTitle(h));
     comboCars->setCurrentIndex(v);
 
     const quint8 unit = m_model.Hlavicka[v].OdometerUnit;

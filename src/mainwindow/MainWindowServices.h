@@ -1,5 +1,6 @@
 #pragma once
 
+class Clock;
 class QString;
 
 // What the other windows may ask of the main window. They hold this interface, never the main
@@ -42,6 +43,8 @@ public:
     // Runs a command of the main menu as its menu item does, so nothing while it is disabled;
     // this is how another window opens the calculator or any window the menu opens.
     virtual void runCommand(const char *command) = 0;
+    // The program's clock: what today is for every window.
+    virtual const Clock &clock() const = 0;
 
 protected:
     ~MainWindowServices() = default;

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
 #include "platform/Prompter.h"
+#include "platform/RowList.h"
 #include "statistics/ReportSave.h"
 #include "statistics/ReportTableModel.h"
 #include "statistics/ReportView.h"
@@ -183,9 +184,7 @@ ProgramInfoPanel::ProgramInfoPanel(TformMain &main) : QObject(&main), m_main(mai
     listOpenFpInfo = new QTableView(displayPInfo);
     listOpenFpInfo->setObjectName(QStringLiteral("listOpenFpInfo"));
     listOpenFpInfo->setModel(m_fileLines);
-    listOpenFpInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listOpenFpInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listOpenFpInfo->verticalHeader()->hide();
+    makeRowList(listOpenFpInfo);
     listOpenFpInfo->setGeometry(kList);
     keepColumnWidths(listOpenFpInfo, {{300, 300, 1000}});
 

@@ -126,7 +126,7 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     archiveName->onCurrencyChosen = [&main] { main.zobrazenie_meny(); };
     opens("mArchiveName", [w = archiveName] { w->exec(); });
 
-    auto *newCosts = add(new TformNewCosts(state, prompter, &main));
+    auto *newCosts = add(new TformNewCosts(state, prompter, main.clock(), &main));
     QObject::connect(&main, &TformMain::currencyShown, newCosts, &TformNewCosts::setCurrencyLabel);
 
     costs = add(new TformCosts(state, prompter, main, *newCosts, &main));
@@ -145,7 +145,7 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     infCar->showCarReport = [w = carReport](int vehicle) { w->showReport(vehicle); };
     opens("mInfAboutCar", [w = infCar] { w->exec(); });
 
-    newRecord = add(new TformNewRecord(state, prompter, &main));
+    newRecord = add(new TformNewRecord(state, prompter, main.clock(), &main));
     QObject::connect(&main, &TformMain::currencyShown, newRecord,
                      &TformNewRecord::setCurrencyLabel);
 

@@ -40,7 +40,7 @@ public:
     ProgramState &state() const { return m_state; }
     Prompter &prompter() const { return m_prompter; }
     FileDialogs &fileDialogs() const { return m_dialogs; }
-    const Clock &clock() const { return m_clock; }
+    const Clock &clock() const override { return m_clock; }
     Commands &commands() const { return *m_commands; }
     MainView &view() const { return *m_view; }
     IndicatorBoxes &indicators() const { return *m_indicators; }

@@ -94,7 +94,7 @@ private:
     QString vehicle(int v) const
     {
         const hlavne_udaje &h = m_model.Hlavicka[v];
-        return u' ' + h.Name + QStringLiteral(" [") + h.Plate + u']';
+        return u' ' + vehicleTitle(h);
     }
     double price(int v) const { return m_model.Hlavicka[v].PurchasePrice; }
 

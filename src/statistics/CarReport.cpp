@@ -40,7 +40,7 @@ QStringList lines(const ArchiveModel &model, int vehicle, const MessageTable &me
     QStringList out = {
         t("ReportTitle"),
         QString(),
-        h.Name + QStringLiteral(" [") + h.Plate + u']',
+        vehicleTitle(h),
         shortLine,
         t("Updated") + StatisticsList::lastUpdateText(h.LastUpdate),
         shortLine,

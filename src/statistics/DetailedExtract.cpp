@@ -233,8 +233,7 @@ private:
             average += mpg(Consumption::milesPerGallon(vt->figures.average));
             if (vt->actualMpg)
                 actual += mpg(*vt->actualMpg);
-            distance += QStringLiteral(" (") +
-                        I(DataFormats::roundHalfEven(vt->figures.distance / 1.609344)) +
+            distance += QStringLiteral(" (") + I(DataFormats::kmToMiles(vt->figures.distance)) +
                         QStringLiteral(" mi.)");
         }
 

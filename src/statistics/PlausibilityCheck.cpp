@@ -143,8 +143,7 @@ private:
     void beginList(int v, const char *word)
     {
         const hlavne_udaje &h = m_model.Hlavicka[v];
-        beginList(
-            {{QStringLiteral("  ") + h.Name + QStringLiteral(" [") + h.Plate + u']', t(word)}});
+        beginList({{QStringLiteral("  ") + vehicleTitle(h), t(word)}});
     }
     void finding(const QString &left, const QString &right)
     {

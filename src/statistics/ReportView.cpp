@@ -1,5 +1,6 @@
 #include "statistics/ReportView.h"
 
+#include "platform/RowList.h"
 #include "statistics/ReportTableModel.h"
 
 #include <QHeaderView>
@@ -11,13 +12,8 @@ QTableView *reportView(const char *name, ReportTableModel *rows, QWidget *parent
     view->setObjectName(QString::fromLatin1(name));
     view->setModel(rows);
     rows->setParent(view);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowList(view);
     view->setWordWrap(false);
-    // Tab leaves the list, as in every other control.
-    view->setTabKeyNavigation(false);
-    view->verticalHeader()->hide();
     view->horizontalHeader()->setHighlightSections(false);
     return view;
 }

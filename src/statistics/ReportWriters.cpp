@@ -190,8 +190,11 @@ QString archiveFileName(QChar kind, const QString &word, QDate today)
 
 QString vehicleFileName(QChar kind, const hlavne_udaje &vehicle)
 {
-    QString name = kind + u' ' + vehicle.Name + QStringLiteral(" [") + vehicle.Plate + u']';
-    return name.replace(u'/', u'-');
+    QString name = kind + u' ' + vehicleTitle(vehicle);
+    for (QChar &c : name)
+        if (c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u'-';
+    return name;
 }
 
 } // namespace ReportWriters

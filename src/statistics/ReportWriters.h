@@ -53,7 +53,8 @@ bool writeFile(const QString &path, const QString &page);
 
 // "H Archive (26-12-14)": a kind letter, a word and the day.
 QString archiveFileName(QChar kind, const QString &word, QDate today);
-// "S Name [Plate]". A "/" would make the name a path; it becomes "-".
+// "S Name [Plate]", the file name proposed for a vehicle's report, picture or export. Every "/"
+// and control character becomes "-", so that a name cannot point into another folder.
 QString vehicleFileName(QChar kind, const hlavne_udaje &vehicle);
 
 } // namespace ReportWriters

@@ -73,7 +73,7 @@ QString title(const ArchiveModel &model, const LanguageTable &texts)
     if (!model.Mame_auticko || v < 0 || v > model.Pocet_hlaviciek())
         return texts.text(QStringLiteral("formStatistics.NoVehicle"));
     const hlavne_udaje &h = model.Hlavicka[v];
-    return h.Name + QStringLiteral(" [") + h.Plate + u']';
+    return vehicleTitle(h);
 }
 
 QString counter(const ArchiveModel &model)

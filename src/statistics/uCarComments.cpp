@@ -95,7 +95,7 @@ void TformCarComments::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const hlavne_udaje &h = m_state.model.Hlavicka[CarCommentsIndex];
-    stCarpCfIC->setText(h.Name + QStringLiteral(" [") + h.Plate + u']');
+    stCarpCfIC->setText(vehicleTitle(h));
     lblMaxCharspCfIC->setText(QStringLiteral("(max. ") + QString::number(CommentsCharsCount) +
                               u')');
     // Notes from a file are shown whole, even beyond the limit of what may be typed.

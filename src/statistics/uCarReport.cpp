@@ -88,7 +88,7 @@ void TformCarReport::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const hlavne_udaje &h = m_state.model.Hlavicka[CarReportIndex];
-    stCarfCR->setText(h.Name + QStringLiteral(" [") + h.Plate + u']');
+    stCarfCR->setText(vehicleTitle(h));
     nacitanie_poznamok();
     memoCarReportfCR->setFocus();
 }

@@ -222,7 +222,7 @@ void TformStatistics::FormShow()
     comboCarsfS->clear();
     comboTreefS->clear();
     for (const hlavne_udaje &h : m.Hlavicka) {
-        const QString item = h.Name + QStringLiteral(" [") + h.Plate + u']';
+        const QString item = vehicleTitle(h);
         comboCarsfS->addItem(item);
         comboTreefS->addItem(item);
     }

@@ -351,7 +351,16 @@ TEST(DataFormats, WholeNumbersRoundHalfToEven)
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(-2.5), -2);
     EXPECT_EQ(roundHalfEven(2.51), 3);
-    EXPECT_EQ(roundHalfEven(100 / 1.609344), 62);
+}
+
+TEST(DataFormats, MilesAndKilometresConvertAtTheStatuteMile)
+{
+    EXPECT_EQ(kmToMiles(100), 62);
+    EXPECT_EQ(milesToKm(100), 161);
+    EXPECT_EQ(milesToKm(1), 2);
+    EXPECT_EQ(kmToMiles(0), 0);
+    // Far beyond a 32-bit reading: nothing wraps.
+    EXPECT_EQ(milesToKm(999999999), 1609343998);
 }
 
 TEST(DataFormats, TheProcessLocaleChangesNothing)

@@ -176,6 +176,37 @@ TEST_F(ProtectionTest, TheAccessModeTestsThePasswordOnTheFile)
     EXPECT_TRUE(state.model.DecipheredArchive.startsWith(InvertText("heslo") + "\r\n"));
 }
 
+TEST_F(ProtectionTest, AFileThatCannotBeReadShowsItsDamagedFileMessageAndKeepsTheWindow)
+{
+    TempDir dir;
+    const struct {
+        const char *file;
+        const char *message;
+    } cases[] = {
+        {"gone.vks", "Archive file to be loaded is either damaged or it has been externally "
+                     "modified!"},
+        {"gone.BAK", "BackUp file is either damaged or it has been externally modified!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        prompter.shown.clear();
+        state.OpenDialogFileName = dir.path(QString::fromLatin1(c.file));
+        state.model.Zaciatok = true;
+        state.model.Zasifrovane = true;
+        state.model.ProtectionMode = QStringLiteral("OpenDialog");
+        open();
+        for (int i = 0; i < 3; ++i) {
+            window.passwordEdit()->setText(QStringLiteral("heslo"));
+            window.cmdOKpPfPClick();
+        }
+        ASSERT_EQ(prompter.shown.size(), 3);
+        EXPECT_EQ(prompter.last(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(state.model.Zaciatok);
+        window.close();
+    }
+}
+
 TEST_F(ProtectionTest, SpacesAndUnstorableTextsNeverReachAPassword)
 {
     open();

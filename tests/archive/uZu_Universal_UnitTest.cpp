@@ -1,6 +1,7 @@
 #include "archive/uZu_Universal_Unit.h"
 
 #include "archive/Cp1250.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,33 @@ TEST_F(CryptBufferTest, ThePasswordTestWantsLineOneToBeTheCandidate)
     const auto noLine = CryptBuffer(InvertText("abc"), QStringLiteral("abc"), 1);
     ASSERT_TRUE(noLine);
     EXPECT_FALSE(OpenProtectedContent(*noLine, QStringLiteral("abc")));
+}
+
+TEST_F(CryptBufferTest, AProtectedFileIsTestedUnderTheTrimmedEntry)
+{
+    TempDir dir;
+    const QByteArray content = InvertText("heslo") + "\r\n" + InvertText("0") + "\r\n";
+    const std::optional<QByteArray> sealed = CryptBuffer(content, QStringLiteral("heslo"), 1);
+    ASSERT_TRUE(sealed);
+    dir.write(QStringLiteral("t.vks"), *sealed);
+    using R = ProtectedFileTest::Result;
+    const struct {
+        const char *file;
+        const char *typed;
+        R result;
+    } cases[] = {
+        {"t.vks", " \the\t ", R::TooShort}, {"missing.vks", "heslo", R::Unreadable},
+        {"t.vks", "Heslo", R::Wrong},       {"t.vks", " heslo\t", R::Right},
+        {"missing.vks", "he", R::TooShort},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ProtectedFileTest test =
+            TestProtectedFile(dir.path(QString::fromLatin1(c.file)), QString::fromLatin1(c.typed));
+        EXPECT_EQ(test.result, c.result);
+        EXPECT_EQ(test.content, c.result == R::Right ? content : QByteArray());
+        if (c.result == R::Right) {
+            EXPECT_EQ(test.password, QStringLiteral("heslo"));
+        }
+    }
 }

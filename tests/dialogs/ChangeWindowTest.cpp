@@ -6,6 +6,7 @@
 #include "dialogs/uOil.h"
 #include "dialogs/uOtherChanges.h"
 #include "mainwindow/uMain.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->FormShow();
         ArchiveModel &m = state.model;
         hlavne_udaje h;
@@ -76,6 +78,7 @@ protected:
     ProgramState state;
     FakePrompter prompter;
     FakeFileDialogs dialogs;
+    FakeClock clock{kToday};
     std::unique_ptr<TformMain> main;
     TformOil *oil = nullptr;
 };
@@ -130,6 +133,17 @@ TEST_F(ChangeWindowTest, AReinsertRunsEveryCheckAndARefusalKeepsTheEditOpen)
     EXPECT_NE(state.model.Hlavicka[0].LastUpdate, kStamp);
 }
 
+TEST_F(ChangeWindowTest, ANewEntryStartsOnTheProgramsTodayOrOnTheLastDate)
+{
+    clock.set(kToday.addDays(-3));
+    state.settings.ShowLastDate = false;
+    oil->cmdZrusitClick();
+    EXPECT_EQ(oil->dateField()->date(), kToday.addDays(-3));
+    state.settings.ShowLastDate = true;
+    oil->cmdZrusitClick();
+    EXPECT_EQ(oil->dateField()->date(), kToday.addDays(-10));
+}
+
 TEST_F(ChangeWindowTest, ClosingDuringAnEditAsks)
 {
     const QList<OilChange> before = changes();
@@ -139,6 +153,11 @@ TEST_F(ChangeWindowTest, ClosingDuringAnEditAsks)
     EXPECT_TRUE(oil->isVisible());
     EXPECT_TRUE(oil->editing());
     EXPECT_EQ(prompter.last(), state.messages["Msg_OilEditUnfinished"]);
+    // Escape asks the same question.
+    prompter.answers = {Prompter::Answer::Cancel};
+    QTest::keyClick(oil->odometerField(), Qt::Key_Escape);
+    EXPECT_TRUE(oil->isVisible());
+    EXPECT_EQ(prompter.shown.size(), 2);
 
     prompter.answers = {Prompter::Answer::No};
     oil->close();

@@ -118,3 +118,22 @@ TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
         EXPECT_EQ(read.month, c.month) << c.typed;
     }
 }
+
+TEST(FieldChecks, ANewEntryStartsOnTheLastDateOnlyWhenAskedAndThereIsOne)
+{
+    const QDate today(2026, 12, 14);
+    const QDate newest(2025, 3, 1);
+    const struct {
+        QDate newest;
+        bool showLastDate;
+        QDate expected;
+    } cases[] = {
+        {newest, true, newest},
+        {newest, false, today},
+        {QDate(), true, today},
+        {QDate(), false, today},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Fields::newEntryDate(c.newest, c.showLastDate, today), c.expected)
+            << c.newest.toString().toStdString() << c.showLastDate;
+}

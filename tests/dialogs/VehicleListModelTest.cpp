@@ -20,5 +20,5 @@ TEST(VehicleListModel, OneRowPerVehicleAndTheExportName)
 
     h.Name = QStringLiteral("../../etc/x\ty");
     h.Plate = QStringLiteral("a/b");
-    EXPECT_EQ(exportFileName(h), QStringLiteral("E .._.._etc_x_y [a_b]"));
+    EXPECT_EQ(exportFileName(h), QStringLiteral("E ..-..-etc-x-y [a-b]"));
 }

@@ -63,9 +63,10 @@ TEST_F(ChartPictureExportTest, CopiesAtTheFourSizesAndSaysSo)
             ASSERT_TRUE(held && held->hasImage());
             EXPECT_EQ(qvariant_cast<QImage>(held->imageData()).size(), size);
             EXPECT_EQ(held->hasFormat(ChartPictures::SvgMimeType), kind == Kind::Vector);
-            if (kind == Kind::Vector)
+            if (kind == Kind::Vector) {
                 EXPECT_EQ(QSvgRenderer(held->data(ChartPictures::SvgMimeType)).viewBox(),
                           QRect(QPoint(0, 0), size));
+            }
             ASSERT_EQ(prompter.shown.size(), 1);
             EXPECT_EQ(prompter.shown[0].kind, Prompter::Kind::Information);
             EXPECT_EQ(prompter.last(),

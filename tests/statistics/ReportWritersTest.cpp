@@ -164,7 +164,11 @@ TEST(ReportWriters, ProposedFileNames)
     EXPECT_EQ(archiveFileName(u'T', QStringLiteral("Summary"), QDate(2005, 1, 2)),
               QStringLiteral("T Summary (05-01-02)"));
     hlavne_udaje h;
-    h.Name = QStringLiteral("A/B");
+    h.Name = QStringLiteral("Fabia");
+    h.Plate = QStringLiteral("BA-12");
+    EXPECT_EQ(vehicleFileName(u'S', h), QStringLiteral("S Fabia [BA-12]"));
+    // A name that would be a path, or hold a control character, stays one file name.
+    h.Name = QStringLiteral("../../etc/x\ty\x7F");
     h.Plate = QStringLiteral("BA/12");
-    EXPECT_EQ(vehicleFileName(u'S', h), QStringLiteral("S A-B [BA-12]"));
+    EXPECT_EQ(vehicleFileName(u'R', h), QStringLiteral("R ..-..-etc-x-y- [BA-12]"));
 }

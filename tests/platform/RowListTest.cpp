@@ -1,0 +1,105 @@
+#include "platform/RowList.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
+#include "archive/UserSetup.h"
+#include "dialogs/uOtherChanges.h"
+#include "mainwindow/ProgramInfoPanel.h"
+#include "mainwindow/uMain.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class RowListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Every list holds rows, so that Tab kept inside would have somewhere to go.
+        ArchiveModel archive;
+        archive.Mena = Curr_EUR_EU;
+        archive.ArchiveName = QStringLiteral("Rodina");
+        for (const char *name : {"Fabia", "Mini"}) {
+            hlavne_udaje h;
+            h.Name = QString::fromLatin1(name);
+            h.Plate = QStringLiteral("BA-1");
+            h.TankVolume = 50;
+            h.LastUpdate = DataFormats::wallClock(QDate(2024, 3, 1), QTime(8, 0));
+            archive.addVehicle(h);
+        }
+        const QDate day(2024, 2, 1);
+        archive.TabArray[0] = {FuelRecord{day.addDays(10), 30500, 40, 60, 1.5},
+                               FuelRecord{day, 30000, 40, 60, 1.5}};
+        archive.Naklady[0] = {{QStringLiteral("Wash"), day, 8},
+                              {QStringLiteral("Tyres"), day.addDays(1), 120}};
+        archive.OilArray[0] = {OilChange{day, 29000, 10000, 1},
+                               OilChange{day.addDays(-200), 20000, 10000, 1}};
+        archive.ChangesArray[0] = {OtherChanges{day, QStringLiteral("Belt"), 29000, 60000, 4},
+                                   OtherChanges{day, QStringLiteral("Brakes"), 29000, 1000, 0}};
+        archive.Vozidlo = 0;
+        const QString path = dir.path(QStringLiteral("a.vks"));
+        ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
+        UserSetup s;
+        s.Source_FilePath = path;
+        ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main->FormShow();
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    std::unique_ptr<TformMain> main;
+};
+
+} // namespace
+
+TEST_F(RowListTest, TabLeavesEveryListOfTheWindows)
+{
+    struct Case {
+        const char *window; // nullptr: the main window
+        const char *list;
+        // Shows the list as its command does, once the window is shown.
+        std::function<void(QWidget *)> open;
+    };
+    const Case cases[] = {
+        {"formCosts", "listCosts", {}},
+        {"formOil", "listVymenaOlejafO", {}},
+        {"formOtherChanges", "listOstatneVymenyfOCH", {}},
+        {"formOtherChanges", "listZobrazitfOCH",
+         [](QWidget *w) { static_cast<TformOtherChanges *>(w)->cmdZobrazitfOCHClick(); }},
+        {"formInfCar", "listAutafIC", {}},
+        {nullptr, "listPInfo", [this](QWidget *) { main->programInfo().picSumarumClick(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        QWidget *window =
+            c.window ? main->findChild<QWidget *>(QString::fromLatin1(c.window)) : main.get();
+        ASSERT_TRUE(window);
+        auto *list = window->findChild<QTableView *>(QString::fromLatin1(c.list));
+        ASSERT_TRUE(list);
+        window->show();
+        if (c.open)
+            c.open(window);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_GT(list->model()->rowCount(), 0);
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        ASSERT_EQ(window->focusWidget(), list);
+
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_NE(window->focusWidget(), list);
+        if (window != main.get())
+            window->hide();
+    }
+}
