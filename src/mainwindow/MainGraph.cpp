@@ -379,6 +379,26 @@ ChartScene MainGraph::picture() const
     return p;
 }
 
+bool MainGraph::saveGraphBMP(const QString &path)
+{
+    return m_export.saveFile(picture(), ChartPictures::Kind::Bitmap, path, kFileSize);
+}
+
+bool MainGraph::saveGraphSVG(const QString &path)
+{
+    return m_export.saveFile(picture(), ChartPictures::Kind::Vector, path, kFileSize);
+}
+
+void MainGraph::CopyBMPtoClipboard(int width, int height)
+{
+    m_export.copyToClipboard(picture(), ChartPictures::Kind::Bitmap, QSize(width, height));
+}
+
+void MainGraph::CopySVGtoClipboard(int width, int height)
+{
+    m_export.copyToClipboard(picture(), ChartPictures::Kind::Vector, QSize(width, height));
+}
+
 void MainGraph::saveItemClick(ChartPictures::Kind kind)
 {
     const ProgramState &state = m_main.state();
@@ -388,11 +408,11 @@ void MainGraph::saveItemClick(ChartPictures::Kind kind)
         m_main.fuelTable()->setFocus();
         return;
     }
-    m_export.runSaveDialog(kind,
-                           ReportWriters::vehicleFileName(u'G', model.Hlavicka[model.Vozidlo]),
-                           [this, kind](const QString &path) {
-                               return m_export.saveFile(picture(), kind, path, kFileSize);
-                           });
+    m_export.runSaveDialog(
+        kind, ReportWriters::vehicleFileName(u'G', model.Hlavicka[model.Vozidlo]),
+        [this, kind](const QString &path) {
+            return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
+        });
 }
 
 void MainGraph::copyItemClick(ChartPictures::Kind kind, QSize size)
@@ -402,7 +422,10 @@ void MainGraph::copyItemClick(ChartPictures::Kind kind, QSize size)
         m_main.prompter().error(&m_main, state.messages["Msg_TooFewRecords"]);
         return;
     }
-    m_export.copyToClipboard(picture(), kind, size);
+    if (kind == ChartPictures::Kind::Bitmap)
+        CopyBMPtoClipboard(size.width(), size.height());
+    else
+        CopySVGtoClipboard(size.width(), size.height());
 }
 
 void MainGraph::show()

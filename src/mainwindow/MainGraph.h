@@ -47,6 +47,13 @@ public:
     QList<QWidget *> pictures() const;
     void imGragResizeClick();
 
+    // The main graph's pictures: files 1055 x 815, clipboard copies at the size given, each
+    // titled with the vehicle before the graph's own title.
+    bool saveGraphBMP(const QString &path);
+    bool saveGraphSVG(const QString &path);
+    void CopyBMPtoClipboard(int width, int height);
+    void CopySVGtoClipboard(int width, int height);
+
     // 0 while the graph shows the fuellings, 1 while it shows the consumption; never stored.
     quint8 GrafShowIndex = 1;
 

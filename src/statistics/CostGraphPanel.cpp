@@ -398,6 +398,26 @@ ChartScene CostGraphPanel::picture() const
     return p;
 }
 
+bool CostGraphPanel::saveGraphBMP(const QString &path)
+{
+    return m_export.saveFile(picture(), ChartPictures::Kind::Bitmap, path, kFileSize);
+}
+
+bool CostGraphPanel::saveGraphSVG(const QString &path)
+{
+    return m_export.saveFile(picture(), ChartPictures::Kind::Vector, path, kFileSize);
+}
+
+void CostGraphPanel::CopyBMPtoClipboard(int width, int height)
+{
+    m_export.copyToClipboard(picture(), ChartPictures::Kind::Bitmap, QSize(width, height));
+}
+
+void CostGraphPanel::CopySVGtoClipboard(int width, int height)
+{
+    m_export.copyToClipboard(picture(), ChartPictures::Kind::Vector, QSize(width, height));
+}
+
 void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
 {
     if (m_state.model.Pocet_hlaviciek() < 0) {
@@ -407,7 +427,7 @@ void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
     m_export.runSaveDialog(
         kind, ReportWriters::archiveFileName(u'G', QStringLiteral("Archive"), m_clock.today()),
         [this, kind](const QString &path) {
-            return m_export.saveFile(picture(), kind, path, kFileSize);
+            return kind == ChartPictures::Kind::Bitmap ? saveGraphBMP(path) : saveGraphSVG(path);
         });
 }
 
@@ -425,7 +445,10 @@ void CostGraphPanel::copyItemClick(ChartPictures::Kind kind, QSize size)
 {
     if (m_state.model.Pocet_hlaviciek() < 0)
         return;
-    m_export.copyToClipboard(picture(), kind, size);
+    if (kind == ChartPictures::Kind::Bitmap)
+        CopyBMPtoClipboard(size.width(), size.height());
+    else
+        CopySVGtoClipboard(size.width(), size.height());
 }
 
 void CostGraphPanel::redraw()

@@ -49,6 +49,11 @@ public:
     void imBMPSaveClick();
     void imGIFSaveClick();
 
+    bool saveGraphBMP(const QString &path);
+    bool saveGraphSVG(const QString &path);
+    void CopyBMPtoClipboard(int width, int height);
+    void CopySVGtoClipboard(int width, int height);
+
     FlatButton *okButton() const { return cmdOKpGfS; }
     Chart *chart() const { return grafNaklady; }
     const ChartScene &scene() const { return m_scene; }
