@@ -1,6 +1,6 @@
 #include "dialogs/uCosts.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
 #include "dialogs/uNewCosts.h"
@@ -8,6 +8,7 @@
 #include "platform/FlatButton.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LastArchive.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -53,12 +54,7 @@ protected:
                               {QStringLiteral("Battery"), QDate(2024, 2, 5), 80},
                               {QStringLiteral("Tyres"), QDate(2024, 2, 1), 120}};
         archive.Vozidlo = 0;
-        const QString path = dir.path(QStringLiteral("a.vks"));
-        ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
-        UserSetup s;
-        s.Source_FilePath = path;
-        ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        ASSERT_TRUE(prepareLastArchive(dir, state, archive));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->FormShow();
         ASSERT_EQ(state.model.Pocet_nakl(0), 4);

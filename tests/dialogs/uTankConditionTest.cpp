@@ -1,11 +1,12 @@
 #include "dialogs/uTankCondition.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LastArchive.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -33,13 +34,8 @@ TEST(TankCondition, OpensOnTheNextFuellingAndShowsWhatIsLeft)
                            FuelRecord{QDate(2024, 3, 10), 19400, 30, 45, 1.5},
                            FuelRecord{QDate(2024, 3, 5), 19100, 45, 67.5, 1.5}};
     archive.Vozidlo = 0;
-    const QString path = dir.path(QStringLiteral("a.vks"));
-    ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
-    UserSetup s;
-    s.Source_FilePath = path;
-    ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
     ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
     FakePrompter prompter;
     FakeFileDialogs dialogs;
     TformMain main(state, prompter, dialogs);

@@ -1,6 +1,6 @@
 #include "mainwindow/uMain.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "dialogs/Fields.h"
 #include "dialogs/uInfCar.h"
@@ -10,6 +10,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LastArchive.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -48,12 +49,7 @@ protected:
                                FuelRecord{QDate(2024, 3, 1), 10000, 40, 40, 1}};
         archive.TabArray[1] = {FuelRecord{QDate(2024, 3, 1), 16094, 30, 45, 1.5}};
         archive.Vozidlo = 0;
-        const QString path = dir.path(QStringLiteral("a.vks"));
-        ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
-        UserSetup s;
-        s.Source_FilePath = path;
-        ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        ASSERT_TRUE(prepareLastArchive(dir, state, archive));
         main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->FormShow();
         ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);

@@ -1,13 +1,13 @@
 #include "platform/RowList.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "archive/UserSetup.h"
 #include "dialogs/uOtherChanges.h"
 #include "mainwindow/ProgramInfoPanel.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LastArchive.h"
 #include "support/TempDir.h"
 
 #include <QTableView>
@@ -45,12 +45,7 @@ protected:
         archive.ChangesArray[0] = {OtherChanges{day, QStringLiteral("Belt"), 29000, 60000, 4},
                                    OtherChanges{day, QStringLiteral("Brakes"), 29000, 1000, 0}};
         archive.Vozidlo = 0;
-        const QString path = dir.path(QStringLiteral("a.vks"));
-        ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
-        UserSetup s;
-        s.Source_FilePath = path;
-        ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        ASSERT_TRUE(prepareLastArchive(dir, state, archive));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->FormShow();
     }

@@ -1,10 +1,11 @@
 #include "statistics/uFuelConsumption.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LastArchive.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -30,13 +31,8 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
                            FuelRecord{QDate(2024, 3, 15), 19500, 50, 75, 1.5},
                            FuelRecord{QDate(2024, 3, 10), 15000, 60, 90, 1.5}};
     archive.Vozidlo = 0;
-    const QString path = dir.path(QStringLiteral("a.vks"));
-    ASSERT_EQ(ArchiveFile::save(archive, path), ArchiveFile::SaveResult::Saved);
-    UserSetup s;
-    s.Source_FilePath = path;
-    ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), s));
     ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
     FakePrompter prompter;
     FakeFileDialogs dialogs;
     TformMain main(state, prompter, dialogs);
