@@ -2,6 +2,7 @@
 
 #include "accessories/CalendarTables.h"
 #include "dialogs/Fields.h"
+#include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 #include "mainwindow/ProgramState.h"
 #include "platform/Clock.h"
@@ -210,16 +211,10 @@ void TformCalendar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const QString &jazyk = m_state.settings.Jazyk;
+    const LanguageTable &texts = languageTable(jazyk);
     comboCalendarfC->clear();
-    if (jazyk == Jazyk_slovensky)
-        comboCalendarfC->addItems(
-            {QStringLiteral("Slovenský kalendár"), QStringLiteral("Český kalendár")});
-    else if (jazyk == Jazyk_cesky)
-        comboCalendarfC->addItems(
-            {QStringLiteral("Slovenský kalendář"), QStringLiteral("Český kalendář")});
-    else
-        comboCalendarfC->addItems(
-            {QStringLiteral("Slovak calendar"), QStringLiteral("Czech calendar")});
+    comboCalendarfC->addItems({texts.text(QStringLiteral("formCalendar.comboCalendarfC.Item0")),
+                               texts.text(QStringLiteral("formCalendar.comboCalendarfC.Item1"))});
     comboCalendarfC->setCurrentIndex(jazyk == Jazyk_cesky ? 1 : 0);
     if (jazyk == Jazyk_slovensky)
         spracovanie_slovenskeho_kalendara();

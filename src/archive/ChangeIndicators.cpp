@@ -6,12 +6,11 @@
 #include <algorithm>
 
 using DataFormats::CrLf;
+using DataFormats::MessageDivider;
 
 namespace ChangeIndicators {
 
 namespace {
-
-const QString kDivider = QStringLiteral("- - - - -");
 
 bool currentVehicle(const ArchiveModel &model)
 {
@@ -51,7 +50,7 @@ Summary oil(const ArchiveModel &model, QDate today, const MessageTable &m)
         if (reading >= 1)
             out.list += QStringLiteral(", ") + m["Msg_RemainingKm"] +
                         QString::number(qint64(c.Odometer) + c.LifeKm - reading);
-        out.list += CrLf + kDivider + CrLf;
+        out.list += CrLf + MessageDivider + CrLf;
         out.vehicles.append(v);
         out.all = AllVehicles::NotInOrder;
     }
@@ -73,7 +72,7 @@ Summary otherChanges(const ArchiveModel &model, QDate today, const MessageTable 
         if (notInOrder > 0) {
             out.list += vehicleTitle(model.Hlavicka[v]) + QStringLiteral("; ") +
                         m["Msg_NecessaryChangesCount"] + QString::number(notInOrder) + CrLf +
-                        kDivider + CrLf;
+                        MessageDivider + CrLf;
             out.vehicles.append(v);
             out.all = AllVehicles::NotInOrder;
         } else if (anyInOrder && out.all != AllVehicles::NotInOrder) {

@@ -20,6 +20,8 @@ namespace DataFormats {
 
 // The line break of every file, report and message.
 inline const QString CrLf = QStringLiteral("\r\n");
+// The line that parts the sections of a message.
+inline const QString MessageDivider = QStringLiteral("- - - - -");
 
 // A value in its file form as ASCII bytes, built without allocating: the writers put hundreds
 // of thousands of them into one file.

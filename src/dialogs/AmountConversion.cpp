@@ -1,7 +1,7 @@
 #include "dialogs/AmountConversion.h"
 
 #include "archive/DataFormats.h"
-#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
 
 namespace AmountConversion {
 
@@ -13,13 +13,7 @@ QString helpText(const QString &mena, const QString &other)
 
 QString captionSuffix(const QString &jazyk)
 {
-    if (jazyk == Jazyk_slovensky)
-        return QStringLiteral(" - Prepočet");
-    if (jazyk == Jazyk_cesky)
-        return QStringLiteral(" - Přepočet");
-    if (jazyk == Jazyk_anglicky)
-        return QStringLiteral(" - Conversion");
-    return {};
+    return languageTable(jazyk).text(QStringLiteral("AmountConversion.CaptionSuffix"));
 }
 
 namespace {

@@ -14,6 +14,7 @@ namespace {
 using DataFormats::CrLf;
 using DataFormats::formatDate;
 using DataFormats::formatFixed2;
+using DataFormats::MessageDivider;
 
 qint64 miles(qint32 km)
 {
@@ -135,8 +136,8 @@ QString consumptionAt(const QList<FuelRecord> &f, int a, const hlavne_udaje &veh
                QString::number(f.size() - a) + QStringLiteral(": ") + formatDate(r.Date) +
                QStringLiteral("; ") + reading + CrLf + CrLf + m["Msg_AverageConsumption"] +
                figure(average, inMiles, inaccessible) + CrLf + m["Msg_ActualConsumption"] +
-               figure(actual, inMiles, inaccessible) + CrLf + QStringLiteral("- - - - -") + CrLf +
-               CrLf + itemLine(a + 1, dateColumnTitle, m) + CrLf + QStringLiteral("- - - - -");
+               figure(actual, inMiles, inaccessible) + CrLf + MessageDivider + CrLf + CrLf +
+               itemLine(a + 1, dateColumnTitle, m) + CrLf + MessageDivider;
     }
     const FuelRecord &r = f[oldest];
     const QString reading = inMiles

@@ -5,6 +5,7 @@
 #include "mainwindow/FuelTableModel.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"
+#include "platform/RowList.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -100,12 +101,7 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
         },
         listTabulka);
     listTabulka->setModel(fuelTable);
-    listTabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listTabulka->setSelectionMode(QAbstractItemView::SingleSelection);
-    listTabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listTabulka->verticalHeader()->hide();
-    // Tab goes on to the window's next control; the arrows move within the table.
-    listTabulka->setTabKeyNavigation(false);
+    makeRowList(listTabulka);
     listTabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The header's own sort indicator is the sort mark, and carries its hint and help.
     listTabulka->horizontalHeader()->setObjectName(QStringLiteral("imSipka_A"));

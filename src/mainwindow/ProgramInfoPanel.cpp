@@ -2,6 +2,7 @@
 
 #include "accessories/uCalendar.h"
 #include "archive/uZu_Universal_Unit.h"
+#include "dialogs/Fields.h"
 #include "dialogs/uCosts.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ClockAndTray.h"
@@ -135,8 +136,7 @@ QGroupBox *referenceList(const char *box, const char *list, const QString &capti
 
 FlatButton *button(const char *name, const QString &caption, QWidget *parent, const QRect &geometry)
 {
-    auto *b = new FlatButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = named(new FlatButton(caption, parent), name);
     b->setGeometry(geometry);
     return b;
 }

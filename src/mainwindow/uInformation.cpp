@@ -22,8 +22,7 @@ const char *const kSectionBoxes[HelpText::SectionCount] = {
 
 FlatButton *button(const char *name, QWidget *parent, const QRect &geometry)
 {
-    auto *b = new FlatButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = named(new FlatButton(parent), name);
     b->setGeometry(geometry);
     return b;
 }

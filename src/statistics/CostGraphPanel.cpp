@@ -1,5 +1,6 @@
 #include "statistics/CostGraphPanel.h"
 
+#include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "mainwindow/ProgramState.h"
@@ -42,13 +43,6 @@ constexpr CopyItem kVectorItems[] = {{"pKopirovatGIF640", 0},
                                      {"pKopirovatGIF800", 1},
                                      {"pKopirovatGIF1024", 2},
                                      {"pKopirovatGIF1600", 3}};
-
-FlatButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new FlatButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // A tool keeps its place while it is hidden, so the row does not move when the tools appear.
 QToolButton *tool(const char *name, const char *picture, QWidget *parent)
@@ -103,9 +97,9 @@ CostGraphPanel::CostGraphPanel(ProgramState &state, Prompter &prompter, FileDial
     grafNaklady = new Chart(this);
     grafNaklady->setObjectName(QStringLiteral("grafNaklady"));
 
-    cmdGraphTypepGfS = button("cmdGraphTypepGfS", QStringLiteral("<>"), this);
-    cmd3DpGfS = button("cmd3DpGfS", QStringLiteral("3D"), this);
-    cmdOKpGfS = button("cmdOKpGfS", QStringLiteral("OK"), this);
+    cmdGraphTypepGfS = named(new FlatButton(QStringLiteral("<>"), this), "cmdGraphTypepGfS");
+    cmd3DpGfS = named(new FlatButton(QStringLiteral("3D"), this), "cmd3DpGfS");
+    cmdOKpGfS = named(new FlatButton(QStringLiteral("OK"), this), "cmdOKpGfS");
 
     panelSaveIcopGfS = toolPanel("panelSaveIcopGfS", this);
     imBMPSave = tool("imBMPSave", "picture-bitmap", panelSaveIcopGfS);

@@ -2,6 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
+#include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowStyles.h"
 #include "localisation/WindowTexts.h"
@@ -35,18 +36,9 @@ namespace {
 
 QLabel *centredText(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel *label = plainLabel(name, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-FlatButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new FlatButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 // The two lists show every row at once in the window's size, as the small print of a table.
@@ -101,8 +93,8 @@ TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDi
     stStatistics1fS->setFrameShape(QFrame::StyledPanel);
     column->addWidget(stStatistics1fS);
     auto *browse = new QHBoxLayout;
-    cmdLeftfS = button("cmdLeftfS", QStringLiteral("<-"), page);
-    cmdRightfS = button("cmdRightfS", QStringLiteral("->"), page);
+    cmdLeftfS = named(new FlatButton(QStringLiteral("<-"), page), "cmdLeftfS");
+    cmdRightfS = named(new FlatButton(QStringLiteral("->"), page), "cmdRightfS");
     stPomerfS = centredText("stPomerfS", page);
     comboCarsfS = new QComboBox(page);
     comboCarsfS->setObjectName(QStringLiteral("comboCarsfS"));
@@ -130,7 +122,7 @@ TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDi
     bottom->addWidget(imagePanel("panelStromIcon", imStromIcon, page));
     bottom->addWidget(imagePanel("panelGrafIcon", imGraf, page));
     bottom->addStretch();
-    auto *ok = button("cmdOKfS", QStringLiteral("OK"), page);
+    auto *ok = named(new FlatButton(QStringLiteral("OK"), page), "cmdOKfS");
     bottom->addWidget(ok);
     column->addLayout(bottom);
     m_views->addWidget(page);
@@ -152,7 +144,7 @@ TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDi
     listP2Info->setColumnWidth(0, 250);
     extract->addWidget(listP2Info, 1);
     auto *tools = new QHBoxLayout;
-    auto *all = button("cmdAllpSfS", QString(), panelStromfS);
+    auto *all = named(new FlatButton(QString(), panelStromfS), "cmdAllpSfS");
     tools->addWidget(all);
     QToolButton *imCarReportfS =
         clickableImage("imCarReportfS", picture("vehicle-report"), panelStromfS);
@@ -165,7 +157,7 @@ TformStatistics::TformStatistics(ProgramState &state, Prompter &prompter, FileDi
           static_cast<QWidget *>(imHTMLSave), static_cast<QWidget *>(imTextSave)})
         tools->addWidget(w);
     tools->addStretch();
-    auto *okExtract = button("cmdOKpSfS", QStringLiteral("OK"), panelStromfS);
+    auto *okExtract = named(new FlatButton(QStringLiteral("OK"), panelStromfS), "cmdOKpSfS");
     tools->addWidget(okExtract);
     extract->addLayout(tools);
     m_views->addWidget(panelStromfS);

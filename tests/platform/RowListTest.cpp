@@ -74,6 +74,7 @@ TEST_F(RowListTest, TabLeavesEveryListOfTheWindows)
         {"formOtherChanges", "listZobrazitfOCH",
          [](QWidget *w) { static_cast<TformOtherChanges *>(w)->cmdZobrazitfOCHClick(); }},
         {"formInfCar", "listAutafIC", {}},
+        {nullptr, "listTabulka", {}},
         {nullptr, "listPInfo", [this](QWidget *) { main->programInfo().picSumarumClick(); }},
     };
     for (const Case &c : cases) {
