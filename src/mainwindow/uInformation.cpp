@@ -64,11 +64,16 @@ TformInformation::TformInformation(ProgramState &state, QWidget *parent)
         m_checks[i] = check;
         const bool always = i == 0 || i + 1 == HelpText::SectionCount;
         check->setChecked(always);
+        // A click leaves the focus where it was; Tab still reaches every box.
+        check->setFocusPolicy(Qt::TabFocus);
         connect(check, &QCheckBox::clicked, this, [this, check, always] {
             // The introduction and the end always belong to the text.
             if (always)
                 check->setChecked(true);
-            stFocusfVKH->setFocus();
+            // A box clicked with the mouse gives the focus back to the holder; one the keyboard
+            // reached keeps it.
+            if (!check->hasFocus())
+                stFocusfVKH->setFocus();
         });
     }
     column->addWidget(boxOptionsfVKH, 1);

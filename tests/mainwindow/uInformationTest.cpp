@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ TEST(InformationWindow, TheContentsChooseTheSectionsAndTheWholeTextIgnoresThem)
         w.sectionBox(3)->click();
         EXPECT_TRUE(w.sectionBox(0)->isChecked());
         EXPECT_TRUE(w.sectionBox(14)->isChecked());
+        // No box keeps a focus frame after a click, but a box the keyboard reached keeps the
+        // focus, so that Tab goes on from there.
+        QWidget *holder = w.findChild<QWidget *>(QStringLiteral("stFocusfVKH"));
+        EXPECT_EQ(w.focusWidget(), holder);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.sectionBox(5)->setFocus();
+        QTest::keyClick(w.sectionBox(5), Qt::Key_Space);
+        EXPECT_TRUE(w.sectionBox(5)->isChecked());
+        EXPECT_EQ(w.focusWidget(), w.sectionBox(5));
+        w.sectionBox(6)->click();
+        EXPECT_EQ(w.focusWidget(), holder);
+        w.sectionBox(5)->click();
+        w.sectionBox(6)->click();
         w.cmdShowfVKHClick();
         EXPECT_TRUE(w.memo()->isVisible());
         EXPECT_EQ(shown(), QStringLiteral("\r\n") + cs[0] + cs[3] + cs[14]);
