@@ -99,9 +99,9 @@ QString nameOf(Role role)
 }
 
 // A role of the system's palette, "Button" or "Disabled Text".
-QColor systemColor(const QString &spec, const QPalette &system)
+QColor systemColor(const QString &name, const QPalette &system)
 {
-    const QStringList parts = spec.split(u' ');
+    const QStringList parts = name.split(u' ');
     const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
     const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
     bool groupOk = true;
