@@ -8,7 +8,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowStyles.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"

@@ -4,7 +4,7 @@
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FileSearch.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"

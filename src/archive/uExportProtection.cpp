@@ -4,7 +4,7 @@
 #include "dialogs/Fields.h"
 #include "dialogs/TextValidator.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 

@@ -4,7 +4,7 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/Fields.h"
 #include "dialogs/TextValidator.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 #include "platform/WavePanel.h"

@@ -5,7 +5,7 @@
 #include "dialogs/TextValidator.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FileSystem.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"

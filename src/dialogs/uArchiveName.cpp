@@ -1,7 +1,7 @@
 #include "dialogs/uArchiveName.h"
 
 #include "dialogs/Fields.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "dialogs/AmountConversionPanel.h"
 #include "dialogs/Fields.h"
 #include "dialogs/VehicleEntry.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 

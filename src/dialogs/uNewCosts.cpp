@@ -5,7 +5,7 @@
 #include "dialogs/AmountConversionPanel.h"
 #include "dialogs/CostEntry.h"
 #include "dialogs/Fields.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"

@@ -2,8 +2,8 @@
 
 #include "dialogs/ChangeLight.h"
 #include "dialogs/Fields.h"
-#include "mainwindow/MainWindowServices.h"
-#include "mainwindow/ProgramState.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 

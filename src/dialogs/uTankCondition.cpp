@@ -2,7 +2,7 @@
 
 #include "dialogs/Fields.h"
 #include "dialogs/TankBalance.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"
 

@@ -2,7 +2,7 @@
 
 #include "archive/SaveDialogGuard.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/Prompter.h"

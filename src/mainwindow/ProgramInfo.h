@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QByteArray>
 #include <QDateTime>

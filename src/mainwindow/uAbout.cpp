@@ -1,7 +1,7 @@
 #include "mainwindow/uAbout.h"
 
 #include "localisation/MessageTable.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/LinkLabel.h"

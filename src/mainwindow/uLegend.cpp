@@ -1,7 +1,7 @@
 #include "mainwindow/uLegend.h"
 
 #include "mainwindow/IndicatorBoxes.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 
 #include <QAbstractButton>

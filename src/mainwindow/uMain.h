@@ -2,8 +2,8 @@
 
 #include "localisation/StyleTables.h"
 #include "mainwindow/FuelCommands.h"
-#include "mainwindow/MainWindowServices.h"
-#include "mainwindow/ProgramState.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Chart.h"
 #include "platform/ClickableImage.h"
 #include "platform/Clock.h"

@@ -1,8 +1,8 @@
 #include "statistics/uFuelConsumption.h"
 
 #include "dialogs/Fields.h"
-#include "mainwindow/MainWindowServices.h"
-#include "mainwindow/ProgramState.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "archive/DataFormats.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/ClickableImage.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"

@@ -6,7 +6,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowStyles.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/ClickableImage.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"

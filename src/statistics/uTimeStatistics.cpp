@@ -2,7 +2,7 @@
 
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"

@@ -2,7 +2,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"

@@ -3,7 +3,7 @@
 #include "accessories/CalendarTables.h"
 #include "localisation/WindowTexts.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/Fields.h"
 #include "localisation/WindowTexts.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"

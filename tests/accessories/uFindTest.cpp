@@ -1,7 +1,7 @@
 #include "accessories/uFind.h"
 
 #include "accessories/FindFiles.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/FileSearch.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 

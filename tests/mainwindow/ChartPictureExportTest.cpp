@@ -1,6 +1,6 @@
 #include "mainwindow/ChartPictureExport.h"
 
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"

@@ -2,7 +2,7 @@
 
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 

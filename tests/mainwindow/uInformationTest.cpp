@@ -3,7 +3,7 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Chart.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"

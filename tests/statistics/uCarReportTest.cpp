@@ -4,7 +4,7 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "statistics/ReportWriters.h"
 #include "statistics/uCarComments.h"
 #include "support/FakeFileDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

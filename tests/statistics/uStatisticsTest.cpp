@@ -5,7 +5,7 @@
 #include "dialogs/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "platform/Chart.h"
 #include "platform/FlatButton.h"
 #include "statistics/AllVehiclesExtract.h"

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/UserSetup.h"
-#include "mainwindow/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/TempDir.h"
 
 bool prepareLastArchive(const TempDir &dir, ProgramState &state, ArchiveModel &archive)
