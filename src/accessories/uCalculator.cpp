@@ -1,7 +1,7 @@
 #include "accessories/uCalculator.h"
 
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"

@@ -4,7 +4,7 @@
 #include "accessories/DiaryRemarks.h"
 #include "accessories/uCalendar.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowStyles.h"
 #include "localisation/WindowTexts.h"

@@ -1,7 +1,7 @@
 #include "accessories/uFind.h"
 
 #include "accessories/FindFiles.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"

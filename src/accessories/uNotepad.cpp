@@ -1,7 +1,7 @@
 #include "accessories/uNotepad.h"
 
 #include "accessories/NotepadFile.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/MessageTable.h"
 #include "localisation/WindowTexts.h"
 #include "platform/FlatButton.h"

@@ -1,8 +1,8 @@
 #include "archive/uExportProtection.h"
 
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/Fields.h"
-#include "dialogs/TextValidator.h"
+#include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

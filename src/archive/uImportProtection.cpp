@@ -2,8 +2,8 @@
 
 #include "archive/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/Fields.h"
-#include "dialogs/TextValidator.h"
+#include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "platform/Prompter.h"

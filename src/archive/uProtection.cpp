@@ -2,7 +2,7 @@
 
 #include "archive/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/TextValidator.h"
+#include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "state/ProgramState.h"

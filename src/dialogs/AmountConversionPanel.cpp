@@ -1,7 +1,7 @@
 #include "dialogs/AmountConversionPanel.h"
 
 #include "dialogs/AmountConversion.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "platform/ClickableImage.h"
 #include "platform/FlatButton.h"
 #include "platform/Pictures.h"

@@ -4,7 +4,7 @@
 #include "dialogs/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
 #include "dialogs/ChangeRegister.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "dialogs/uArchiveName.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/CostTableModel.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uNewCosts.h"
 #include "localisation/LanguageTables.h"
 #include "state/MainWindowServices.h"

@@ -1,7 +1,7 @@
 #include "dialogs/uInfCar.h"
 
 #include "archive/ArchiveFile.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/VehicleListModel.h"
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uNewCar.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/AmountConversion.h"
 #include "dialogs/CurrencyChange.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
 #include "platform/ClickableImage.h"

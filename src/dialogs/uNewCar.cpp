@@ -2,7 +2,7 @@
 
 #include "dialogs/AmountConversion.h"
 #include "dialogs/AmountConversionPanel.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/VehicleEntry.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

@@ -4,7 +4,7 @@
 #include "dialogs/AmountConversion.h"
 #include "dialogs/AmountConversionPanel.h"
 #include "dialogs/CostEntry.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/FlatButton.h"

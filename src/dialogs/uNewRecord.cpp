@@ -2,7 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/AmountConversionPanel.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/FuellingEntry.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"

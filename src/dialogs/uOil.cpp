@@ -1,7 +1,7 @@
 #include "dialogs/uOil.h"
 
 #include "dialogs/ChangeLight.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"

@@ -3,7 +3,7 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/PartsDue.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "dialogs/uTankCondition.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/TankBalance.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

@@ -3,7 +3,7 @@
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 #include "archive/ExportFile.h"
-#include "archive/SaveDialogGuard.h"
+#include "state/widgets/SaveDialogGuard.h"
 #include "archive/VehicleImport.h"
 #include "archive/uExportProtection.h"
 #include "archive/uImportProtection.h"

@@ -3,7 +3,7 @@
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
-#include "archive/SaveDialogGuard.h"
+#include "state/widgets/SaveDialogGuard.h"
 #include "archive/uProtection.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ArchiveView.h"

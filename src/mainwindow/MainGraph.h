@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ChartPictureExport.h"
+#include "state/widgets/ChartPictureExport.h"
 #include "platform/ChartScene.h"
 
 #include <QColor>

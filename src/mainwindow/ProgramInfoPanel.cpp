@@ -2,7 +2,7 @@
 
 #include "accessories/uCalendar.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uCosts.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ClockAndTray.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/uInformation.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

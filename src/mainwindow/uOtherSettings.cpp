@@ -1,6 +1,6 @@
 #include "mainwindow/uOtherSettings.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "mainwindow/OtherSettings.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

@@ -1,6 +1,6 @@
 #include "statistics/CostGraphPanel.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "state/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "statistics/ReportSave.h"
 
-#include "archive/SaveDialogGuard.h"
+#include "state/widgets/SaveDialogGuard.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "platform/FileDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "archive/Cp1250.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"
 #include "statistics/CarComments.h"

@@ -1,6 +1,6 @@
 #include "statistics/uFuelConsumption.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
 #include "platform/FlatButton.h"

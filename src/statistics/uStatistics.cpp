@@ -2,7 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowStyles.h"
 #include "localisation/WindowTexts.h"

@@ -2,7 +2,7 @@
 
 #include "accessories/DiaryFile.h"
 #include "accessories/uCalendar.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/WindowTexts.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"

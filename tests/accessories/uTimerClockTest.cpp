@@ -1,7 +1,7 @@
 #include "accessories/uTimerClock.h"
 
 #include "accessories/TimerClock.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"
 

@@ -2,7 +2,7 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/ChangeLight.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uOil.h"
 #include "dialogs/uOtherChanges.h"
 #include "mainwindow/uMain.h"

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uNewCosts.h"
 #include "mainwindow/uMain.h"
 #include "platform/FlatButton.h"

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uNewCar.h"
 #include "mainwindow/ProgramWindows.h"

@@ -1,6 +1,6 @@
 #include "dialogs/uOtherChanges.h"
 
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

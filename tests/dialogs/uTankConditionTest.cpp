@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

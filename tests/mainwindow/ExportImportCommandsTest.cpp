@@ -6,7 +6,7 @@
 #include "archive/uExportProtection.h"
 #include "archive/uImportProtection.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uCosts.h"
 #include "dialogs/uInfCar.h"

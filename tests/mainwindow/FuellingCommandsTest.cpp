@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "dialogs/uInfCar.h"
 #include "dialogs/uNewCar.h"
 #include "dialogs/uNewRecord.h"

@@ -2,7 +2,7 @@
 
 #include "archive/Consumption.h"
 #include "archive/DataFormats.h"
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"

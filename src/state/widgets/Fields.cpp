@@ -1,7 +1,7 @@
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/TextValidator.h"
+#include "state/widgets/TextValidator.h"
 #include "platform/Prompter.h"
 
 #include <QCalendarWidget>

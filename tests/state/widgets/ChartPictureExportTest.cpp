@@ -1,4 +1,4 @@
-#include "mainwindow/ChartPictureExport.h"
+#include "state/widgets/ChartPictureExport.h"
 
 #include "state/ProgramState.h"
 #include "support/FakeFileDialogs.h"

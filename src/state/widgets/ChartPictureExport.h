@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ChartPictures.h"
+#include "platform/ChartPictures.h"
 
 #include <QSize>
 #include <QString>

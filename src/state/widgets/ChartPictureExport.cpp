@@ -1,6 +1,6 @@
-#include "mainwindow/ChartPictureExport.h"
+#include "state/widgets/ChartPictureExport.h"
 
-#include "archive/SaveDialogGuard.h"
+#include "state/widgets/SaveDialogGuard.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "platform/FileDialogs.h"

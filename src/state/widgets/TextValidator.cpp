@@ -1,4 +1,4 @@
-#include "dialogs/TextValidator.h"
+#include "state/widgets/TextValidator.h"
 
 #include "archive/LineFile.h"
 

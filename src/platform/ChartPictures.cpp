@@ -1,4 +1,4 @@
-#include "mainwindow/ChartPictures.h"
+#include "platform/ChartPictures.h"
 
 #include "platform/ChartPainter.h"
 #include "platform/FileSystem.h"

@@ -1,4 +1,4 @@
-#include "archive/SaveDialogGuard.h"
+#include "state/widgets/SaveDialogGuard.h"
 
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveModel.h"

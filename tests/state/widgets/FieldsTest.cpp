@@ -1,4 +1,4 @@
-#include "dialogs/Fields.h"
+#include "state/widgets/Fields.h"
 
 #include "dialogs/uArchiveName.h"
 #include "dialogs/uNewCar.h"
