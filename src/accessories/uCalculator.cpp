@@ -5,8 +5,8 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/FileSearch.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
 #include "platform/Volumes.h"
 

@@ -4,8 +4,8 @@
 #include "state/widgets/Fields.h"
 #include "localisation/MessageTable.h"
 #include "localisation/WindowTexts.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QFontDialog>
 #include <QHBoxLayout>

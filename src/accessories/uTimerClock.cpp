@@ -3,8 +3,8 @@
 #include "accessories/TimerClock.h"
 #include "state/widgets/Fields.h"
 #include "localisation/WindowTexts.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "mainwindow/uIntro.h"
 #include "mainwindow/uMain.h"
 #include "platform/Clock.h"
-#include "platform/FileDialogs.h"
-#include "platform/ProgramStyle.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/ProgramStyle.h"
+#include "platform/widgets/Prompter.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "archive/PasswordCheck.h"
 
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 #include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

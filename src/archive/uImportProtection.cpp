@@ -5,9 +5,9 @@
 #include "state/widgets/Fields.h"
 #include "state/widgets/TextValidator.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
-#include "platform/WavePanel.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
+#include "platform/widgets/WavePanel.h"
 
 #include <QKeyEvent>
 #include <QLabel>

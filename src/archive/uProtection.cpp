@@ -7,9 +7,9 @@
 #include "localisation/StyleTables.h"
 #include "state/ProgramState.h"
 #include "platform/FileSystem.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
-#include "platform/WavePanel.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
+#include "platform/widgets/WavePanel.h"
 
 #include <QKeyEvent>
 #include <QLabel>

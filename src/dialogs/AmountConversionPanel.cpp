@@ -2,8 +2,8 @@
 
 #include "dialogs/AmountConversion.h"
 #include "state/widgets/Fields.h"
-#include "platform/ClickableImage.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/ClickableImage.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include <QComboBox>
 #include <QLabel>

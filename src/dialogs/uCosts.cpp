@@ -8,9 +8,9 @@
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
-#include "platform/RowList.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
+#include "platform/widgets/RowList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
-#include "platform/ClickableImage.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/ClickableImage.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>

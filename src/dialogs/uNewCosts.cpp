@@ -7,8 +7,8 @@
 #include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "state/widgets/Fields.h"
 #include "dialogs/TankBalance.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>

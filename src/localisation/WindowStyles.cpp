@@ -1,9 +1,9 @@
 #include "localisation/WindowStyles.h"
 
-#include "platform/Chart.h"
+#include "platform/widgets/Chart.h"
 #include "platform/ColorContrast.h"
-#include "platform/FlatButton.h"
-#include "platform/WavePanel.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/WavePanel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -7,8 +7,8 @@
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
 #include "platform/Pictures.h"
-#include "platform/Prompter.h"
-#include "platform/TrayIcon.h"
+#include "platform/widgets/Prompter.h"
+#include "platform/widgets/TrayIcon.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -16,10 +16,10 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
-#include "platform/FileDialogs.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "mainwindow/MainView.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "dialogs/ChangeLight.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/uMain.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QAction>
 #include <QGroupBox>

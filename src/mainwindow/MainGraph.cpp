@@ -7,10 +7,10 @@
 #include "mainwindow/GraphPoints.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/uMain.h"
-#include "platform/Chart.h"
-#include "platform/ClickableImage.h"
+#include "platform/widgets/Chart.h"
+#include "platform/widgets/ClickableImage.h"
 #include "platform/Pictures.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 #include "statistics/ReportWriters.h"
 
 #include <QActionGroup>

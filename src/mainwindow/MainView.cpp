@@ -3,9 +3,9 @@
 #include "localisation/LanguageSwitch.h"
 #include "localisation/MessageTable.h"
 #include "mainwindow/FuelTableModel.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
-#include "platform/RowList.h"
+#include "platform/widgets/RowList.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/QtTranslations.h"
 #include "platform/Clock.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QStringList>
 

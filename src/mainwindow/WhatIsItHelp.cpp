@@ -4,7 +4,7 @@
 #include "mainwindow/WhatIsItTable.h"
 #include "mainwindow/uMain.h"
 #include "platform/Pictures.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

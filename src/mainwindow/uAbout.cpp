@@ -3,11 +3,11 @@
 #include "localisation/MessageTable.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
-#include "platform/LinkLabel.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/LinkLabel.h"
 #include "platform/LockLights.h"
 #include "platform/Pictures.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 #include "statistics/ReportWriters.h"
 
 #include <QEvent>

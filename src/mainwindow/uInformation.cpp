@@ -3,7 +3,7 @@
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

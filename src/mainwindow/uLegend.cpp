@@ -2,7 +2,7 @@
 
 #include "mainwindow/IndicatorBoxes.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

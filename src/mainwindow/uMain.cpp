@@ -21,8 +21,8 @@
 #include "mainwindow/ProgramInfoPanel.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/WhatIsItHelp.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

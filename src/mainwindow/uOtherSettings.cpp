@@ -3,7 +3,7 @@
 #include "state/widgets/Fields.h"
 #include "mainwindow/OtherSettings.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
 #include "state/ProgramState.h"
-#include "platform/Chart.h"
-#include "platform/ClickableImage.h"
+#include "platform/widgets/Chart.h"
+#include "platform/widgets/ClickableImage.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
 #include "statistics/ReportWriters.h"
 

@@ -3,9 +3,9 @@
 #include "state/widgets/SaveDialogGuard.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
-#include "platform/FileDialogs.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/Paths.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 #include "statistics/ReportWriters.h"
 
 namespace ReportSave {

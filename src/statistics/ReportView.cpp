@@ -1,6 +1,6 @@
 #include "statistics/ReportView.h"
 
-#include "platform/RowList.h"
+#include "platform/widgets/RowList.h"
 #include "statistics/ReportTableModel.h"
 
 #include <QHeaderView>

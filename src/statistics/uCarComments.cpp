@@ -4,7 +4,7 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/Fields.h"
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "statistics/CarComments.h"
 
 #include <QHBoxLayout>

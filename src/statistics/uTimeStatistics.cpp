@@ -4,8 +4,8 @@
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/FlatButton.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/Prompter.h"
 #include "statistics/ExtractInterval.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "localisation/WindowTexts.h"
 
 #include "state/ProgramState.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "support/FakePrompter.h"
 #include "support/Messages.h"
 

@@ -5,7 +5,7 @@
 #include "state/widgets/Fields.h"
 #include "dialogs/uNewCosts.h"
 #include "mainwindow/uMain.h"
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/LastArchive.h"

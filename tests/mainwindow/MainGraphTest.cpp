@@ -3,7 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "mainwindow/uMain.h"
-#include "platform/Chart.h"
+#include "platform/widgets/Chart.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"

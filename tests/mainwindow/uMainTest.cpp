@@ -4,7 +4,7 @@
 #include "archive/DataFormats.h"
 #include "archive/uProtection.h"
 #include "mainwindow/ProgramWindows.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

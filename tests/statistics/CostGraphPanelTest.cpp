@@ -3,7 +3,7 @@
 #include "archive/DataFormats.h"
 #include "localisation/WindowTexts.h"
 #include "state/ProgramState.h"
-#include "platform/Chart.h"
+#include "platform/widgets/Chart.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/TextValidator.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QCalendarWidget>
 #include <QDialog>

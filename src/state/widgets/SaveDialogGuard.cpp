@@ -3,7 +3,7 @@
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveModel.h"
 #include "localisation/MessageTable.h"
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 bool runSaveDialogGuard(QWidget *parent, Prompter &prompter, const MessageTable &messages,
                         const QString &chosenPath, const QString &extension,

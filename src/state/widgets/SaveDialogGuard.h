@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileDialogs.h"
+#include "platform/widgets/FileDialogs.h"
 
 #include <QString>
 

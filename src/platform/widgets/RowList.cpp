@@ -1,4 +1,4 @@
-#include "platform/RowList.h"
+#include "platform/widgets/RowList.h"
 
 #include <QHeaderView>
 #include <QTableView>

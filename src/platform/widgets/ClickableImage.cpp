@@ -1,4 +1,4 @@
-#include "platform/ClickableImage.h"
+#include "platform/widgets/ClickableImage.h"
 
 QToolButton *clickableImage(const char *name, const QIcon &picture, QWidget *parent)
 {

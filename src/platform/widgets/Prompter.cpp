@@ -1,4 +1,4 @@
-#include "platform/Prompter.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "platform/ProgramStyle.h"
+#include "platform/widgets/ProgramStyle.h"
 
 #include <QApplication>
 #include <QFontMetrics>

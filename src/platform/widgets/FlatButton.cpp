@@ -1,4 +1,4 @@
-#include "platform/FlatButton.h"
+#include "platform/widgets/FlatButton.h"
 
 #include "platform/ColorContrast.h"
 

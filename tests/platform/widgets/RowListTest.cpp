@@ -1,4 +1,4 @@
-#include "platform/RowList.h"
+#include "platform/widgets/RowList.h"
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"

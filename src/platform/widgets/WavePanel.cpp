@@ -1,4 +1,4 @@
-#include "platform/WavePanel.h"
+#include "platform/widgets/WavePanel.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/LinkLabel.h"
+#include "platform/widgets/LinkLabel.h"
 
 #include <QDesktopServices>
 #include <QEvent>

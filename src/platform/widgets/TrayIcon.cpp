@@ -1,4 +1,4 @@
-#include "platform/TrayIcon.h"
+#include "platform/widgets/TrayIcon.h"
 
 #include <QEvent>
 #include <QMenu>
