@@ -4,7 +4,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "state/widgets/SaveDialogGuard.h"
-#include "archive/uProtection.h"
+#include "archive/windows/uProtection.h"
 #include "dialogs/uInfCar.h"
 #include "mainwindow/ArchiveView.h"
 #include "mainwindow/Commands.h"

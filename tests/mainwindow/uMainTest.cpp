@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
-#include "archive/uProtection.h"
+#include "archive/windows/uProtection.h"
 #include "mainwindow/ProgramWindows.h"
 #include "platform/widgets/Prompter.h"
 #include "support/FakeClock.h"

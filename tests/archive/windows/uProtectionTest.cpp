@@ -1,4 +1,4 @@
-#include "archive/uProtection.h"
+#include "archive/windows/uProtection.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/uZu_Universal_Unit.h"

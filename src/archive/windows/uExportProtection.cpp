@@ -1,4 +1,4 @@
-#include "archive/uExportProtection.h"
+#include "archive/windows/uExportProtection.h"
 
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/Fields.h"

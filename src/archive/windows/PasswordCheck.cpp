@@ -1,4 +1,4 @@
-#include "archive/PasswordCheck.h"
+#include "archive/windows/PasswordCheck.h"
 
 #include "platform/widgets/Prompter.h"
 

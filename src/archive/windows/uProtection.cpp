@@ -1,6 +1,6 @@
-#include "archive/uProtection.h"
+#include "archive/windows/uProtection.h"
 
-#include "archive/PasswordCheck.h"
+#include "archive/windows/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"

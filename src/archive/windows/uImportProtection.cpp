@@ -1,6 +1,6 @@
-#include "archive/uImportProtection.h"
+#include "archive/windows/uImportProtection.h"
 
-#include "archive/PasswordCheck.h"
+#include "archive/windows/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/Fields.h"
 #include "state/widgets/TextValidator.h"
