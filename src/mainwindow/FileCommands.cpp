@@ -5,7 +5,7 @@
 #include "archive/DataFormats.h"
 #include "state/widgets/SaveDialogGuard.h"
 #include "archive/windows/uProtection.h"
-#include "dialogs/uInfCar.h"
+#include "dialogs/windows/uInfCar.h"
 #include "mainwindow/ArchiveView.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/ExportImportCommands.h"

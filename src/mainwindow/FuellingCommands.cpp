@@ -2,8 +2,8 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/FieldChecks.h"
-#include "dialogs/uInfCar.h"
-#include "dialogs/uNewRecord.h"
+#include "dialogs/windows/uInfCar.h"
+#include "dialogs/windows/uNewRecord.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/FuelTableModel.h"
 #include "mainwindow/MainView.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/IndicatorBoxes.h"
 
-#include "dialogs/ChangeLight.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "mainwindow/MainView.h"
 #include "mainwindow/uMain.h"
 #include "platform/widgets/Prompter.h"

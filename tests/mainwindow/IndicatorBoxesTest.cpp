@@ -1,8 +1,8 @@
 #include "mainwindow/IndicatorBoxes.h"
 
-#include "dialogs/ChangeLight.h"
-#include "dialogs/uOil.h"
-#include "dialogs/uOtherChanges.h"
+#include "dialogs/windows/ChangeLight.h"
+#include "dialogs/windows/uOil.h"
+#include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/uMain.h"
 #include "platform/Pictures.h"
 #include "support/FakeClock.h"

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/UserSetup.h"
-#include "dialogs/uCosts.h"
+#include "dialogs/windows/uCosts.h"
 #include "mainwindow/MainGraph.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uAbout.h"

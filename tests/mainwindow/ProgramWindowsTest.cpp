@@ -1,7 +1,7 @@
 #include "mainwindow/ProgramWindows.h"
 
 #include "archive/UserSetup.h"
-#include "dialogs/uInfCar.h"
+#include "dialogs/windows/uInfCar.h"
 #include "localisation/LanguageTables.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"

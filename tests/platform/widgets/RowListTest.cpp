@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "dialogs/uOtherChanges.h"
+#include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/ProgramInfoPanel.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"

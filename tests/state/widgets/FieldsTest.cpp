@@ -1,8 +1,8 @@
 #include "state/widgets/Fields.h"
 
-#include "dialogs/uArchiveName.h"
-#include "dialogs/uNewCar.h"
-#include "dialogs/uNewRecord.h"
+#include "dialogs/windows/uArchiveName.h"
+#include "dialogs/windows/uNewCar.h"
+#include "dialogs/windows/uNewRecord.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"

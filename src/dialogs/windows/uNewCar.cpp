@@ -1,7 +1,7 @@
-#include "dialogs/uNewCar.h"
+#include "dialogs/windows/uNewCar.h"
 
 #include "dialogs/AmountConversion.h"
-#include "dialogs/AmountConversionPanel.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/VehicleEntry.h"
 #include "state/ProgramState.h"

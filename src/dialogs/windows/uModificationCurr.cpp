@@ -1,4 +1,4 @@
-#include "dialogs/uModificationCurr.h"
+#include "dialogs/windows/uModificationCurr.h"
 
 #include "dialogs/AmountConversion.h"
 #include "dialogs/CurrencyChange.h"

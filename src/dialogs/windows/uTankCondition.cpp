@@ -1,4 +1,4 @@
-#include "dialogs/uTankCondition.h"
+#include "dialogs/windows/uTankCondition.h"
 
 #include "state/widgets/Fields.h"
 #include "dialogs/TankBalance.h"

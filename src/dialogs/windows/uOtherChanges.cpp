@@ -1,7 +1,7 @@
-#include "dialogs/uOtherChanges.h"
+#include "dialogs/windows/uOtherChanges.h"
 
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/ChangeLight.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/PartsDue.h"

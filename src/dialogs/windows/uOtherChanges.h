@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/ChangeRegister.h"
-#include "dialogs/ChangeWindow.h"
+#include "dialogs/windows/ChangeWindow.h"
 #include "dialogs/PartsDue.h"
 
 class ChangeListModel;

@@ -1,4 +1,4 @@
-#include "dialogs/uOtherChanges.h"
+#include "dialogs/windows/uOtherChanges.h"
 
 #include "state/widgets/Fields.h"
 #include "mainwindow/uMain.h"

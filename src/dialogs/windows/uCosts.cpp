@@ -1,9 +1,9 @@
-#include "dialogs/uCosts.h"
+#include "dialogs/windows/uCosts.h"
 
 #include "archive/DataFormats.h"
 #include "dialogs/CostTableModel.h"
 #include "state/widgets/Fields.h"
-#include "dialogs/uNewCosts.h"
+#include "dialogs/windows/uNewCosts.h"
 #include "localisation/LanguageTables.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"

@@ -1,10 +1,10 @@
-#include "dialogs/uInfCar.h"
+#include "dialogs/windows/uInfCar.h"
 
 #include "archive/ArchiveFile.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/VehicleListModel.h"
-#include "dialogs/uArchiveName.h"
-#include "dialogs/uNewCar.h"
+#include "dialogs/windows/uArchiveName.h"
+#include "dialogs/windows/uNewCar.h"
 #include "localisation/LanguageTables.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"

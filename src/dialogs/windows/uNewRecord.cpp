@@ -1,7 +1,7 @@
-#include "dialogs/uNewRecord.h"
+#include "dialogs/windows/uNewRecord.h"
 
 #include "archive/DataFormats.h"
-#include "dialogs/AmountConversionPanel.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/FuellingEntry.h"
 #include "state/ProgramState.h"

@@ -1,4 +1,4 @@
-#include "dialogs/uArchiveName.h"
+#include "dialogs/windows/uArchiveName.h"
 
 #include "state/widgets/Fields.h"
 #include "state/ProgramState.h"

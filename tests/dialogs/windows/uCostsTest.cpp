@@ -1,9 +1,9 @@
-#include "dialogs/uCosts.h"
+#include "dialogs/windows/uCosts.h"
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
-#include "dialogs/uNewCosts.h"
+#include "dialogs/windows/uNewCosts.h"
 #include "mainwindow/uMain.h"
 #include "platform/widgets/FlatButton.h"
 #include "support/FakeFileDialogs.h"

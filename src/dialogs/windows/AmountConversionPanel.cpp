@@ -1,4 +1,4 @@
-#include "dialogs/AmountConversionPanel.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 
 #include "dialogs/AmountConversion.h"
 #include "state/widgets/Fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/ChangeRegister.h"
-#include "dialogs/ChangeWindow.h"
+#include "dialogs/windows/ChangeWindow.h"
 
 // The oil changes of the current vehicle: insert, edit, delete.
 class TformOil : public ChangeWindow {

@@ -1,4 +1,4 @@
-#include "dialogs/ChangeLight.h"
+#include "dialogs/windows/ChangeLight.h"
 
 #include "platform/Pictures.h"
 

@@ -1,8 +1,8 @@
-#include "dialogs/uNewCosts.h"
+#include "dialogs/windows/uNewCosts.h"
 
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/AmountConversion.h"
-#include "dialogs/AmountConversionPanel.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 #include "dialogs/CostEntry.h"
 #include "state/widgets/Fields.h"
 #include "state/ProgramState.h"

@@ -1,4 +1,4 @@
-#include "dialogs/uTankCondition.h"
+#include "dialogs/windows/uTankCondition.h"
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"

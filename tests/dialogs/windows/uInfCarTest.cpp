@@ -1,10 +1,10 @@
-#include "dialogs/uInfCar.h"
+#include "dialogs/windows/uInfCar.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
-#include "dialogs/uArchiveName.h"
-#include "dialogs/uNewCar.h"
+#include "dialogs/windows/uArchiveName.h"
+#include "dialogs/windows/uNewCar.h"
 #include "mainwindow/ProgramWindows.h"
 #include "mainwindow/uMain.h"
 #include "support/FakeFileDialogs.h"

@@ -1,6 +1,6 @@
-#include "dialogs/uOil.h"
+#include "dialogs/windows/uOil.h"
 
-#include "dialogs/ChangeLight.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"

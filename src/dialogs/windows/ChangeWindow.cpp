@@ -1,7 +1,7 @@
-#include "dialogs/ChangeWindow.h"
+#include "dialogs/windows/ChangeWindow.h"
 
 #include "archive/DataFormats.h"
-#include "dialogs/ChangeLight.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
 #include "dialogs/ChangeRegister.h"
 #include "state/widgets/Fields.h"
