@@ -3,7 +3,7 @@
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"

@@ -3,7 +3,7 @@
 #include "accessories/FindFiles.h"
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/FileSearch.h"
 #include "platform/widgets/FlatButton.h"

@@ -3,7 +3,7 @@
 #include "accessories/NotepadFile.h"
 #include "state/widgets/Fields.h"
 #include "localisation/MessageTable.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 

@@ -2,7 +2,7 @@
 
 #include "accessories/TimerClock.h"
 #include "state/widgets/Fields.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 

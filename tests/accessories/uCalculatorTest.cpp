@@ -1,6 +1,6 @@
 #include "accessories/uCalculator.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 
 #include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"

@@ -1,7 +1,7 @@
 #include "accessories/uCalendar.h"
 
 #include "accessories/CalendarTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"

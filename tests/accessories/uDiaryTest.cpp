@@ -3,7 +3,7 @@
 #include "accessories/DiaryFile.h"
 #include "accessories/uCalendar.h"
 #include "state/widgets/Fields.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "localisation/LanguageTables.h"
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"

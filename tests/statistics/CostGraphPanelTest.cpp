@@ -1,7 +1,7 @@
 #include "statistics/CostGraphPanel.h"
 
 #include "archive/DataFormats.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/widgets/Chart.h"
 #include "support/FakeClock.h"

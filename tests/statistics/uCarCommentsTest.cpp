@@ -2,7 +2,7 @@
 
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "statistics/ReportWriters.h"
 #include "statistics/uCarComments.h"

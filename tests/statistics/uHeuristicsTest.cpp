@@ -1,7 +1,7 @@
 #include "statistics/uHeuristics.h"
 
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"

@@ -3,7 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"

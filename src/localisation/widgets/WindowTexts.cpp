@@ -1,4 +1,4 @@
-#include "localisation/WindowTexts.h"
+#include "localisation/widgets/WindowTexts.h"
 
 #include "localisation/LanguageTables.h"
 

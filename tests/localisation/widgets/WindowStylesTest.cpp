@@ -1,4 +1,4 @@
-#include "localisation/WindowStyles.h"
+#include "localisation/widgets/WindowStyles.h"
 
 #include "localisation/StyleTables.h"
 

@@ -1,4 +1,4 @@
-#include "localisation/WindowStyles.h"
+#include "localisation/widgets/WindowStyles.h"
 
 #include "platform/widgets/Chart.h"
 #include "platform/ColorContrast.h"
