@@ -19,13 +19,13 @@
 #include "platform/Pictures.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
-#include "statistics/ReportSave.h"
+#include "statistics/windows/ReportSave.h"
 #include "statistics/ReportTableModel.h"
-#include "statistics/ReportView.h"
+#include "statistics/windows/ReportView.h"
 #include "statistics/ReportWriters.h"
-#include "statistics/uCarComments.h"
-#include "statistics/uCarReport.h"
-#include "statistics/uStatistics.h"
+#include "statistics/windows/uCarComments.h"
+#include "statistics/windows/uCarReport.h"
+#include "statistics/windows/uStatistics.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -30,12 +30,12 @@
 #include "mainwindow/uMain.h"
 #include "mainwindow/uOtherSettings.h"
 #include "platform/SystemLockLights.h"
-#include "statistics/uCarComments.h"
-#include "statistics/uCarReport.h"
-#include "statistics/uFuelConsumption.h"
-#include "statistics/uHeuristics.h"
-#include "statistics/uStatistics.h"
-#include "statistics/uTimeStatistics.h"
+#include "statistics/windows/uCarComments.h"
+#include "statistics/windows/uCarReport.h"
+#include "statistics/windows/uFuelConsumption.h"
+#include "statistics/windows/uHeuristics.h"
+#include "statistics/windows/uStatistics.h"
+#include "statistics/windows/uTimeStatistics.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "statistics/CostGraphPanel.h"
+#include "statistics/windows/CostGraphPanel.h"
 
 #include "archive/DataFormats.h"
 #include "localisation/widgets/WindowTexts.h"

@@ -1,4 +1,4 @@
-#include "statistics/uFuelConsumption.h"
+#include "statistics/windows/uFuelConsumption.h"
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"

@@ -1,4 +1,4 @@
-#include "statistics/uCarReport.h"
+#include "statistics/windows/uCarReport.h"
 
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
@@ -6,7 +6,7 @@
 #include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "statistics/ReportWriters.h"
-#include "statistics/uCarComments.h"
+#include "statistics/windows/uCarComments.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"

@@ -1,4 +1,4 @@
-#include "statistics/uFuelConsumption.h"
+#include "statistics/windows/uFuelConsumption.h"
 
 #include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"

@@ -1,4 +1,4 @@
-#include "statistics/uHeuristics.h"
+#include "statistics/windows/uHeuristics.h"
 
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"

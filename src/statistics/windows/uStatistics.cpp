@@ -1,4 +1,4 @@
-#include "statistics/uStatistics.h"
+#include "statistics/windows/uStatistics.h"
 
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
@@ -13,15 +13,15 @@
 #include "platform/Pictures.h"
 #include "platform/widgets/Prompter.h"
 #include "statistics/AllVehiclesExtract.h"
-#include "statistics/CostGraphPanel.h"
+#include "statistics/windows/CostGraphPanel.h"
 #include "statistics/DetailedExtract.h"
-#include "statistics/ReportSave.h"
+#include "statistics/windows/ReportSave.h"
 #include "statistics/ReportTableModel.h"
-#include "statistics/ReportView.h"
+#include "statistics/windows/ReportView.h"
 #include "statistics/ReportWriters.h"
 #include "statistics/StatisticsList.h"
-#include "statistics/uCarReport.h"
-#include "statistics/uTimeStatistics.h"
+#include "statistics/windows/uCarReport.h"
+#include "statistics/windows/uTimeStatistics.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "statistics/ReportView.h"
+#include "statistics/windows/ReportView.h"
 
 #include "platform/widgets/RowList.h"
 #include "statistics/ReportTableModel.h"

@@ -1,4 +1,4 @@
-#include "statistics/uTimeStatistics.h"
+#include "statistics/windows/uTimeStatistics.h"
 
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"

@@ -1,4 +1,4 @@
-#include "statistics/CostGraphPanel.h"
+#include "statistics/windows/CostGraphPanel.h"
 
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"

@@ -1,4 +1,4 @@
-#include "statistics/uCarComments.h"
+#include "statistics/windows/uCarComments.h"
 
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"

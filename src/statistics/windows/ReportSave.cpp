@@ -1,4 +1,4 @@
-#include "statistics/ReportSave.h"
+#include "statistics/windows/ReportSave.h"
 
 #include "state/widgets/SaveDialogGuard.h"
 #include "localisation/LanguageTables.h"

@@ -1,4 +1,4 @@
-#include "statistics/uCarReport.h"
+#include "statistics/windows/uCarReport.h"
 
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
@@ -7,9 +7,9 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
 #include "statistics/CarReport.h"
-#include "statistics/ReportSave.h"
+#include "statistics/windows/ReportSave.h"
 #include "statistics/ReportWriters.h"
-#include "statistics/uCarComments.h"
+#include "statistics/windows/uCarComments.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "statistics/uHeuristics.h"
+#include "statistics/windows/uHeuristics.h"
 
 #include "archive/DataFormats.h"
 #include "localisation/LanguageTables.h"
@@ -9,9 +9,9 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
 #include "platform/widgets/Prompter.h"
-#include "statistics/ReportSave.h"
+#include "statistics/windows/ReportSave.h"
 #include "statistics/ReportTableModel.h"
-#include "statistics/ReportView.h"
+#include "statistics/windows/ReportView.h"
 #include "statistics/ReportWriters.h"
 
 #include <QGroupBox>

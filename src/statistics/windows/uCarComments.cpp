@@ -1,4 +1,4 @@
-#include "statistics/uCarComments.h"
+#include "statistics/windows/uCarComments.h"
 
 #include "archive/Cp1250.h"
 #include "archive/uZu_Universal_Unit.h"
