@@ -1,6 +1,6 @@
 #include "mainwindow/ClockAndTray.h"
 
-#include "accessories/uTimerClock.h"
+#include "accessories/windows/uTimerClock.h"
 #include "mainwindow/ClockTick.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/MainView.h"

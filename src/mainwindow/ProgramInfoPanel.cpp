@@ -1,6 +1,6 @@
 #include "mainwindow/ProgramInfoPanel.h"
 
-#include "accessories/uCalendar.h"
+#include "accessories/windows/uCalendar.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/windows/uCosts.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/uMain.h"
 
 #include "accessories/DiaryFile.h"
-#include "accessories/uDiary.h"
+#include "accessories/windows/uDiary.h"
 #include "archive/Consumption.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/QtTranslations.h"

@@ -1,8 +1,8 @@
-#include "accessories/uDiary.h"
+#include "accessories/windows/uDiary.h"
 
 #include "accessories/DiaryFile.h"
 #include "accessories/DiaryRemarks.h"
-#include "accessories/uCalendar.h"
+#include "accessories/windows/uCalendar.h"
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"

@@ -1,4 +1,4 @@
-#include "accessories/uNotepad.h"
+#include "accessories/windows/uNotepad.h"
 
 #include "accessories/NotepadFile.h"
 #include "state/widgets/Fields.h"

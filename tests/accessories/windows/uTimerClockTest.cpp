@@ -1,4 +1,4 @@
-#include "accessories/uTimerClock.h"
+#include "accessories/windows/uTimerClock.h"
 
 #include "accessories/TimerClock.h"
 #include "state/widgets/Fields.h"

@@ -1,4 +1,4 @@
-#include "accessories/uCalendar.h"
+#include "accessories/windows/uCalendar.h"
 
 #include "accessories/CalendarTables.h"
 #include "localisation/widgets/WindowTexts.h"

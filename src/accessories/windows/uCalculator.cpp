@@ -1,4 +1,4 @@
-#include "accessories/uCalculator.h"
+#include "accessories/windows/uCalculator.h"
 
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"

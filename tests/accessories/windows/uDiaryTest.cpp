@@ -1,7 +1,7 @@
-#include "accessories/uDiary.h"
+#include "accessories/windows/uDiary.h"
 
 #include "accessories/DiaryFile.h"
-#include "accessories/uCalendar.h"
+#include "accessories/windows/uCalendar.h"
 #include "state/widgets/Fields.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "localisation/LanguageTables.h"

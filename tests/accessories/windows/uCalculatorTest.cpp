@@ -1,4 +1,4 @@
-#include "accessories/uCalculator.h"
+#include "accessories/windows/uCalculator.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
 

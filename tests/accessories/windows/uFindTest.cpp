@@ -1,4 +1,4 @@
-#include "accessories/uFind.h"
+#include "accessories/windows/uFind.h"
 
 #include "accessories/FindFiles.h"
 #include "state/ProgramState.h"
