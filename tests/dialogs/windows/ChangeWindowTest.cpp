@@ -5,7 +5,7 @@
 #include "state/widgets/Fields.h"
 #include "dialogs/windows/uOil.h"
 #include "dialogs/windows/uOtherChanges.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/uMain.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

@@ -4,7 +4,7 @@
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
 #include "dialogs/windows/uNewCosts.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/uMain.h"
 #include "platform/widgets/FlatButton.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"

@@ -1,7 +1,7 @@
 #include "dialogs/windows/uOtherChanges.h"
 
 #include "state/widgets/Fields.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/LastArchive.h"

@@ -3,9 +3,9 @@
 #include "localisation/StyleTables.h"
 
 #include "archive/ChangeIndicators.h"
-#include "mainwindow/IndicatorBoxes.h"
-#include "mainwindow/ProgramWindows.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/IndicatorBoxes.h"
+#include "mainwindow/windows/ProgramWindows.h"
+#include "mainwindow/windows/uMain.h"
 #include "platform/widgets/Chart.h"
 #include "platform/widgets/FlatButton.h"
 #include "statistics/windows/CostGraphPanel.h"

@@ -2,7 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "mainwindow/uMain.h"
+#include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/LastArchive.h"

@@ -1,0 +1,218 @@
+#include "mainwindow/windows/ProgramInfoPanel.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/UserSetup.h"
+#include "dialogs/windows/uCosts.h"
+#include "mainwindow/windows/MainGraph.h"
+#include "mainwindow/windows/ProgramWindows.h"
+#include "mainwindow/windows/uAbout.h"
+#include "mainwindow/windows/uMain.h"
+#include "statistics/windows/uCarComments.h"
+#include "statistics/windows/uCarReport.h"
+#include "support/FakeClock.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/ModalScript.h"
+#include "support/TempDir.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramInfoPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        main->FormShow();
+        emit main->windows().about->zuMasterChanged(true);
+    }
+
+    ProgramInfoPanel &panel() const { return main->programInfo(); }
+    QAbstractItemModel *list() const { return panel().table()->model(); }
+    QAbstractItemModel *fileLines() const { return panel().fileView()->model(); }
+    QString cell(int row, int column) const { return list()->index(row, column).data().toString(); }
+    int blankRows() const
+    {
+        int n = 0;
+        for (int r = 0; r < list()->rowCount(); ++r)
+            n += cell(r, 0).isEmpty() ? 1 : 0;
+        return n;
+    }
+    QString valueOf(const char *name) const
+    {
+        for (int r = 0; r < list()->rowCount(); ++r)
+            if (cell(r, 0) == QLatin1String(name))
+                return cell(r, 1);
+        return QStringLiteral("(missing)");
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    FakeClock clock{QDate(2026, 12, 14)};
+    std::unique_ptr<TformMain> main;
+};
+
+} // namespace
+
+TEST_F(ProgramInfoPanelTest, AlignAndReCountSwitchBetweenProgramAndNameOrder)
+{
+    QToolButton *picSumarum = main->findChild<QToolButton *>(QStringLiteral("picSumarum"));
+    ASSERT_TRUE(picSumarum->isVisibleTo(main.get()));
+    picSumarum->click();
+    ASSERT_TRUE(panel().panel()->isVisibleTo(main.get()));
+    EXPECT_EQ(blankRows(), 23);
+    EXPECT_EQ(valueOf("Zotriedenie_Active"), QStringLiteral("True"));
+
+    panel().cmdPInfoClick();
+    EXPECT_EQ(blankRows(), 1);
+    EXPECT_TRUE(cell(list()->rowCount() - 1, 0).isEmpty());
+    panel().cmdPrepocitatpInfoClick();
+    EXPECT_EQ(blankRows(), 0);
+    EXPECT_EQ(valueOf("Zotriedenie_Active"), QStringLiteral("False"));
+    panel().cmdPInfoClick();
+    EXPECT_EQ(blankRows(), 23);
+
+    // The text report of the name order: one blank line, just before the banner.
+    panel().cmdPInfoClick();
+    dialogs.paths = {dir.path(QStringLiteral("info"))};
+    panel().imTextSavepInfoClick();
+    EXPECT_EQ(dialogs.setups.last().fileName, QStringLiteral("I Archive (26-12-14)"));
+    EXPECT_EQ(dialogs.setups.last().title, QStringLiteral("Vendrako - Save Info table as text"));
+    const QList<QByteArray> lines = dir.read(QStringLiteral("info.txt")).split('\n');
+    EXPECT_TRUE(lines.first().startsWith("Variables "));
+    EXPECT_TRUE(lines[lines.size() - 3].trimmed().isEmpty());
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("[Zu_Vendrako...   www.vendrako.sk]"));
+
+    // The mode switched off hides the panel and both pictures.
+    emit main->windows().about->zuMasterChanged(false);
+    EXPECT_FALSE(panel().panel()->isVisibleTo(main.get()));
+    EXPECT_FALSE(picSumarum->isVisibleTo(main.get()));
+}
+
+TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)
+{
+    for (const char *name : {"Fabia", "Mini"}) {
+        hlavne_udaje h;
+        h.Name = QString::fromLatin1(name);
+        state.model.addVehicle(h);
+    }
+    state.model.Naklady[1] = {{QStringLiteral("Wash"), QDate(2024, 2, 10), 8},
+                              {QStringLiteral("Tyres"), QDate(2024, 2, 1), 120}};
+    state.model.Vozidlo = 1;
+    state.model.Mame_auticko = true;
+    main->zobrazenie_archivu();
+    main->windows().costs->listCostsColumnClick(2);
+    main->graph().mFuellingGClick();
+    ModalScript script;
+    for (const char *window : {"formCarReport", "formCarComments"})
+        script.then(window, [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    main->windows().carReport->showReport(1);
+    main->windows().carComments->showNotes(1);
+    ASSERT_TRUE(script.pending().isEmpty());
+
+    panel().picSumarumClick();
+    const std::pair<const char *, const char *> expected[] = {
+        {"Tmp_N_Popis", "False"}, {"Tmp_N_Datum", "False"},
+        {"Tmp_N_Cena", "True"},   {"Length(Zoradovacie_Pole_N)", "2"},
+        {"GrafShowIndex", "0"},   {"CarCommentsIndex", "1"},
+        {"CarReportIndex", "1"},  {"Vozidlo", "1"}};
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(valueOf(name), QLatin1String(value)) << name;
+}
+
+TEST_F(ProgramInfoPanelTest, TheViewerShowsAProtectedFileUnderItsPasswordAndWritesNothing)
+{
+    ArchiveModel m;
+    m.Mena = Curr_EUR_EU;
+    m.ArchiveName = QStringLiteral("Rodina");
+    m.ArchivePassword = QStringLiteral("heslo");
+    m.Zasifrovane = true;
+    ASSERT_EQ(ArchiveFile::save(m, dir.path(QStringLiteral("tajny.vks"))),
+              ArchiveFile::SaveResult::Saved);
+    const QStringList before = QDir(dir.path(QString())).entryList(QDir::Files);
+    panel().picSumarumClick();
+    panel().cmdShowFpInfoClick();
+    EXPECT_FALSE(panel().passwordEdit()->isEnabled());
+
+    // Too short a password opens no dialog; spaces never reach it.
+    panel().passwordBox()->click();
+    EXPECT_TRUE(panel().passwordEdit()->isEnabled());
+    panel().passwordEdit()->setText(QStringLiteral(" he "));
+    panel().cmdOKpInfoClick();
+    EXPECT_TRUE(dialogs.setups.isEmpty());
+
+    panel().passwordEdit()->setText(QStringLiteral("heslo"));
+    dialogs.paths = {dir.path(QStringLiteral("none.vks")), dir.path(QStringLiteral("tajny.vks"))};
+    panel().cmdOKpInfoClick();
+    ASSERT_EQ(dialogs.setups.size(), 1);
+    EXPECT_EQ(dialogs.setups.first().filter.count(u'|'), 5);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("File \"") + dir.path(QStringLiteral("none.vks")) +
+                          QStringLiteral("\" does not exist.")});
+    ASSERT_EQ(fileLines()->rowCount(), 5);
+    EXPECT_EQ(fileLines()->index(2, 0).data().toString(), QStringLiteral("Rodina"));
+    EXPECT_EQ(fileLines()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("tajny.vks"));
+    EXPECT_EQ(QDir(dir.path(QString())).entryList(QDir::Files), before);
+
+    // A wrong password shows the damaged-file warning and leaves the list.
+    panel().passwordEdit()->setText(QStringLiteral("hesla"));
+    dialogs.paths = {dir.path(QStringLiteral("tajny.vks"))};
+    panel().cmdOKpInfoClick();
+    EXPECT_EQ(prompter.last(),
+              QStringLiteral("The file is either damaged or it has been externally modified!"));
+    EXPECT_EQ(fileLines()->rowCount(), 5);
+
+    prompter.shown.clear();
+    panel().listOpenFpInfoColumnClick();
+    EXPECT_EQ(prompter.last(), dir.path(QStringLiteral("tajny.vks")));
+    // Opened afresh, the viewer shows nothing and its title tells nothing.
+    panel().cmdShowFpInfoClick();
+    EXPECT_EQ(fileLines()->rowCount(), 0);
+    panel().listOpenFpInfoColumnClick();
+    EXPECT_EQ(prompter.shown.size(), 1);
+
+    // Without a password the dialog offers five kinds, the settings file among them.
+    dialogs.paths = {state.settingsPath};
+    ASSERT_TRUE(saveUserSetup(state.settingsPath, UserSetup{}));
+    panel().cmdOKpInfoClick();
+    EXPECT_EQ(dialogs.setups.last().filter.count(u'|'), 9);
+    EXPECT_EQ(fileLines()->rowCount(), 17);
+}
+
+TEST_F(ProgramInfoPanelTest, TheResetAsksAndOffersToSaveUnsavedChangesFirst)
+{
+    main->action("mSlovak")->trigger();
+    state.settings.Styl = Styl_moderny;
+    state.model.MarkArchiveModified();
+    prompter.answers = {Prompter::Answer::No};
+    panel().picResetClick();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Naozaj chcete resetovať program?")});
+    EXPECT_EQ(state.settings.Jazyk, Jazyk_slovensky);
+
+    // Yes, then Cancel at the save question: nothing is reset.
+    prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Cancel};
+    panel().picResetClick();
+    EXPECT_EQ(prompter.shown.size(), 3);
+    EXPECT_FALSE(state.model.Saved);
+    EXPECT_EQ(state.settings.Jazyk, Jazyk_slovensky);
+
+    prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::No};
+    panel().picResetClick();
+    EXPECT_EQ(state.settings.Jazyk, Jazyk_anglicky);
+    EXPECT_EQ(state.settings.Styl, Styl_klasicky);
+    EXPECT_TRUE(main->action("mClassic")->isChecked());
+    EXPECT_TRUE(state.model.Saved);
+}

@@ -1,0 +1,151 @@
+#include "mainwindow/windows/ProgramWindows.h"
+
+#include "archive/UserSetup.h"
+#include "dialogs/windows/uInfCar.h"
+#include "localisation/LanguageTables.h"
+#include "mainwindow/windows/uMain.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/ModalScript.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    const QList<QWidget *> &windows = main.windows().all();
+    ASSERT_FALSE(windows.isEmpty());
+
+    for (const auto &[item, jazyk] :
+         {std::pair{"mCzech", &Jazyk_cesky}, std::pair{"mSlovak", &Jazyk_slovensky},
+          std::pair{"mEnglish", &Jazyk_anglicky}}) {
+        main.action(item)->trigger();
+        for (const QWidget *w : windows) {
+            const QString title =
+                languageTable(*jazyk).text(w->objectName() + QStringLiteral(".Title"));
+            EXPECT_FALSE(title.isEmpty()) << w->objectName().toStdString();
+            EXPECT_EQ(w->windowTitle(), title) << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST(ProgramWindows, TheCommandsAndEveryConversionPanelOpenTheirWindows)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    state.diaryPath = dir.path(QStringLiteral("VKDiary.zvk"));
+    state.notepadPath = dir.path(QStringLiteral("VKNotepad.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+
+    const auto opens = [](const char *window, const std::function<void()> &act) {
+        ModalScript script;
+        bool shown = false;
+        script.then(window, [&shown](QWidget *w) {
+            shown = true;
+            static_cast<QDialog *>(w)->reject();
+        });
+        act();
+        return shown;
+    };
+    for (const auto &[command, window] :
+         {std::pair{"mCalculator", "formCalculator"}, std::pair{"mDiary", "formDiary"},
+          std::pair{"mNotepad", "formNotepad"}, std::pair{"mTimerClock", "formTimerClock"},
+          std::pair{"mSearch", "formFind"}})
+        EXPECT_TRUE(opens(window, [&] { main.action(command)->trigger(); })) << command;
+    for (const char *picture : {"picCalculatorfNR", "picCalculatorfNC", "picCalculatorfNN",
+                                "picCalculatorfMC", "picCalculatorpCCfMC"}) {
+        QToolButton *button = nullptr;
+        for (QWidget *w : main.windows().all())
+            if (!button)
+                button = w->findChild<QToolButton *>(QString::fromLatin1(picture));
+        ASSERT_NE(button, nullptr) << picture;
+        EXPECT_TRUE(opens("formCalculator", [button] { button->click(); })) << picture;
+    }
+}
+
+TEST(ProgramWindows, TheShortReportAndTheNotesOpenFromTheMenuAndTheVehicleList)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    for (const char *name : {"Auto", "Bus"}) {
+        hlavne_udaje h;
+        h.Name = QString::fromLatin1(name);
+        h.Plate = QStringLiteral("BA-1");
+        state.model.addVehicle(h);
+    }
+    state.model.Vozidlo = 1;
+    state.model.Mame_auticko = true;
+    main.setVehicleCommandsEnabled(true);
+
+    ModalScript script;
+    QStringList shown;
+    const auto readTitle = [&shown](const char *label) {
+        return [&shown, label](QWidget *w) {
+            shown << w->findChild<QLabel *>(QString::fromLatin1(label))->text();
+            static_cast<QDialog *>(w)->reject();
+        };
+    };
+    script.then("formCarReport", readTitle("stCarfCR"));
+    main.action("mCarReport")->trigger();
+    script.then("formCarComments", readTitle("stCarpCfIC"));
+    main.action("mCarComments")->trigger();
+    // A double click on a row of the vehicle list reports that row's vehicle.
+    script.then("formInfCar", [](QWidget *w) {
+        auto *list = static_cast<TformInfCar *>(w);
+        list->selectRow(0);
+        list->listAutafICDblClick();
+        list->close();
+    });
+    script.then("formCarReport", readTitle("stCarfCR"));
+    main.action("mInfAboutCar")->trigger();
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Bus [BA-1]"), QStringLiteral("Bus [BA-1]"),
+                                  QStringLiteral("Auto [BA-1]")}));
+}
+
+TEST(ProgramWindows, EveryTextFindsItsComponent)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    QList<QWidget *> windows = main.windows().all();
+    windows.prepend(&main);
+    QStringList missing;
+    for (QWidget *w : windows)
+        for (const LanguageTable::WindowText &t :
+             languageTable(Jazyk_anglicky).windowTexts(w->objectName()))
+            // File dialogs are made when they are shown, and take their titles then; a list's
+            // header is its one sort mark, named after the first of the two pictures.
+            if (!t.component.isEmpty() && !t.component.startsWith(QLatin1String("OpDlg")) &&
+                !t.component.startsWith(QLatin1String("SvDlg")) &&
+                !t.component.startsWith(QLatin1String("imSipka_P")) &&
+                !w->findChild<QObject *>(t.component))
+                missing << w->objectName() + u'.' + t.component;
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}

@@ -1,0 +1,117 @@
+#include "mainwindow/windows/WhatIsItHelp.h"
+
+#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
+#include "mainwindow/windows/ProgramWindows.h"
+#include "mainwindow/WhatIsItTable.h"
+#include "mainwindow/windows/uMain.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(WhatIsItTable, EveryControlOnceAndEveryExplanationInTheThreeLanguages)
+{
+    QSet<QString> controls;
+    for (const WhatIsItTable::Row &row : WhatIsItTable::rows()) {
+        EXPECT_FALSE(controls.contains(QLatin1String(row.control))) << row.control;
+        controls.insert(QLatin1String(row.control));
+        for (const QString *jazyk : {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky})
+            EXPECT_FALSE(languageTable(*jazyk)
+                             .text(QStringLiteral("MessageTable.") + QLatin1String(row.slot))
+                             .isEmpty())
+                << row.slot;
+    }
+    EXPECT_EQ(controls.size(), 56);
+}
+
+namespace {
+
+class WhatIsItTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        main->FormShow();
+    }
+
+    // The message of the control as the popup opened on it gives it.
+    QString explain(const char *window, const char *control)
+    {
+        QList<QWidget *> windows = main->windows().all();
+        windows.prepend(main.get());
+        for (QWidget *w : windows)
+            if (w->objectName() == QLatin1String(window)) {
+                QObject *o = w->findChild<QObject *>(QLatin1String(control));
+                if (!o)
+                    return QStringLiteral("no such control");
+                if (auto *widget = qobject_cast<QWidget *>(o);
+                    widget && widget->contextMenuPolicy() != Qt::CustomContextMenu)
+                    return QStringLiteral("no popup");
+                prompter.shown.clear();
+                main->whatIsIt().setPopupComponent(o);
+                main->whatIsIt().pWhatIsItClick();
+                return prompter.texts().join(u'|');
+            }
+        return QStringLiteral("no such window");
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    std::unique_ptr<TformMain> main;
+};
+
+} // namespace
+
+TEST_F(WhatIsItTest, TheThreeFormsNameTheControlAsItStandsNow)
+{
+    EXPECT_EQ(explain("formMain", "tSave"),
+              QStringLiteral("What is it?: Save changes:\r\nThis will save the archive to Source "
+                             "file.\r\n(See Vendrako information - Archive information.)"));
+    EXPECT_EQ(explain("formMain", "comboCars"),
+              QStringLiteral("What is it?:\r\nThis will portray a list of all registered vehicles "
+                             "in the archive."));
+    EXPECT_EQ(explain("formMain", "boxMemory"),
+              QStringLiteral("What is it?: VK: \r\nInternal program clipboard. This portrayes "
+                             "copied data in the clipboard.\r\n(See Vendrako - Usual functions.)"));
+    EXPECT_EQ(prompter.shown.last().kind, Prompter::Kind::Information);
+    // Windows of other units carry it by their controls' names.
+    EXPECT_TRUE(
+        explain("formHeuristics", "boxSensitivityfH")
+            .startsWith(QStringLiteral("What is it?: Sensitivity: \r\nProcess of control")));
+    EXPECT_TRUE(explain("formDiary", "picCalendar")
+                    .startsWith(QStringLiteral("What is it?: Calendar:\r\nThis will open")));
+    EXPECT_TRUE(explain("formCalculator", "lblMemory")
+                    .startsWith(QStringLiteral("What is it?:\r\nInternal calculator memory.")));
+
+    // Nothing is kept: the next use speaks the language switched to.
+    main->action("mCzech")->trigger();
+    EXPECT_TRUE(explain("formMain", "tCopy")
+                    .startsWith(QStringLiteral("Co je to?: Kopírovat (\"F5\"):\r\n")));
+    EXPECT_TRUE(explain("formMain", "boxMemory").startsWith(QStringLiteral("Co je to?: VK: \r\n")));
+}
+
+TEST_F(WhatIsItTest, EveryRowFindsItsControlInItsWindow)
+{
+    QList<QWidget *> windows = main->windows().all();
+    windows.prepend(main.get());
+    QStringList missing;
+    for (const WhatIsItTable::Row &row : WhatIsItTable::rows()) {
+        // A list's header is its one sort mark, named after the first of the two pictures.
+        if (QLatin1String(row.control).startsWith(QLatin1String("imSipka_P")))
+            continue;
+        for (QWidget *w : windows)
+            if (w->objectName() == QLatin1String(row.window) &&
+                !w->findChild<QObject *>(QLatin1String(row.control)))
+                missing << QLatin1String(row.window) + u'.' + QLatin1String(row.control);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}

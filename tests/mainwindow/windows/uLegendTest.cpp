@@ -1,0 +1,67 @@
+#include "mainwindow/windows/uLegend.h"
+
+#include "mainwindow/windows/ProgramWindows.h"
+#include "mainwindow/windows/uMain.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage imageOf(const QPixmap &p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    QWidget *legend = main.windows().window(QStringLiteral("formLegend"));
+    ASSERT_TRUE(legend);
+    auto picture = [legend](const char *name) {
+        return legend->findChild<QLabel *>(QString::fromLatin1(name));
+    };
+
+    for (const char *style : {"mClassic", "mModern"}) {
+        main.action(style)->trigger();
+        legend->show();
+        const bool classic = QLatin1String(style) == QLatin1String("mClassic");
+        EXPECT_EQ(picture("picKeyAfL")->isVisible(), classic);
+        EXPECT_EQ(picture("picKeyBfL")->isVisible(), !classic);
+        legend->close();
+    }
+    // The very drawing of the graph tools, at the legend's size.
+    const std::pair<const char *, const char *> tools[] = {{"picToolAfL", "imGrafShow"},
+                                                           {"picToolBfL", "imGrafPopup"},
+                                                           {"picToolCfL", "imGragResize"}};
+    for (const auto &[name, component] : tools) {
+        const QPixmap shown = picture(name)->pixmap();
+        ASSERT_FALSE(shown.isNull()) << name;
+        EXPECT_EQ(imageOf(shown),
+                  imageOf(main.findChild<QToolButton *>(QString::fromLatin1(component))
+                              ->icon()
+                              .pixmap(QSize(32, 32))))
+            << name;
+    }
+    for (const char *name :
+         {"picOilZfL", "picOVCfL", "picKeyAfL", "picTrafficfL", "picCalendarfL", "picTreefL"})
+        EXPECT_FALSE(picture(name)->pixmap().isNull()) << name;
+    // The swatches of the all-vehicles rows keep their colours.
+    EXPECT_EQ(picture("picAOilCfL")->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(picture("picAOVZfL")->palette().color(QPalette::Window), QColor(Qt::green));
+}
