@@ -2,7 +2,9 @@
 
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,42 @@ TEST(Autostart, WritesTheEntryAndPassesOverAFolderItCannotWrite)
     Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
                           QStringLiteral("/usr/bin/vendrako"), true);
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
+}
+
+TEST(Autostart, AnInstalledCopysEntryCarriesItsIconAndIsPassedOverOnceTheProgramIsGone)
+{
+    // A copy is installed when its launcher lies in share/applications beside its bin/ folder.
+    struct Case {
+        const char *program;
+        const char *launcher;
+        bool installed;
+    } cases[] = {
+        {"usr/bin/vendrako", "usr/share/applications/io.github.vendrako.Vendrako.desktop", true},
+        {"usr/bin/vendrako", "usr/share/applications/Vendrako.desktop", false},
+        {"build/src/vendrako", "build/share/applications/io.github.vendrako.Vendrako.desktop",
+         false},
+        {"bin/vendrako", "share/applications/other/io.github.vendrako.Vendrako.desktop", false},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        const QString program = dir.path(QString::fromLatin1(c.program));
+        const QString launcher = dir.path(QString::fromLatin1(c.launcher));
+        QDir().mkpath(QFileInfo(program).path());
+        QDir().mkpath(QFileInfo(launcher).path());
+        dir.write(QString::fromLatin1(c.program), "");
+        dir.write(QString::fromLatin1(c.launcher), "");
+        const QString entryPath = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
+
+        for (bool remarks : {true, false}) {
+            Autostart::writeEntry(entryPath, program, remarks);
+            QByteArray expected = "[Desktop Entry]\nType=Application\nName=Vendrako\nExec=\"" +
+                                  program.toUtf8() + "\" /d\n";
+            if (c.installed)
+                expected += "Icon=io.github.vendrako.Vendrako\nTryExec=" + program.toUtf8() + '\n';
+            if (!remarks)
+                expected += "Hidden=true\n";
+            EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")), expected)
+                << c.program << " beside " << c.launcher;
+        }
+    }
 }
