@@ -33,16 +33,18 @@ TEST(Autostart, WritesTheEntryAndPassesOverAFolderItCannotWrite)
 {
     TempDir dir;
     const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), true);
+    // A program of its own, so that a copy installed on this machine does not change the entry.
+    const QString program = dir.path(QStringLiteral("build/src/vendrako"));
+    Autostart::writeEntry(path, program, true);
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
-              Autostart::entry(QStringLiteral("/usr/bin/vendrako"), true));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), false);
+              Autostart::entry(program, true));
+    Autostart::writeEntry(path, program, false);
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
-              Autostart::entry(QStringLiteral("/usr/bin/vendrako"), false));
+              Autostart::entry(program, false));
 
     dir.write(QStringLiteral("file"), "x");
-    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
-                          QStringLiteral("/usr/bin/vendrako"), true);
+    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")), program,
+                          true);
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
 }
 
