@@ -5,6 +5,7 @@
 #include "mainwindow/windows/uIntro.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/Clock.h"
+#include "platform/Installation.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "platform/widgets/Prompter.h"
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
+    // The task bar groups the windows under the installed launcher and shows its icon.
+    QGuiApplication::setDesktopFileName(Installation::desktopId());
+    QApplication::setWindowIcon(Installation::programIcon());
     installProgramStyle();
 
     MessageBoxPrompter prompter;

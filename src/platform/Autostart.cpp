@@ -1,6 +1,7 @@
 #include "platform/Autostart.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Installation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,13 +59,19 @@ QString entryPath()
         .filePath(QStringLiteral("autostart/Vendrako.desktop"));
 }
 
-QByteArray entry(const QString &programPath, bool diaryHoldsRemarks)
+QByteArray entry(const QString &programPath, bool diaryHoldsRemarks, bool installed)
 {
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Name=Vendrako\n"
                                   "Exec=");
     text += escapedValue(quotedArgument(programPath) + QStringLiteral(" /d")) + u'\n';
+    // An installed copy's icon is found by the desktop; and once the package is removed, the
+    // desktop passes over the entry the user's folder keeps instead of failing at every login.
+    if (installed) {
+        text += QStringLiteral("Icon=") + escapedValue(Installation::desktopId()) + u'\n';
+        text += QStringLiteral("TryExec=") + escapedValue(programPath) + u'\n';
+    }
     if (!diaryHoldsRemarks)
         text += QStringLiteral("Hidden=true\n");
     return text.toUtf8();
@@ -74,7 +81,8 @@ void writeEntry(const QString &path, const QString &programPath, bool diaryHolds
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
-    FileSystem::writeFileAtomically(path, entry(programPath, diaryHoldsRemarks));
+    FileSystem::writeFileAtomically(
+        path, entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath)));
 }
 
 } // namespace Autostart

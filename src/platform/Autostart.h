@@ -11,10 +11,11 @@ namespace Autostart {
 // "Vendrako.desktop" in the user's autostart folder.
 QString entryPath();
 
-// The entry's bytes for the program at programPath.
-QByteArray entry(const QString &programPath, bool diaryHoldsRemarks);
+// The entry's bytes for the program at programPath; an installed copy's entry names its icon.
+QByteArray entry(const QString &programPath, bool diaryHoldsRemarks, bool installed = false);
 
-// Writes the entry; a folder that cannot be written is passed over without a word.
+// Writes the entry for the program at programPath, installed or not; a folder that cannot be
+// written is passed over without a word.
 void writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
 
 } // namespace Autostart

@@ -2,7 +2,9 @@
 
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +33,55 @@ TEST(Autostart, WritesTheEntryAndPassesOverAFolderItCannotWrite)
 {
     TempDir dir;
     const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), true);
+    // A program of its own, so that a copy installed on this machine does not change the entry.
+    const QString program = dir.path(QStringLiteral("build/src/vendrako"));
+    Autostart::writeEntry(path, program, true);
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
-              Autostart::entry(QStringLiteral("/usr/bin/vendrako"), true));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), false);
+              Autostart::entry(program, true));
+    Autostart::writeEntry(path, program, false);
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
-              Autostart::entry(QStringLiteral("/usr/bin/vendrako"), false));
+              Autostart::entry(program, false));
 
     dir.write(QStringLiteral("file"), "x");
-    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
-                          QStringLiteral("/usr/bin/vendrako"), true);
+    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")), program,
+                          true);
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
+}
+
+TEST(Autostart, AnInstalledCopysEntryCarriesItsIconAndIsPassedOverOnceTheProgramIsGone)
+{
+    // A copy is installed when its launcher lies in share/applications beside its bin/ folder.
+    struct Case {
+        const char *program;
+        const char *launcher;
+        bool installed;
+    } cases[] = {
+        {"usr/bin/vendrako", "usr/share/applications/io.github.vendrako.Vendrako.desktop", true},
+        {"usr/bin/vendrako", "usr/share/applications/Vendrako.desktop", false},
+        {"build/src/vendrako", "build/share/applications/io.github.vendrako.Vendrako.desktop",
+         false},
+        {"bin/vendrako", "share/applications/other/io.github.vendrako.Vendrako.desktop", false},
+    };
+    for (const Case &c : cases) {
+        TempDir dir;
+        const QString program = dir.path(QString::fromLatin1(c.program));
+        const QString launcher = dir.path(QString::fromLatin1(c.launcher));
+        QDir().mkpath(QFileInfo(program).path());
+        QDir().mkpath(QFileInfo(launcher).path());
+        dir.write(QString::fromLatin1(c.program), "");
+        dir.write(QString::fromLatin1(c.launcher), "");
+        const QString entryPath = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
+
+        for (bool remarks : {true, false}) {
+            Autostart::writeEntry(entryPath, program, remarks);
+            QByteArray expected = "[Desktop Entry]\nType=Application\nName=Vendrako\nExec=\"" +
+                                  program.toUtf8() + "\" /d\n";
+            if (c.installed)
+                expected += "Icon=io.github.vendrako.Vendrako\nTryExec=" + program.toUtf8() + '\n';
+            if (!remarks)
+                expected += "Hidden=true\n";
+            EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")), expected)
+                << c.program << " beside " << c.launcher;
+        }
+    }
 }
