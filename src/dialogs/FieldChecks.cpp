@@ -1,6 +1,8 @@
 #include "dialogs/FieldChecks.h"
 
+#include "accessories/Calendar.h"
 #include "archive/DataFormats.h"
+#include "archive/UserSetup.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/MessageTable.h"
 
@@ -64,23 +66,45 @@ TypedMonth readNumber(const QString &typed)
 
 } // namespace
 
-TypedMonth readMonth(const QString &typed, const QLocale &locale)
+QString monthWord(const QString &jazyk, int month)
+{
+    const QString word = Calendar::monthName(jazyk, month).trimmed();
+    return word.isEmpty() ? Calendar::monthName(Jazyk_anglicky, month).trimmed() : word;
+}
+
+QString dateText(QDate day, const QString &jazyk)
+{
+    return day.toString(QStringLiteral("dd.")) + monthWord(jazyk, day.month()) +
+           day.toString(QStringLiteral(".yyyy"));
+}
+
+QLocale languageLocale(const QString &jazyk)
+{
+    if (jazyk == Jazyk_slovensky)
+        return QLocale(QLocale::Slovak, QLocale::Slovakia);
+    if (jazyk == Jazyk_cesky)
+        return QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+TypedMonth readMonth(const QString &typed, const QString &jazyk)
 {
     if (!typed.isEmpty() && std::all_of(typed.begin(), typed.end(), isDigit))
         return readNumber(typed);
     TypedMonth read;
     const QString key = folded(typed);
+    const QLocale locale = languageLocale(jazyk);
     for (int m = 1; m <= 12; ++m) {
         bool starts = false;
-        for (QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-            for (const QString &name :
-                 {locale.monthName(m, form), locale.standaloneMonthName(m, form)}) {
-                const QString n = folded(name);
-                starts = starts || n.startsWith(key);
-                // A whole name stands, even where it begins a longer one (Czech "červen").
-                if (!key.isEmpty() && n == key)
-                    read.month = m;
-            }
+        QStringList names{monthWord(jazyk, m)};
+        for (QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat})
+            names << locale.monthName(m, form) << locale.standaloneMonthName(m, form);
+        for (const QString &name : names) {
+            const QString n = folded(name);
+            starts = starts || n.startsWith(key);
+            // A whole name stands, even where it begins a longer one (Czech "červen").
+            if (!key.isEmpty() && n == key)
+                read.month = m;
         }
         if (starts)
             read.candidates.append(m);

@@ -81,11 +81,11 @@ TEST(FieldChecks, TheRefusalTexts)
 
 TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const QString &english = Jazyk_anglicky;
+    const QString &slovak = Jazyk_slovensky;
+    const QString &czech = Jazyk_cesky;
     const struct {
-        const QLocale &locale;
+        const QString &jazyk;
         const char *typed;
         QList<int> candidates;
         std::optional<int> month;
@@ -111,12 +111,42 @@ TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
         {czech, "červen", {6, 7}, 6},
         {czech, "cervenec", {7}, 7},
         {czech, "ří", {10}, 10},
+        // The program's own words count as well as the language's: English "Oktober".
+        {english, "okt", {10}, 10},
+        {english, "oct", {10}, 10},
+        {czech, "prosinec", {12}, 12},
+        {czech, "prosince", {12}, 12},
+        {slovak, "októbra", {10}, 10},
     };
     for (const auto &c : cases) {
-        const TypedMonth read = readMonth(QString::fromUtf8(c.typed), c.locale);
+        const TypedMonth read = readMonth(QString::fromUtf8(c.typed), c.jazyk);
         EXPECT_EQ(read.candidates, c.candidates) << c.typed;
         EXPECT_EQ(read.month, c.month) << c.typed;
     }
+}
+
+TEST(FieldChecks, ADateNamesItsMonthByTheProgramsWordOfTheLanguageInAnyLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    const struct {
+        const QString &jazyk;
+        QDate day;
+        const char *text;
+    } cases[] = {
+        {Jazyk_cesky, QDate(2026, 12, 16), "16.Prosinec.2026"},
+        {Jazyk_cesky, QDate(2026, 7, 1), "01.Červenec.2026"},
+        {Jazyk_slovensky, QDate(2026, 10, 5), "05.Október.2026"},
+        {Jazyk_slovensky, QDate(2004, 3, 5), "05.Marec.2004"},
+        {Jazyk_anglicky, QDate(2026, 10, 5), "05.Oktober.2026"},
+        {QStringLiteral("klingon"), QDate(2026, 5, 9), "09.May.2026"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dateText(c.day, c.jazyk), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(languageLocale(Jazyk_cesky).language(), QLocale::Czech);
+    EXPECT_EQ(languageLocale(Jazyk_slovensky).language(), QLocale::Slovak);
+    EXPECT_EQ(languageLocale(Jazyk_anglicky).language(), QLocale::English);
+    QLocale::setDefault(before);
 }
 
 TEST(FieldChecks, ANewEntryStartsOnTheLastDateOnlyWhenAskedAndThereIsOne)

@@ -1,19 +1,18 @@
 // The checks of typed entries over any text: an integer or decimal field passes only a value it
-// can store, and the month typed into a date field reads as months of the year, in the locales
-// of the three languages.
+// can store, and the month typed into a date field reads as months of the year, in the three
+// languages.
 #include "FuzzCheck.h"
 
+#include "archive/UserSetup.h"
 #include "dialogs/FieldChecks.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
 namespace {
 
-void checkMonth(const QString &typed, const QLocale &locale)
+void checkMonth(const QString &typed, const QString &jazyk)
 {
-    const Fields::TypedMonth read = Fields::readMonth(typed, locale);
+    const Fields::TypedMonth read = Fields::readMonth(typed, jazyk);
     FUZZ_CHECK(std::is_sorted(read.candidates.begin(), read.candidates.end()) &&
                std::adjacent_find(read.candidates.begin(), read.candidates.end()) ==
                    read.candidates.end());
@@ -34,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const std::optional<double> v = Fields::decimalValue(text))
         FUZZ_CHECK(std::isfinite(*v));
     Fields::holdsLetterOrDigit(text);
-    static const QLocale locales[] = {QLocale(QLocale::Slovak, QLocale::Slovakia),
-                                      QLocale(QLocale::Czech, QLocale::CzechRepublic),
-                                      QLocale(QLocale::English, QLocale::UnitedStates)};
-    for (const QLocale &locale : locales)
-        checkMonth(text, locale);
+    for (const QString &jazyk : {Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky})
+        checkMonth(text, jazyk);
     return 0;
 }

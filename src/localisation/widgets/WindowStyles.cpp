@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -78,10 +77,9 @@ void setFont(QWidget *w, const Store &s)
 // the title's colour.
 void setPickerTitle(QWidget *w, const QColor &c)
 {
-    auto *edit = qobject_cast<QDateTimeEdit *>(w);
-    if (!edit || !edit->calendarPopup())
+    auto *calendar = w->findChild<QCalendarWidget *>();
+    if (!calendar)
         return;
-    QCalendarWidget *calendar = edit->calendarWidget();
     calendar->setPalette(systemPalette());
     auto *title = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
     if (!title)

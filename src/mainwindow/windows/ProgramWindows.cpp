@@ -30,6 +30,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "mainwindow/windows/uOtherSettings.h"
 #include "platform/SystemLockLights.h"
+#include "state/widgets/DateField.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 #include "statistics/windows/uFuelConsumption.h"
@@ -189,6 +190,13 @@ void ProgramWindows::applyTexts(const LanguageTable &table) const
 {
     for (QWidget *window : m_all)
         applyWindowTexts(window, table);
+}
+
+void ProgramWindows::applyDateLanguage(const QString &jazyk) const
+{
+    for (QWidget *window : m_all)
+        for (auto *field : window->findChildren<DateField *>())
+            field->setLanguage(jazyk);
 }
 
 QWidget *ProgramWindows::window(const QString &name) const

@@ -39,6 +39,8 @@ public:
 
     // The texts of the language for every window, in the order the windows were created.
     void applyTexts(const LanguageTable &table) const;
+    // The month words of every date field in the language of `jazyk`.
+    void applyDateLanguage(const QString &jazyk) const;
     // The style for every window.
     void applyStyle(Styles::Style style, quint8 grafColorIndex) const;
     const QList<QWidget *> &all() const { return m_all; }

@@ -388,6 +388,7 @@ void TformMain::switchLanguage(const QString &jazyk)
     m_view->translate(jazyk, m_state.messages);
     m_graph->translate(jazyk);
     m_windows->applyTexts(table);
+    m_windows->applyDateLanguage(jazyk);
     for (const auto &[item, word] : kLanguages)
         if (jazyk == *word)
             action(item)->setChecked(true);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/FieldChecks.h"
+#include "state/widgets/DateField.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -27,39 +27,6 @@ private:
     Fields::Kind m_kind;
     int m_limit;
     QPointer<QWidget> m_next;
-};
-
-// A date shown in the long form "dd.mmmm.yyyy", the month named in the system's language (dates
-// never follow the interface language); Enter, or choosing a day in its calendar, moves on.
-// The month takes its number or the beginning of its name. The date held is always the date
-// shown: a month typed only in part stands once it can be read, and when the month is left
-// unread the field shows its date again.
-class DateField : public QDateEdit {
-    Q_OBJECT
-public:
-    explicit DateField(QWidget *parent = nullptr);
-
-    void setNext(QWidget *next) { m_next = next; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    void moveOn();
-    // Takes a key typed into the month; false when the key is no part of typing it.
-    bool typeMonth(QKeyEvent *event);
-    void setMonth(int month);
-    // The date held, with the month as the section being edited.
-    void showDate();
-    // What was typed into the month stands when it names one, and the field shows its date.
-    void leaveMonth();
-
-    QPointer<QWidget> m_next;
-    // What was typed into the month since it was entered.
-    QString m_typedMonth;
 };
 
 class Prompter;

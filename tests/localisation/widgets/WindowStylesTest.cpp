@@ -17,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -207,7 +206,7 @@ TEST_F(WindowStylesTest, EveryWindowTakesTheColoursOfItsRows)
 
     // A date field's calendar keeps the system's days under a title of the style's colour.
     QCalendarWidget *calendar =
-        component<QDateEdit>(u"formNewRecord"_s, u"txtDatumfNR"_s)->calendarWidget();
+        component(u"formNewRecord"_s, u"txtDatumfNR"_s)->findChild<QCalendarWidget *>();
     auto *title = calendar->findChild<QWidget *>(u"qt_calendar_navigationbar"_s);
     EXPECT_EQ(title->palette().color(QPalette::Highlight), kTeal);
     EXPECT_EQ(calendar->palette().color(QPalette::Base),

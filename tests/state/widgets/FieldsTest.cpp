@@ -12,7 +12,6 @@
 #include "archive/UserSetup.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
@@ -97,102 +96,6 @@ TEST(EntryField, EnterMovesOnOnlyFromAFieldThatHoldsText)
     first->setText(QStringLiteral("  Audi A4 \t"));
     EXPECT_EQ(first->trimmedText(), QStringLiteral("Audi A4"));
     EXPECT_EQ(first->text(), QStringLiteral("Audi A4"));
-}
-
-// Types the keys into a date field that shows 15 December 2024 with its day chosen, as a user
-// who tabbed into it, then leaves the field. A word in angle brackets is a key ("<Tab>"); any
-// other word is typed as it stands. Whenever the field shows a whole date, it holds that date.
-static QDate typeIntoDate(DateField &field, const QLocale &locale, const QString &keys)
-{
-    field.setLocale(locale);
-    field.setDate(QDate(2024, 12, 15));
-    field.setFocus();
-    field.setSelectedSection(QDateTimeEdit::DaySection);
-    const QHash<QString, Qt::Key> named = {{QStringLiteral("<Tab>"), Qt::Key_Tab},
-                                           {QStringLiteral("<Enter>"), Qt::Key_Return},
-                                           {QStringLiteral("<BS>"), Qt::Key_Backspace}};
-    for (const QString &word : keys.split(u' ')) {
-        if (named.contains(word))
-            QTest::keyClick(&field, named[word]);
-        else
-            type(&field, word);
-        const QDate shown = locale.toDate(field.text(), field.displayFormat());
-        if (shown.isValid()) {
-            EXPECT_EQ(shown, field.date())
-                << keys.toStdString() << " shows " << field.text().toStdString();
-        }
-    }
-    field.clearFocus();
-    return field.date();
-}
-
-TEST(DateField, TypedMonthsByNumberAndNameAndNeverAnUnseenDate)
-{
-    QWidget window;
-    auto *field = new DateField(&window);
-    auto *next = new QPushButton(&window);
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(field);
-    layout->addWidget(next);
-    field->setNext(next);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    const struct {
-        const QLocale &locale;
-        const char *keys;
-        QDate stored;
-    } cases[] = {
-        // A unique beginning of a name is the month at once, in any letter case.
-        {english, "01 Jan", QDate(2024, 1, 1)},
-        {english, "01 mar <Tab>", QDate(2024, 3, 1)},
-        {english, "01 Mar <Tab> 2023", QDate(2023, 3, 1)},
-        {english, "01 Jul", QDate(2024, 7, 1)},
-        // A beginning of two names reads as none: the field keeps its month, and shows it.
-        {english, "01 Ma <Tab>", QDate(2024, 12, 1)},
-        {english, "01 Ju <Enter>", QDate(2024, 12, 1)},
-        {english, "01 Jux <Tab>", QDate(2024, 12, 1)},
-        {english, "15 xyz", QDate(2024, 12, 15)},
-        {english, "01 Ja <BS> <BS> <Tab>", QDate(2024, 1, 1)},
-        // The month by its number; two digits, or one that no second can follow, go on to the
-        // year.
-        {english, "01 3 2023", QDate(2023, 3, 1)},
-        {english, "01 03 2023", QDate(2023, 3, 1)},
-        {english, "01 10", QDate(2024, 10, 1)},
-        {english, "01 1 <Tab>", QDate(2024, 1, 1)},
-        {english, "01 1 .2023", QDate(2023, 1, 1)},
-        {english, "01 13 <Tab>", QDate(2024, 1, 1)},
-        {english, "01 0 <Tab>", QDate(2024, 12, 1)},
-        // The day keeps within the month chosen.
-        {english, "31 Feb", QDate(2024, 2, 29)},
-        // The names of the locale, with or without their accents.
-        {slovak, "01 mar", QDate(2024, 3, 1)},
-        {slovak, "01 jú <Tab>", QDate(2024, 12, 1)},
-        {slovak, "01 jún", QDate(2024, 6, 1)},
-        {slovak, "01 maj", QDate(2024, 5, 1)},
-        {czech, "01 úno", QDate(2024, 2, 1)},
-        {czech, "01 červen <Tab>", QDate(2024, 6, 1)},
-        {czech, "01 červenec", QDate(2024, 7, 1)},
-    };
-    for (const auto &c : cases) {
-        const QString keys = QString::fromUtf8(c.keys);
-        EXPECT_EQ(typeIntoDate(*field, c.locale, keys), c.stored)
-            << c.keys << " shows " << field->text().toStdString();
-        EXPECT_EQ(field->text(), c.locale.toString(field->date(), field->displayFormat()))
-            << c.keys;
-    }
-}
-
-TEST(DateField, NamesTheMonthInTheSystemsLanguageWhateverTheInterface)
-{
-    DateField field;
-    field.setDate(QDate(2004, 3, 5));
-    EXPECT_EQ(field.locale(), QLocale());
-    EXPECT_EQ(field.text(), QLocale().toString(QDate(2004, 3, 5), QStringLiteral("dd.MMMM.yyyy")));
 }
 
 TEST(EntryField, AComputedAmountMayBeLongerThanTyping)
