@@ -557,15 +557,4 @@ double roundTo2(double value)
     return negative ? -v : v;
 }
 
-QDateTime wallClock(QDate date, QTime time)
-{
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
-}
-
-QDateTime wallClockNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return wallClock(now.date(), now.time());
-}
-
 } // namespace DataFormats
