@@ -377,6 +377,18 @@ QString formatAmount(double value)
     return fixed(value, 2, groupSeparator());
 }
 
+QString formatShortAmount(double value)
+{
+    QString s = formatAmount(value);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u','))
+        s.chop(1);
+    if (s == QStringLiteral("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
 QString formatGrouped1(double value)
 {
     return fixed(value, 1, groupSeparator());

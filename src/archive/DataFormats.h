@@ -72,6 +72,7 @@ QString formatInteger(qint64 value);
 QString formatNumber(double value);
 QString formatFixed2(double value);         // "0.00"
 QString formatAmount(double value);         // "#,##0.00"
+QString formatShortAmount(double value);    // "#,##0.##": the values of the charts
 QString formatGrouped1(double value);       // "#,#0.0": one decimal, grouped digits (km, years)
 QString formatGroupedInteger(qint64 value); // "#,##": grouped digits, nothing for 0
 
