@@ -377,6 +377,18 @@ QString formatAmount(double value)
     return fixed(value, 2, groupSeparator());
 }
 
+QString formatShortAmount(double value)
+{
+    QString s = formatAmount(value);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u','))
+        s.chop(1);
+    if (s == QStringLiteral("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
 QString formatGrouped1(double value)
 {
     return fixed(value, 1, groupSeparator());
@@ -555,17 +567,6 @@ double roundTo2(double value)
         return value;
     const double v = double(*n) / 100.0;
     return negative ? -v : v;
-}
-
-QDateTime wallClock(QDate date, QTime time)
-{
-    return QDateTime(date, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
-}
-
-QDateTime wallClockNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return wallClock(now.date(), now.time());
 }
 
 } // namespace DataFormats

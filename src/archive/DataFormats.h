@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WallClock.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
@@ -70,6 +72,7 @@ QString formatInteger(qint64 value);
 QString formatNumber(double value);
 QString formatFixed2(double value);         // "0.00"
 QString formatAmount(double value);         // "#,##0.00"
+QString formatShortAmount(double value);    // "#,##0.##": the values of the charts
 QString formatGrouped1(double value);       // "#,#0.0": one decimal, grouped digits (km, years)
 QString formatGroupedInteger(qint64 value); // "#,##": grouped digits, nothing for 0
 
@@ -269,9 +272,8 @@ qint64 kmToMiles(double km);
 // 2.675 gives 2.68.
 double roundTo2(double value);
 
-// Date-times are wall-clock times without a zone; keeping them in UTC means no daylight-saving
-// gap or overlap can move one. Seconds only, as the files hold them.
-QDateTime wallClock(QDate date, QTime time);
-QDateTime wallClockNow();
+// The files' date-times are wall-clock times.
+using ::wallClock;
+using ::wallClockNow;
 
 } // namespace DataFormats

@@ -1,7 +1,5 @@
 #include "platform/ChartGeometry.h"
 
-#include "archive/DataFormats.h"
-
 #include <QDate>
 
 #include <algorithm>
@@ -12,23 +10,6 @@ namespace ChartGeometry {
 double textScale(QSizeF size)
 {
     return std::clamp(std::min(size.width() / 640.0, size.height() / 480.0), 1.0, 2.5);
-}
-
-QString formatValue(double value)
-{
-    QString s = DataFormats::formatAmount(value);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u','))
-        s.chop(1);
-    if (s == QStringLiteral("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
-
-QString formatPercent(double value)
-{
-    return formatValue(value) + QStringLiteral(" %");
 }
 
 ValueAxis valueAxis(double highest, double length, double minSpacing)

@@ -17,9 +17,6 @@ namespace ChartGeometry {
 // a window keeps its fonts as they are set.
 double textScale(QSizeF size);
 
-QString formatValue(double value);   // "#,##0.##"
-QString formatPercent(double value); // "#,##0.## %"
-
 // The value axis runs from 0 to a little above the highest value, in fifths of its step, and
 // at least to one step; the step is 1, 2 or 5 times a power of ten, its ticks at least
 // minSpacing pixels apart over length and no more than ten.

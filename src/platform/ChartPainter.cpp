@@ -1,6 +1,5 @@
 #include "platform/ChartPainter.h"
 
-#include "archive/DataFormats.h"
 #include "platform/ChartGeometry.h"
 #include "platform/ColorContrast.h"
 
@@ -289,11 +288,11 @@ QString Painter::markText(qsizetype i, double total) const
     case MarksStyle::Label:
         return pt.label;
     case MarksStyle::Value:
-        return formatValue(pt.value);
+        return s.forms.value(pt.value);
     case MarksStyle::Percent:
-        return formatPercent(share);
+        return s.forms.value(share) + QStringLiteral(" %");
     case MarksStyle::LabelPercent:
-        return pt.label + u' ' + formatPercent(share);
+        return pt.label + u' ' + s.forms.value(share) + QStringLiteral(" %");
     }
     return {};
 }
@@ -558,7 +557,7 @@ std::optional<Painter::Frame> Painter::frame(QRectF plot) const
     fr.axis = valueAxis(highest, height, lineHeight * 1.5);
     for (int k = 0; k * fr.axis.step <= fr.axis.max * (1 + 1e-9); ++k) {
         fr.values.append(k * fr.axis.step);
-        fr.valueTexts.append(formatValue(fr.values.last()));
+        fr.valueTexts.append(s.forms.value(fr.values.last()));
         fr.valueWidth = std::max(fr.valueWidth, lm.horizontalAdvance(fr.valueTexts.last()));
     }
     const double left = fr.valueWidth + tick + 2 * f;
@@ -658,7 +657,7 @@ void Painter::captions(const Frame &fr, const XScale &xs, const QPolygonF &pts)
                             : dateTicks(qint64(std::ceil(xs.unmap(front.left()))),
                                         qint64(std::floor(xs.unmap(front.right()))), maxTicks);
     for (qint64 day : days)
-        caption(xs.map(double(day)), DataFormats::formatDate(QDate::fromJulianDay(day)));
+        caption(xs.map(double(day)), s.forms.date(QDate::fromJulianDay(day)));
 }
 
 void Painter::axesChart(QRectF plot)

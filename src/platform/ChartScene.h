@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -14,8 +15,8 @@ enum class BarStyle { Rectangle, RectGradient, Pyramid, InvPyramid, Cylinder, El
 
 enum class PointerStyle { Square, Triangle, Diamond, Circle };
 
-// The text of a value mark: the point's label, its value ("#,##0.##"), its share of the
-// series total in per cent, or the label followed by the share.
+// The text of a value mark: the point's label, its value, its share of the series total in
+// per cent, or the label followed by the share.
 enum class MarksStyle { Label, Value, Percent, LabelPercent };
 
 // The horizontal axis of area, bar, line and point series: dates (x is a Julian day) or one
@@ -45,6 +46,16 @@ struct ChartSeries {
     QList<ChartPoint> points;
 };
 
+// How a chart writes its values and dates. The program hands in its own forms; a chart handed
+// none writes the system's.
+struct ChartForms {
+    static QString systemValue(double value);
+    static QString systemDate(QDate date);
+
+    QString (*value)(double) = systemValue; // the value axis and the value and share marks
+    QString (*date)(QDate) = systemDate;    // the captions of a date axis
+};
+
 struct ChartScene {
     QString title; // its lines separated by line breaks
     QFont titleFont;
@@ -61,6 +72,7 @@ struct ChartScene {
     int zoom = 100; // per cent of the plot's full size
     HorizontalAxis axis = HorizontalAxis::Dates;
     QList<ChartSeries> series; // the first active one is drawn
+    ChartForms forms;
 
     ChartScene();
 };

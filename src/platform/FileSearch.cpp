@@ -1,7 +1,7 @@
 #include "platform/FileSearch.h"
 
-#include "archive/DataFormats.h"
 #include "platform/Volumes.h"
+#include "platform/WallClock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -197,7 +197,7 @@ void FileSearch::walk(const QStringList &masks, const QStringList &locations,
                     const bool isFolder = known && S_ISDIR(st.st_mode);
                     batch.matches.append({name, folderName, isFolder,
                                           known && !isFolder ? qint64(st.st_size) : 0,
-                                          DataFormats::wallClock(local.date(), local.time())});
+                                          wallClock(local.date(), local.time())});
                 }
                 if (type == DT_DIR) {
                     QByteArray path = folder.endsWith('/') ? folder : folder + '/';

@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include "archive/DataFormats.h"
+#include "platform/WallClock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +69,7 @@ bool isReadable(const QString &path)
 QDateTime modificationTime(const QString &path)
 {
     const QDateTime local = QFileInfo(path).lastModified();
-    return DataFormats::wallClock(local.date(), local.time());
+    return wallClock(local.date(), local.time());
 }
 
 } // namespace FileSystem

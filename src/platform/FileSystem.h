@@ -31,7 +31,7 @@ bool isFile(const QString &path);
 // The file opens for reading; nothing of it is read.
 bool isReadable(const QString &path);
 
-// The file's modification time as a wall-clock time (DataFormats::wallClock).
+// The file's modification time as a wall-clock time (WallClock.h).
 QDateTime modificationTime(const QString &path);
 
 } // namespace FileSystem

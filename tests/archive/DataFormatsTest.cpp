@@ -333,6 +333,21 @@ TEST(DataFormats, TwoDecimalForms)
     EXPECT_EQ(roundTo2(12.344), 12.34);
 }
 
+TEST(DataFormats, ChartValuesReadInTheProgramsNumberForm)
+{
+    EXPECT_EQ(formatShortAmount(7.5), QStringLiteral("7,5"));
+    EXPECT_EQ(formatShortAmount(8), QStringLiteral("8"));
+    EXPECT_EQ(formatShortAmount(0.25), QStringLiteral("0,25"));
+    EXPECT_EQ(formatShortAmount(0.001), QStringLiteral("0"));
+    EXPECT_EQ(formatShortAmount(-0.001), QStringLiteral("0"));
+    EXPECT_EQ(formatShortAmount(-2.5), QStringLiteral("-2,5"));
+    const QString grouped = formatShortAmount(18500.5);
+    // The thousands separator is the system's.
+    EXPECT_TRUE(grouped.startsWith(QStringLiteral("18")) &&
+                grouped.endsWith(QStringLiteral("500,5")))
+        << grouped.toStdString();
+}
+
 TEST(DataFormats, OneDecimalGroupedForm)
 {
     EXPECT_EQ(formatGrouped1(259), QStringLiteral("259,0"));

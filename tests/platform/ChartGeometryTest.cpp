@@ -230,22 +230,6 @@ TEST(ChartGeometry, LegendEntriesFlowIntoRows)
     EXPECT_TRUE(flowRows({}, 90).isEmpty());
 }
 
-TEST(ChartGeometry, ValuesReadInTheProgramsNumberForm)
-{
-    EXPECT_EQ(formatValue(7.5), QStringLiteral("7,5"));
-    EXPECT_EQ(formatValue(8), QStringLiteral("8"));
-    EXPECT_EQ(formatValue(0.25), QStringLiteral("0,25"));
-    EXPECT_EQ(formatValue(0.001), QStringLiteral("0"));
-    EXPECT_EQ(formatValue(-0.001), QStringLiteral("0"));
-    EXPECT_EQ(formatValue(-2.5), QStringLiteral("-2,5"));
-    const QString grouped = formatValue(18500.5);
-    // The thousands separator is the system's.
-    EXPECT_TRUE(grouped.startsWith(QStringLiteral("18")) &&
-                grouped.endsWith(QStringLiteral("500,5")))
-        << grouped.toStdString();
-    EXPECT_EQ(formatPercent(49.8), QStringLiteral("49,8 %"));
-}
-
 TEST(ChartGeometry, TextGrowsOnlyForPicturesLargerThanAWindow)
 {
     EXPECT_DOUBLE_EQ(textScale(QSizeF(643, 81)), 1);

@@ -1,5 +1,6 @@
 #include "mainwindow/windows/MainGraph.h"
 
+#include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
@@ -109,6 +110,7 @@ MainGraph::MainGraph(TformMain &main)
         series.stairs = kind == SeriesKind::Area || kind == SeriesKind::Line;
         m_scene.series.append(series);
     }
+    m_scene.forms = {DataFormats::formatShortAmount, DataFormats::formatDate};
 
     QWidget *graphPlace = main.view().graphPlace;
     grafSpotreba = new Chart(graphPlace->parentWidget());

@@ -1,5 +1,6 @@
 #include "statistics/windows/CostGraphPanel.h"
 
+#include "archive/DataFormats.h"
 #include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
@@ -80,6 +81,7 @@ CostGraphPanel::CostGraphPanel(ProgramState &state, Prompter &prompter, FileDial
     m_scene.depthPercent = 20;
     m_scene.view3D = true;
     m_scene.axis = HorizontalAxis::Labels;
+    m_scene.forms = {DataFormats::formatShortAmount, DataFormats::formatDate};
     ChartSeries series1;
     series1.kind = SeriesKind::Pie;
     series1.marksVisible = true;

@@ -144,6 +144,13 @@ TEST_F(MainGraphTest, ShowsTheConsumptionOrTheFuellingsOfTheCurrentVehicle)
     EXPECT_EQ(scene().title, QStringLiteral("Spotreba paliva"));
 }
 
+TEST_F(MainGraphTest, WritesItsValuesAndDatesInTheProgramsForms)
+{
+    start();
+    EXPECT_EQ(scene().forms.value, &DataFormats::formatShortAmount);
+    EXPECT_EQ(scene().forms.date, &DataFormats::formatDate);
+}
+
 TEST_F(MainGraphTest, OneFuellingLeavesTheGraphEmptyAndGivesNoPicture)
 {
     start({kThree.first()});

@@ -148,6 +148,27 @@ TEST(Chart, PieMarksCanShowTheirShares)
     EXPECT_GT(differingPixels(labels, ChartPainter::image(s, {640, 480})), 20);
 }
 
+TEST(Chart, ValuesSharesAndDatesAreWrittenInTheFormsHandedIn)
+{
+    const ChartForms forms = {
+        [](double value) { return QStringLiteral("v") + QString::number(qRound(value)); },
+        [](QDate date) { return QStringLiteral("d") + QString::number(date.year()); }};
+    ChartScene dates = sceneOf(SeriesKind::Bar, 4);
+    dates.forms = forms;
+    const QByteArray axes = ChartPainter::svg(dates, {800, 600});
+    EXPECT_TRUE(axes.contains(">v0<")) << axes.toStdString();
+    EXPECT_TRUE(axes.contains(">d2023<")) << axes.toStdString();
+
+    // Four points of 5, 5.6, 6.2 and 6.8: the first is 21 % of their total.
+    ChartScene pie = sceneOf(SeriesKind::Pie, 4);
+    pie.forms = forms;
+    pie.series[0].marksVisible = true;
+    pie.series[0].marks = MarksStyle::Percent;
+    EXPECT_TRUE(ChartPainter::svg(pie, {800, 600}).contains(">v21 %<"));
+    pie.series[0].marks = MarksStyle::Value;
+    EXPECT_TRUE(ChartPainter::svg(pie, {800, 600}).contains(">v6<"));
+}
+
 TEST(Chart, AChartWithNothingToShowDrawsItsTitleAlone)
 {
     const QSize size(643, 136);

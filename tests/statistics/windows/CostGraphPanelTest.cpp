@@ -101,6 +101,12 @@ QStringList labels(const ChartSeries &s)
 
 } // namespace
 
+TEST_F(CostGraphPanelTest, WritesItsValuesInTheProgramsForm)
+{
+    open();
+    EXPECT_EQ(panel->chart()->scene().forms.value, &DataFormats::formatShortAmount);
+}
+
 TEST_F(CostGraphPanelTest, TheZoomInEndsAtFullSizeWithTheToolsShown)
 {
     open();
