@@ -239,9 +239,11 @@ void ChangeWindow::setEditingState(bool editing)
 
 bool ChangeWindow::cmdVlozitClick()
 {
-    if (!store())
+    const int row = store();
+    if (row < 0)
         return false;
     m_rows->refresh();
+    selectListRow(m_list, row);
     entriesChanged();
     runIndicators();
     prepareEntry();
@@ -257,6 +259,7 @@ void ChangeWindow::cmdUpravitClick()
     }
     load(r);
     changes().takeOut(r);
+    m_editedRow = r;
     m_rows->refresh();
     entriesChanged();
     setEditingState(true);
@@ -268,6 +271,7 @@ void ChangeWindow::cmdZrusitClick()
     if (changes().editing()) {
         changes().putBack();
         m_rows->refresh();
+        selectListRow(m_list, m_editedRow);
         entriesChanged();
         runIndicators();
     }

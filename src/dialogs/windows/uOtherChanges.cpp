@@ -177,7 +177,7 @@ QStringList TformOtherChanges::row(int index) const
     return ChangeEntry::partRow(m_register.list()[index]);
 }
 
-bool TformOtherChanges::store()
+int TformOtherChanges::store()
 {
     const ArchiveModel &m = m_state.model;
     auto *subject = static_cast<EntryField *>(comboPredmetfOCH->lineEdit());
@@ -190,14 +190,13 @@ bool TformOtherChanges::store()
         });
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
-        return false;
+        return -1;
     }
     if (!outcome.accepted()) {
         comboPredmetfOCH->setFocus();
-        return false;
+        return -1;
     }
-    m_register.insert(outcome.entry);
-    return true;
+    return m_register.insert(outcome.entry);
 }
 
 void TformOtherChanges::load(int index)

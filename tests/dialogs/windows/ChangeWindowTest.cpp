@@ -260,3 +260,28 @@ TEST_F(ChangeWindowTest, TheOtherChangesWindowAsksAboutALifeOfZeroToo)
     ASSERT_EQ(state.model.ChangesArray[0].size(), 1);
     EXPECT_EQ(state.model.ChangesArray[0].first(), (OtherChanges{kToday, u"Brzdy"_s, 31000, 0, 1}));
 }
+
+TEST_F(ChangeWindowTest, ARowStaysSelectedAfterAnInsertADeleteAndACancelledEdit)
+{
+    auto selected = [this]() {
+        const QModelIndexList s = oil->list()->selectionModel()->selectedRows();
+        return s.size() == 1 ? s.first().row() : -1;
+    };
+    // The new entry, between the second and the third.
+    oil->dateField()->setDate(kToday.addDays(-300));
+    oil->odometerField()->setText(u"15000"_s);
+    oil->lifeField()->setText(u"10000"_s);
+    ASSERT_TRUE(oil->cmdVlozitClick()) << prompter.last().toStdString();
+    EXPECT_EQ(cell(2, 1), u"15000"_s);
+    EXPECT_EQ(selected(), 2);
+
+    edit(1);
+    oil->cmdZrusitClick();
+    EXPECT_EQ(selected(), 1);
+
+    state.settings.DeletingFree = true;
+    oil->selectRow(3);
+    oil->cmdVymazatClick();
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(selected(), 2);
+}
