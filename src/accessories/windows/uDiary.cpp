@@ -238,7 +238,7 @@ void TformDiary::cmdUpravitfDClick()
     QList<Diar> rows = remarks();
     const Diar edited = rows.takeAt(row);
     txtDatumfD->setDate(edited.Date);
-    txtPoznamkafD->setText(edited.Text);
+    txtPoznamkafD->setProgramText(edited.Text);
     changeRemarks(rows);
     selectListRow(listDiaryfD, row);
     cmdUpravitfD->setEnabled(false);

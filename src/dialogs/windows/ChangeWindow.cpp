@@ -175,8 +175,8 @@ void ChangeWindow::loadCommonFields(const QDate &date, qint32 odometer, qint32 l
                                     double lifeYears)
 {
     m_date->setDate(date);
-    m_odometer->setText(QString::number(odometer));
-    m_life->setText(QString::number(lifeKm));
+    m_odometer->setProgramText(QString::number(odometer));
+    m_life->setProgramText(QString::number(lifeKm));
     m_odometerUnit->setCurrentIndex(0);
     m_lifeUnit->setCurrentIndex(0);
     setYears(lifeYears);

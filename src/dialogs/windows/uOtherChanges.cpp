@@ -202,7 +202,7 @@ int TformOtherChanges::store()
 void TformOtherChanges::load(int index)
 {
     const OtherChanges &c = m_register.list()[index];
-    comboPredmetfOCH->setEditText(c.Subject);
+    setProgramEditText(comboPredmetfOCH, c.Subject);
     loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
@@ -240,7 +240,7 @@ void TformOtherChanges::entriesChanged()
     comboPredmetfOCH->clear();
     comboPredmetfOCH->addItems(
         m_register.count() > 0 ? ChangeEntry::subjectChoices(m_register.list()) : QStringList());
-    comboPredmetfOCH->setEditText(subject);
+    setProgramEditText(comboPredmetfOCH, subject);
 }
 
 void TformOtherChanges::clearOwnFields()

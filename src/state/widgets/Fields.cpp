@@ -5,6 +5,7 @@
 #include "platform/widgets/Prompter.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,14 @@ void EntryField::setProgramText(const QString &text)
 {
     setMaxLength(std::max(m_limit, int(text.size())));
     setText(text);
+}
+
+void setProgramEditText(QComboBox *combo, const QString &text)
+{
+    if (auto *field = qobject_cast<EntryField *>(combo->lineEdit()))
+        field->setProgramText(text);
+    else
+        combo->setEditText(text);
 }
 
 QString EntryField::trimmedText()

@@ -246,3 +246,17 @@ TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesTheNearest)
     QTest::keyClick(diary.list(), Qt::Key_Home);
     EXPECT_EQ(selected(), 0);
 }
+
+TEST_F(DiaryTest, ARemarkTakenOutForAnEditGoesBackWhole)
+{
+    // A remark of another program may be longer than the 50 characters one can type.
+    const QString text = QStringLiteral("Technical check and emission check before the month ends");
+    ASSERT_GT(text.size(), 50);
+    dir.write(DiaryFileName,
+              invertedLines({"anglicky", "1", "01.05.2026;" + text.toLatin1() + "/ZuF"}));
+    open();
+    diary.list()->selectRow(0);
+    diary.cmdUpravitfDClick();
+    diary.cmdVlozitfDClick();
+    EXPECT_EQ(texts(), QStringList{text});
+}

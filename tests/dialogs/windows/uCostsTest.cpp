@@ -319,3 +319,22 @@ TEST_F(CostsTest, TheKeyboardAloneCopiesPastesAndDeletesTheRowItIsOn)
     });
     EXPECT_EQ(state.model.Pocet_nakl(0), 4);
 }
+
+TEST_F(CostsTest, AnUnchangedEditKeepsTheCostAsItWasRead)
+{
+    // Longer than the 40 characters of the description, and more than nine of the price.
+    const all_naklady cost{QStringLiteral("Winter tyres with rims, mounting and balancing"),
+                           QDate(2024, 2, 10), 123456789.12};
+    ASSERT_GT(cost.Description.size(), 40);
+    state.model.Naklady[0] = {cost};
+    onCosts([this](TformCosts *w) {
+        w->selectRow(0);
+        inDialog([this](TformNewCosts *d) {
+            d->cmdOKfNNClick();
+            EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
+        });
+        w->cmdEditfCClick();
+    });
+    ASSERT_EQ(state.model.Pocet_nakl(0), 1);
+    EXPECT_EQ(state.model.Naklady[0][0], cost);
+}
