@@ -324,8 +324,8 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
     emit chooser->activated(1);
     EXPECT_FALSE(header->isSortIndicatorShown());
 
-    // A click on a table of one fuelling changes neither the table nor its mark, whatever the
-    // header does with the click itself.
+    // Deleting down to one fuelling moves the mark back over the date; a click on a table of one
+    // fuelling changes neither the table nor its mark, whatever the header does with the click.
     chooser->setCurrentIndex(0);
     emit chooser->activated(0);
     main->show();
@@ -336,10 +336,12 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
         main->action("mDelete")->trigger();
     }
     ASSERT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
     EXPECT_TRUE(header->isSortIndicatorShown());
-    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
