@@ -12,7 +12,6 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -50,9 +49,10 @@ int main(int argc, char *argv[])
     formMain.FormShow();
 
     // The intro stays half a second after the main window is ready.
-    QTimer::singleShot(500, &formMain, [&formMain, intro, diaryStart] {
+    ProgramStart::runLateSteps(&formMain, 500, [&formMain, intro, diaryStart] {
         formMain.hideIntroPanel();
-        intro->deleteLater();
+        // Gone before the reminder asks, not once its question is answered.
+        delete intro;
         formMain.nacitanie_poznamok(diaryStart);
     });
     return app.exec();

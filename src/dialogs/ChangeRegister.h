@@ -39,13 +39,14 @@ public:
     QDate newestDate() const override { return count() > 0 ? list().first().Date : QDate(); }
 
     // A checked entry joins the list in its place, and an edit ends with it; the vehicle and the
-    // archive changed.
-    void insert(const Entry &entry)
+    // archive changed. Gives the entry's place.
+    int insert(const Entry &entry)
     {
         endEdit();
         list().append(entry);
         sortNewestFirst(list());
         changed();
+        return int(list().lastIndexOf(entry));
     }
     void remove(int index) override
     {

@@ -205,8 +205,17 @@ bool TformDiary::insertRemark()
         return false;
     }
     QList<Diar> rows = remarks();
-    rows.append({txtDatumfD->date(), checked.text, false});
+    const QDate day = txtDatumfD->date();
+    rows.append({day, checked.text, false});
     changeRemarks(rows);
+    // The sort keeps the order of a day, so the new remark is the last of its day.
+    const QList<Diar> sorted = remarks();
+    for (int row = int(sorted.size()) - 1; row >= 0; --row) {
+        if (sorted[row].Date == day) {
+            selectListRow(listDiaryfD, row);
+            break;
+        }
+    }
     cmdUpravitfD->setEnabled(true);
     txtDatumfD->setDate(m_clock.today());
     txtPoznamkafD->clear();
@@ -229,8 +238,9 @@ void TformDiary::cmdUpravitfDClick()
     QList<Diar> rows = remarks();
     const Diar edited = rows.takeAt(row);
     txtDatumfD->setDate(edited.Date);
-    txtPoznamkafD->setText(edited.Text);
+    txtPoznamkafD->setProgramText(edited.Text);
     changeRemarks(rows);
+    selectListRow(listDiaryfD, row);
     cmdUpravitfD->setEnabled(false);
     txtDatumfD->setFocus();
 }
@@ -245,6 +255,7 @@ void TformDiary::cmdVymazatfDClick()
     QList<Diar> rows = remarks();
     rows.removeAt(row);
     changeRemarks(rows);
+    selectListRow(listDiaryfD, row);
     listDiaryfD->setFocus();
 }
 

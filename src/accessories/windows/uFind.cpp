@@ -7,6 +7,7 @@
 #include "state/ProgramState.h"
 #include "platform/FileSearch.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/RowList.h"
 #include "platform/Pictures.h"
 #include "platform/Volumes.h"
 
@@ -79,9 +80,7 @@ TformFind::TformFind(const ProgramState &state, QWidget *parent) : QDialog(paren
     FoundFiles->setModel(m_found);
     FoundFiles->setRootIsDecorated(false);
     FoundFiles->setUniformRowHeights(true);
-    FoundFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FoundFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-    FoundFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowList(FoundFiles);
     FoundFiles->header()->setSectionsClickable(true);
     FoundFiles->setColumnWidth(0, 150);
     FoundFiles->setColumnWidth(1, 250);

@@ -34,7 +34,10 @@ TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prom
     auto choice = [this](const char *name, int top) {
         auto *rb = named(new QRadioButton(GroupBox1), name);
         rb->setGeometry(12, top, 262, 24);
-        connect(rb, &QRadioButton::clicked, this, [this] { StaticText1->setFocus(); });
+        // Queued: an arrow key checks the next choice and only then gives it the focus.
+        connect(
+            rb, &QRadioButton::clicked, this, [this] { StaticText1->setFocus(); },
+            Qt::QueuedConnection);
         return rb;
     };
     rbPasswordNonefEP = choice("rbPasswordNonefEP", 12);

@@ -175,8 +175,8 @@ void ChangeWindow::loadCommonFields(const QDate &date, qint32 odometer, qint32 l
                                     double lifeYears)
 {
     m_date->setDate(date);
-    m_odometer->setText(QString::number(odometer));
-    m_life->setText(QString::number(lifeKm));
+    m_odometer->setProgramText(QString::number(odometer));
+    m_life->setProgramText(QString::number(lifeKm));
     m_odometerUnit->setCurrentIndex(0);
     m_lifeUnit->setCurrentIndex(0);
     setYears(lifeYears);
@@ -239,9 +239,11 @@ void ChangeWindow::setEditingState(bool editing)
 
 bool ChangeWindow::cmdVlozitClick()
 {
-    if (!store())
+    const int row = store();
+    if (row < 0)
         return false;
     m_rows->refresh();
+    selectListRow(m_list, row);
     entriesChanged();
     runIndicators();
     prepareEntry();
@@ -257,6 +259,7 @@ void ChangeWindow::cmdUpravitClick()
     }
     load(r);
     changes().takeOut(r);
+    m_editedRow = r;
     m_rows->refresh();
     entriesChanged();
     setEditingState(true);
@@ -268,6 +271,7 @@ void ChangeWindow::cmdZrusitClick()
     if (changes().editing()) {
         changes().putBack();
         m_rows->refresh();
+        selectListRow(m_list, m_editedRow);
         entriesChanged();
         runIndicators();
     }

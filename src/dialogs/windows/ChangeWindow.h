@@ -73,8 +73,8 @@ protected:
     // The list the window edits.
     EditableChanges &changes() const { return *m_changes; }
     virtual QStringList row(int index) const = 0;
-    // Checks the fields and stores the entry; false when it was refused.
-    virtual bool store() = 0;
+    // Checks the fields and stores the entry; gives its row, or -1 when it was refused.
+    virtual int store() = 0;
     // Fills the fields from entry `index`, which is about to be taken out.
     virtual void load(int index) = 0;
     virtual QString deleteQuestion(int index) const = 0;
@@ -132,6 +132,8 @@ protected:
     FlatButton *m_cancel = nullptr;
     QTableView *m_list = nullptr;
     ChangeListModel *m_rows = nullptr;
+    // The row of the entry being edited, where a cancelled edit puts it back.
+    int m_editedRow = -1;
     FlatButton *m_edit = nullptr;
     FlatButton *m_delete = nullptr;
     FlatButton *m_close = nullptr;

@@ -59,7 +59,7 @@ void TformArchiveName::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     const ArchiveModel &m = m_state.model;
     panelCurrfAN->setVisible(!m.Mame_auticko && !m.ImportujemeAN);
-    txtArchiveNamefAN->setText(m.ArchiveName);
+    txtArchiveNamefAN->setProgramText(m.ArchiveName);
     txtArchiveNamefAN->setFocus();
 }
 

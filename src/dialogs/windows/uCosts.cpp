@@ -149,6 +149,13 @@ void TformCosts::zoradenie_nakladov()
     showModelOrder();
 }
 
+void TformCosts::showSorted(all_naklady stored)
+{
+    zoradenie_nakladov();
+    // A new cost stands after the costs equal to it, as the sort keeps the order of a day.
+    selectListRow(listCosts, int(costs()->lastIndexOf(stored)));
+}
+
 void TformCosts::refreshList()
 {
     showModelOrder();
@@ -205,7 +212,7 @@ void TformCosts::cmdNewfCClick()
                                            m_state.settings.ShowLastDate, m_main.clock().today());
     if (runDialog(QStringLiteral("formCosts.NewCostTitle"), day, QString(), QString(), -1)) {
         m_state.model.MarkArchiveModified();
-        zoradenie_nakladov();
+        showSorted(costs()->last());
     }
     listCosts->setFocus();
 }
@@ -221,7 +228,7 @@ void TformCosts::cmdEditfCClick()
     if (runDialog(QStringLiteral("formCosts.EditCostTitle"), cost.Date,
                   DataFormats::formatNumber(cost.Price), cost.Description, m)) {
         m_state.model.MarkArchiveModified();
-        zoradenie_nakladov();
+        showSorted((*costs())[m]);
     }
     m_state.exchange.Editovanie = false;
     showCosts();
@@ -280,7 +287,7 @@ void TformCosts::cmdPastefCClick()
         list->append(*CostClipboard);
         model.Hlavicka[model.Vozidlo].LastUpdate = DataFormats::wallClockNow();
         model.MarkArchiveModified();
-        zoradenie_nakladov();
+        showSorted(*CostClipboard);
     }
     listCosts->setFocus();
 }

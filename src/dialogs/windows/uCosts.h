@@ -63,6 +63,9 @@ private:
     // The sort mark over a column; the model order puts it over the date, newest first.
     void showSortMark(int column, bool descending);
     void showModelOrder();
+    // Sorts the costs into their order and selects the one just stored (a copy: the sort moves
+    // the costs).
+    void showSorted(all_naklady stored);
     // Shows the cost dialog for a new cost (editIndex -1) or an edited one.
     bool runDialog(const QString &title, QDate day, const QString &price, const QString &text,
                    int editIndex);

@@ -108,10 +108,10 @@ void TformNewCar::setCurrencyLabel(const QString &symbol)
 
 void TformNewCar::fill(const hlavne_udaje *vehicle)
 {
-    txtVozidlofNC->setText(vehicle ? vehicle->Name : QString());
-    txtSPZfNC->setText(vehicle ? vehicle->Plate : QString());
-    txtNadrzfNC->setText(vehicle ? QString::number(vehicle->TankVolume) : QString());
-    txtCenafNC->setText(vehicle ? QString::number(vehicle->PurchasePrice) : QString());
+    txtVozidlofNC->setProgramText(vehicle ? vehicle->Name : QString());
+    txtSPZfNC->setProgramText(vehicle ? vehicle->Plate : QString());
+    txtNadrzfNC->setProgramText(vehicle ? QString::number(vehicle->TankVolume) : QString());
+    txtCenafNC->setProgramText(vehicle ? QString::number(vehicle->PurchasePrice) : QString());
     comboTachIndexfNC->setCurrentIndex(vehicle ? vehicle->OdometerUnit : 0);
 }
 

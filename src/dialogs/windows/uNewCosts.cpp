@@ -104,7 +104,7 @@ void TformNewCosts::prepare(QDate day, const QString &price, const QStringList &
     txtCenafNN->setProgramText(price);
     comboPopisfNN->clear();
     comboPopisfNN->addItems(descriptions);
-    comboPopisfNN->setEditText(description);
+    setProgramEditText(comboPopisfNN, description);
 }
 
 void TformNewCosts::showEvent(QShowEvent *event)

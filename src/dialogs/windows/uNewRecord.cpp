@@ -146,10 +146,10 @@ void TformNewRecord::prepareEdit(const FuelRecord &r, bool inMiles)
     txtDatumfNR->setDate(r.Date);
     const QString reading =
         QString::number(inMiles ? DataFormats::kmToMiles(r.Odometer) : r.Odometer);
-    txtTachomfNR->setText(reading);
+    txtTachomfNR->setProgramText(reading);
     m_shownOdometer = std::pair{reading, r.Odometer};
-    txtLitrefNR->setText(DataFormats::formatFixed2(r.Litres));
-    txtCenafNR->setText(DataFormats::formatFixed2(r.Price));
+    txtLitrefNR->setProgramText(DataFormats::formatFixed2(r.Litres));
+    txtCenafNR->setProgramText(DataFormats::formatFixed2(r.Price));
 }
 
 void TformNewRecord::showEvent(QShowEvent *event)

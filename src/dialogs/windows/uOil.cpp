@@ -72,7 +72,7 @@ QStringList TformOil::row(int index) const
     return ChangeEntry::oilRow(m_register.list()[index]);
 }
 
-bool TformOil::store()
+int TformOil::store()
 {
     const ArchiveModel &m = m_state.model;
     const ChangeEntry::Outcome<OilChange> outcome =
@@ -80,10 +80,9 @@ bool TformOil::store()
                               m_main.clock().today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
-        return false;
+        return -1;
     }
-    m_register.insert(outcome.entry);
-    return true;
+    return m_register.insert(outcome.entry);
 }
 
 void TformOil::load(int index)

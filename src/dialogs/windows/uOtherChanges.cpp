@@ -177,7 +177,7 @@ QStringList TformOtherChanges::row(int index) const
     return ChangeEntry::partRow(m_register.list()[index]);
 }
 
-bool TformOtherChanges::store()
+int TformOtherChanges::store()
 {
     const ArchiveModel &m = m_state.model;
     auto *subject = static_cast<EntryField *>(comboPredmetfOCH->lineEdit());
@@ -190,20 +190,19 @@ bool TformOtherChanges::store()
         });
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
-        return false;
+        return -1;
     }
     if (!outcome.accepted()) {
         comboPredmetfOCH->setFocus();
-        return false;
+        return -1;
     }
-    m_register.insert(outcome.entry);
-    return true;
+    return m_register.insert(outcome.entry);
 }
 
 void TformOtherChanges::load(int index)
 {
     const OtherChanges &c = m_register.list()[index];
-    comboPredmetfOCH->setEditText(c.Subject);
+    setProgramEditText(comboPredmetfOCH, c.Subject);
     loadCommonFields(c.Date, c.Odometer, c.LifeKm, c.LifeYears);
 }
 
@@ -241,7 +240,7 @@ void TformOtherChanges::entriesChanged()
     comboPredmetfOCH->clear();
     comboPredmetfOCH->addItems(
         m_register.count() > 0 ? ChangeEntry::subjectChoices(m_register.list()) : QStringList());
-    comboPredmetfOCH->setEditText(subject);
+    setProgramEditText(comboPredmetfOCH, subject);
 }
 
 void TformOtherChanges::clearOwnFields()

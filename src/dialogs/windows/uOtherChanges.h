@@ -27,7 +27,7 @@ public:
 
 protected:
     QStringList row(int index) const override;
-    bool store() override;
+    int store() override;
     void load(int index) override;
     QString deleteQuestion(int index) const override;
     QString information(int index) const override;

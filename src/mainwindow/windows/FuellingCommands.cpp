@@ -165,7 +165,11 @@ void FuellingCommands::mDeleteClick()
             view.Zoradovacie_Pole_Z.removeAt(r);
         model.Hlavicka[v].LastUpdate = DataFormats::wallClockNow();
     }
-    view.showFuellings();
+    // One row is in every order: the mark goes back over the date, the standard order's column.
+    if (fuellings.size() < 2)
+        view.showSortedBy(0, true);
+    else
+        view.showFuellings();
     // Also after the last fuelling, so that no figure or indicator stays from before.
     m_main.vypocet_spotrieb();
     model.Zaznamy = model.Pocet_zaznamov(v) - 1;

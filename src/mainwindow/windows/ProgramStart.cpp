@@ -7,7 +7,9 @@
 #include "platform/Clock.h"
 #include "platform/widgets/Prompter.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 namespace ProgramStart {
 
@@ -51,6 +53,18 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
                         text(language, due.reminder())) == Prompter::Answer::Yes
                ? DiaryStart::Go
                : DiaryStart::End;
+}
+
+void runLateSteps(QObject *context, int delayMs, std::function<void()> steps)
+{
+    QTimer::singleShot(delayMs, context, [context, steps = std::move(steps)]() mutable {
+        // A window the user opened meanwhile runs its own loop, which would otherwise ask the
+        // reminder inside it: the steps wait until it is closed.
+        if (QApplication::activeModalWidget())
+            runLateSteps(context, 100, std::move(steps));
+        else
+            steps();
+    });
 }
 
 } // namespace ProgramStart

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class Clock;
 class Prompter;
+class QObject;
 
 // What the program start decides before any window exists: the second copy, and the diary
 // start mode that shows the program only for a remark that wants attention.
@@ -20,5 +23,9 @@ DiaryStart diaryStartMode(Prompter &prompter, const QString &startupLanguage,
 
 // "/D" in any letter case as the first parameter.
 bool isDiaryStartSwitch(const QStringList &arguments);
+
+// The start's late steps (the intro goes, the diary reminder asks) run `delayMs` after the
+// main window is ready, while `context` lives, and once no modal window is open.
+void runLateSteps(QObject *context, int delayMs, std::function<void()> steps);
 
 } // namespace ProgramStart

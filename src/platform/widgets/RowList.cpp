@@ -1,13 +1,114 @@
 #include "platform/widgets/RowList.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 
-void makeRowList(QTableView *view)
+#include <algorithm>
+
+namespace {
+
+// Keeps the current row and the selected row one and the same.
+class RowKeeper : public QObject {
+public:
+    explicit RowKeeper(QAbstractItemView *view) : QObject(view), m_view(view)
+    {
+        QItemSelectionModel *selection = view->selectionModel();
+        QAbstractItemModel *model = view->model();
+        connect(selection, &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &current) {
+                    if (current.isValid() &&
+                        !m_view->selectionModel()->isRowSelected(current.row(), current.parent()))
+                        selectRow(current.row());
+                });
+        // A row that is no longer selected is no longer current either: the keyboard starts
+        // from the top again rather than from a row it does not show.
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+            QItemSelectionModel *s = m_view->selectionModel();
+            if (s->selectedRows().isEmpty() && s->currentIndex().isValid())
+                s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        });
+        // The viewport goes before a model the view owns, which empties itself on the way out:
+        // it ends these connections while the view can still be told anything.
+        QWidget *alive = view->viewport();
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, alive,
+                [this] { m_keptRow = selectedRow(); });
+        connect(model, &QAbstractItemModel::modelReset, alive, [this] {
+            if (m_keptRow >= 0)
+                selectListRow(m_view, m_keptRow);
+            m_keptRow = -1;
+        });
+        // Rows taken away from under the selection leave the nearest row selected.
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, alive,
+                [this] { m_keptRow = selectedRow(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, alive, [this] {
+            if (m_keptRow >= 0 && selectedRow() < 0)
+                selectListRow(m_view, m_keptRow);
+            m_keptRow = -1;
+        });
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->modifiers() == Qt::NoModifier &&
+                (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+                const int rows = m_view->model()->rowCount(m_view->rootIndex());
+                if (rows > 0)
+                    selectListRow(m_view, key->key() == Qt::Key_Home ? 0 : rows - 1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Read from the selection's own ranges: a model may already hold fewer rows when it says it
+    // is about to change.
+    int selectedRow() const
+    {
+        const QItemSelection selection = m_view->selectionModel()->selection();
+        return selection.isEmpty() ? -1 : selection.first().top();
+    }
+
+    void selectRow(int row)
+    {
+        const QModelIndex index = m_view->model()->index(row, 0, m_view->rootIndex());
+        m_view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    }
+
+    QAbstractItemView *m_view;
+    int m_keptRow = -1;
+};
+
+} // namespace
+
+void makeRowList(QAbstractItemView *view)
 {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
-    view->verticalHeader()->hide();
+    if (auto *table = qobject_cast<QTableView *>(view))
+        table->verticalHeader()->hide();
+    new RowKeeper(view);
+}
+
+void selectListRow(QAbstractItemView *view, int row)
+{
+    const QAbstractItemModel *model = view->model();
+    const int rows = model->rowCount(view->rootIndex());
+    if (rows == 0 || row < 0) {
+        view->clearSelection();
+        return;
+    }
+    const QModelIndex index = model->index(std::min(row, rows - 1), 0, view->rootIndex());
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    view->scrollTo(index);
 }

@@ -4,6 +4,7 @@
 #include "state/widgets/TextValidator.h"
 #include "platform/widgets/Prompter.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,14 @@ void EntryField::setProgramText(const QString &text)
 {
     setMaxLength(std::max(m_limit, int(text.size())));
     setText(text);
+}
+
+void setProgramEditText(QComboBox *combo, const QString &text)
+{
+    if (auto *field = qobject_cast<EntryField *>(combo->lineEdit()))
+        field->setProgramText(text);
+    else
+        combo->setEditText(text);
 }
 
 QString EntryField::trimmedText()

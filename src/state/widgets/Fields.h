@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+class QComboBox;
+
 // The entry fields of every data-entry window: each kind filters its keys, and Enter in a field
 // that holds text moves the focus on to the next field of its window.
 class EntryField : public QLineEdit {
@@ -28,6 +30,9 @@ private:
     int m_limit;
     QPointer<QWidget> m_next;
 };
+
+// The program's text in an editable combo box whose edit is an entry field, as long as it is.
+void setProgramEditText(QComboBox *combo, const QString &text);
 
 class Prompter;
 class QDialog;

@@ -63,6 +63,8 @@ TformHeuristics::TformHeuristics(ProgramState &state, Prompter &prompter, FileDi
 
     m_rows = new ReportTableModel(false, this);
     listHeuristics = reportView("listHeuristics", m_rows, this);
+    // Its two columns have no titles.
+    listHeuristics->horizontalHeader()->hide();
     QHeaderView *header = listHeuristics->horizontalHeader();
     for (int c = 0; c < 2; ++c)
         listHeuristics->setColumnWidth(c, kColumns[c].width);

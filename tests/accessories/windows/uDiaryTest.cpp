@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +218,45 @@ TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
               QStringLiteral("Diary has been modified!\r\nDo you want to save changes?"));
     EXPECT_FALSE(diary.isVisible());
     EXPECT_TRUE(diary.DiaryModified);
+}
+
+TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesTheNearest)
+{
+    open();
+    auto selected = [this]() {
+        const QModelIndexList s = diary.list()->selectionModel()->selectedRows();
+        return s.size() == 1 ? s.first().row() : -1;
+    };
+    type("old", today.addDays(-3));
+    diary.cmdVlozitfDClick();
+    type("first", today);
+    diary.cmdVlozitfDClick();
+    type("second", today);
+    diary.cmdVlozitfDClick();
+    ASSERT_EQ(texts(), strings({"first", "second", "old"}));
+    EXPECT_EQ(selected(), 1);
+    type("middle", today.addDays(-1));
+    diary.cmdVlozitfDClick();
+    EXPECT_EQ(selected(), 2);
+
+    diary.list()->selectRow(3);
+    diary.cmdVymazatfDClick();
+    EXPECT_EQ(texts(), strings({"first", "second", "middle"}));
+    EXPECT_EQ(selected(), 2);
+    QTest::keyClick(diary.list(), Qt::Key_Home);
+    EXPECT_EQ(selected(), 0);
+}
+
+TEST_F(DiaryTest, ARemarkTakenOutForAnEditGoesBackWhole)
+{
+    // A remark of another program may be longer than the 50 characters one can type.
+    const QString text = QStringLiteral("Technical check and emission check before the month ends");
+    ASSERT_GT(text.size(), 50);
+    dir.write(DiaryFileName,
+              invertedLines({"anglicky", "1", "01.05.2026;" + text.toLatin1() + "/ZuF"}));
+    open();
+    diary.list()->selectRow(0);
+    diary.cmdUpravitfDClick();
+    diary.cmdVlozitfDClick();
+    EXPECT_EQ(texts(), QStringList{text});
 }

@@ -260,3 +260,60 @@ TEST_F(ChangeWindowTest, TheOtherChangesWindowAsksAboutALifeOfZeroToo)
     ASSERT_EQ(state.model.ChangesArray[0].size(), 1);
     EXPECT_EQ(state.model.ChangesArray[0].first(), (OtherChanges{kToday, u"Brzdy"_s, 31000, 0, 1}));
 }
+
+TEST_F(ChangeWindowTest, ARowStaysSelectedAfterAnInsertADeleteAndACancelledEdit)
+{
+    auto selected = [this]() {
+        const QModelIndexList s = oil->list()->selectionModel()->selectedRows();
+        return s.size() == 1 ? s.first().row() : -1;
+    };
+    // The new entry, between the second and the third.
+    oil->dateField()->setDate(kToday.addDays(-300));
+    oil->odometerField()->setText(u"15000"_s);
+    oil->lifeField()->setText(u"10000"_s);
+    ASSERT_TRUE(oil->cmdVlozitClick()) << prompter.last().toStdString();
+    EXPECT_EQ(cell(2, 1), u"15000"_s);
+    EXPECT_EQ(selected(), 2);
+
+    edit(1);
+    oil->cmdZrusitClick();
+    EXPECT_EQ(selected(), 1);
+
+    state.settings.DeletingFree = true;
+    oil->selectRow(3);
+    oil->cmdVymazatClick();
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(selected(), 2);
+}
+
+TEST_F(ChangeWindowTest, AnUnchangedEditKeepsTheEntryAsItWasRead)
+{
+    // The largest readings, beyond the fuelling's, stand only on a vehicle without fuellings.
+    state.model.TabArray[0].clear();
+    const QList<OilChange> entries[] = {
+        {OilChange{kToday.addDays(-10), 999999999, 999999999, 1}},
+        {OilChange{kToday.addDays(-10), 123456789, 1, 2}},
+    };
+    for (const QList<OilChange> &list : entries) {
+        changes() = list;
+        main->zobrazenie_archivu();
+        edit(0);
+        ASSERT_TRUE(oil->cmdVlozitClick()) << prompter.last().toStdString();
+        EXPECT_EQ(changes(), list);
+    }
+
+    auto *other = main->findChild<TformOtherChanges *>();
+    ASSERT_TRUE(other);
+    // A subject read from a file may be longer than the 20 characters one can type.
+    const OtherChanges part{kToday.addDays(-10), u"Rozvodový remeň a vodná pumpa"_s, 29000, 60000,
+                            4};
+    state.model.ChangesArray[0] = {part};
+    main->zobrazenie_archivu();
+    other->show();
+    other->selectRow(0);
+    other->cmdUpravitClick();
+    ASSERT_TRUE(other->cmdVlozitClick()) << prompter.last().toStdString();
+    ASSERT_EQ(state.model.ChangesArray[0].size(), 1);
+    EXPECT_EQ(state.model.ChangesArray[0][0], part);
+    other->hide();
+}

@@ -274,3 +274,67 @@ TEST_F(CostsTest, ACopiedCostIsPastedIntoAnotherVehicle)
     auto *costs = main->findChild<TformCosts *>(QStringLiteral("formCosts"));
     EXPECT_FALSE(costs->findChild<FlatButton *>(QStringLiteral("cmdPastefC"))->isEnabled());
 }
+
+TEST_F(CostsTest, TheKeyboardAloneCopiesPastesAndDeletesTheRowItIsOn)
+{
+    onCosts([this](TformCosts *w) {
+        QTableView *list = w->list();
+        auto selected = [list]() {
+            const QModelIndexList s = list->selectionModel()->selectedRows();
+            return s.size() == 1 ? s.first().row() : -1;
+        };
+        auto key = [list](Qt::Key k) { QTest::keyClick(list, k); };
+        w->activateWindow();
+        list->setFocus();
+        key(Qt::Key_Home);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        ASSERT_EQ(selected(), 2);
+        key(Qt::Key_F5);
+        EXPECT_EQ(costMark()->toolTip(), QStringLiteral("Battery; 05.02.2024; 80,00 €."));
+
+        // Wash, Wash, Battery, the pasted Battery, Tyres: the new row is selected.
+        key(Qt::Key_F6);
+        EXPECT_EQ(column(w, 0), (texts({"Wash", "Wash", "Battery", "Battery", "Tyres"})));
+        EXPECT_EQ(selected(), 3);
+
+        // The nearest row stays selected after a delete, and after a cancelled edit.
+        prompter.answers = {Prompter::Answer::Yes};
+        key(Qt::Key_F8);
+        EXPECT_EQ(column(w, 0), (texts({"Wash", "Wash", "Battery", "Tyres"})));
+        EXPECT_EQ(selected(), 3);
+        inDialog([](TformNewCosts *d) { d->reject(); });
+        key(Qt::Key_F4);
+        EXPECT_EQ(selected(), 3);
+        key(Qt::Key_End);
+        prompter.answers = {Prompter::Answer::Yes};
+        key(Qt::Key_Delete);
+        EXPECT_EQ(column(w, 0), (texts({"Wash", "Wash", "Battery"})));
+        EXPECT_EQ(selected(), 2);
+
+        enterCost("Parking", QDate(2024, 2, 7), "3");
+        key(Qt::Key_F7);
+        EXPECT_EQ(column(w, 0), (texts({"Wash", "Wash", "Parking", "Battery"})));
+        EXPECT_EQ(selected(), 2);
+    });
+    EXPECT_EQ(state.model.Pocet_nakl(0), 4);
+}
+
+TEST_F(CostsTest, AnUnchangedEditKeepsTheCostAsItWasRead)
+{
+    // Longer than the 40 characters of the description, and more than nine of the price.
+    const all_naklady cost{QStringLiteral("Winter tyres with rims, mounting and balancing"),
+                           QDate(2024, 2, 10), 123456789.12};
+    ASSERT_GT(cost.Description.size(), 40);
+    state.model.Naklady[0] = {cost};
+    onCosts([this](TformCosts *w) {
+        w->selectRow(0);
+        inDialog([this](TformNewCosts *d) {
+            d->cmdOKfNNClick();
+            EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
+        });
+        w->cmdEditfCClick();
+    });
+    ASSERT_EQ(state.model.Pocet_nakl(0), 1);
+    EXPECT_EQ(state.model.Naklady[0][0], cost);
+}

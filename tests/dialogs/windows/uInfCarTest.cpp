@@ -340,3 +340,62 @@ TEST_F(LastVehicleTest, AVehicleCreatedAfterTheDeletionEndsTheQuestion)
     for (const FakePrompter::Shown &s : prompter.shown)
         EXPECT_NE(s.text, state.messages["Msg_LastVehicleDeleted"]);
 }
+
+TEST_F(VehicleListTest, AnUnchangedEditKeepsTheVehicleAsItWasRead)
+{
+    struct Case {
+        const char *name;
+        const char *plate;
+        qint32 tank;
+        qint32 price;
+    };
+    // Longer than the typing limits of 30 and 15 characters, and the largest numbers.
+    const Case cases[] = {
+        {"Škoda Octavia Combi 2.0 TDI 4x4 RS", "BA-123AB; CZ-9999", 50, 0},
+        {"Fabia", "P", 999999999, 999999999},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetArchive(state.model);
+        hlavne_udaje h;
+        h.Name = QString::fromUtf8(c.name);
+        h.Plate = QString::fromUtf8(c.plate);
+        h.TankVolume = c.tank;
+        h.PurchasePrice = c.price;
+        h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(8, 0));
+        state.model.addVehicle(h);
+        state.model.Vozidlo = 0;
+        state.model.Mame_auticko = true;
+        main->zobrazenie_archivu();
+        onTheList([this](TformInfCar *w) {
+            w->selectRow(0);
+            script.then("formNewCar", [this](QWidget *d) {
+                static_cast<TformNewCar *>(d)->cmdOKfNCClick();
+                EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
+            });
+            w->cmdUpravitfICClick();
+            w->close();
+        });
+        main->action("mInfAboutCar")->trigger();
+        EXPECT_TRUE(script.pending().isEmpty());
+        ASSERT_EQ(state.model.Hlavicka.size(), 1);
+        const hlavne_udaje &after = state.model.Hlavicka[0];
+        EXPECT_EQ(after.Name, h.Name);
+        EXPECT_EQ(after.Plate, h.Plate);
+        EXPECT_EQ(after.TankVolume, h.TankVolume);
+        EXPECT_EQ(after.PurchasePrice, h.PurchasePrice);
+    }
+}
+
+TEST_F(VehicleListTest, TheArchiveNameWindowShowsALongNameWhole)
+{
+    // Another program may have named the archive beyond the 50 characters one can type.
+    const QString name = QStringLiteral("Family cars of the Novak household, Bratislava and Brno");
+    ASSERT_GT(name.size(), 50);
+    state.model.ArchiveName = name;
+    auto *window = main->findChild<TformArchiveName *>();
+    ASSERT_TRUE(window);
+    window->show();
+    EXPECT_EQ(window->nameField()->text(), name);
+    window->hide();
+}

@@ -19,12 +19,14 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -404,4 +406,35 @@ TEST_F(ExportImportTest, ThreeDifferentConfirmationsEndTheExport)
     main->action("mExport")->trigger();
     expectScriptPlayed();
     EXPECT_EQ(dialogs.setups.size(), 1); // the open dialog only
+}
+
+TEST_F(ExportImportTest, AChoiceMadeByKeyboardLeavesNoFocusFrameOnIt)
+{
+    open("doma.vks", fabiaInCrowns());
+    script.then("formExportProtection", [](QWidget *w) {
+        auto *window = static_cast<TformExportProtection *>(w);
+        QWidget *holder = window->findChild<QWidget *>(QStringLiteral("StaticText1"));
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(window->focusWidget(), holder);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // Tab reaches the choices; an arrow chooses the next one and gives the focus away.
+        window->noneChoice()->setFocus();
+        QTest::keyClick(window->noneChoice(), Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->passwordChoice()->isChecked());
+        EXPECT_EQ(window->focusWidget(), holder);
+        window->passwordChoice()->setFocus();
+        QTest::keyClick(window->passwordChoice(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->noneChoice()->isChecked());
+        EXPECT_EQ(window->focusWidget(), holder);
+        QTest::mouseClick(window->passwordChoice(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->passwordChoice()->isChecked());
+        EXPECT_EQ(window->focusWidget(), holder);
+        window->reject();
+    });
+    main->action("mExport")->trigger();
+    expectScriptPlayed();
 }

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace {
 
 class FuellingCommandsTest : public ::testing::Test {
@@ -322,8 +324,8 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
     emit chooser->activated(1);
     EXPECT_FALSE(header->isSortIndicatorShown());
 
-    // A click on a table of one fuelling changes neither the table nor its mark, whatever the
-    // header does with the click itself.
+    // Deleting down to one fuelling moves the mark back over the date; a click on a table of one
+    // fuelling changes neither the table nor its mark, whatever the header does with the click.
     chooser->setCurrentIndex(0);
     emit chooser->activated(0);
     main->show();
@@ -334,10 +336,12 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
         main->action("mDelete")->trigger();
     }
     ASSERT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
     EXPECT_TRUE(header->isSortIndicatorShown());
-    EXPECT_EQ(header->sortIndicatorSection(), 2);
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
@@ -363,4 +367,45 @@ TEST_F(FuellingCommandsTest, TheConsumptionBoxStandsStill)
     // Nor does it move for the protection icons.
     main->showProtectionIcons(true);
     EXPECT_EQ(geometries(), km);
+}
+
+TEST_F(FuellingCommandsTest, AnUnchangedEditKeepsEveryStoredValueBitForBit)
+{
+    auto number = [](const char *text) {
+        double value = 0;
+        EXPECT_TRUE(DataFormats::readNumber(QByteArrayView(text), value)) << text;
+        return value;
+    };
+    struct Case {
+        qint32 odometer;
+        const char *litres;
+        const char *price;
+    };
+    // Longer than the fields' typing limit of nine characters, and the largest values.
+    const Case cases[] = {
+        {12000, "1000,00", "1201350,15"},  {12000, "40,00", "1234567,89"},
+        {12000, "40,00", "12345678,90"},   {12000, "40,00", "123456789,12"},
+        {12000, "1234567,89", "999999999"}, {999999999, "999999999", "999999999"},
+        {123456789, "0,01", "0,01"},
+    };
+    state.model.Hlavicka[0].TankVolume = 999999999;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.price);
+        const FuelRecord before{QDate(2024, 3, 1), c.odometer, number(c.litres), number(c.price),
+                                number(c.price) / number(c.litres)};
+        fuellings() = {before};
+        main->zobrazenie_archivu();
+        main->selectRow(0);
+        script.then("formNewRecord", [this](QWidget *w) {
+            static_cast<TformNewRecord *>(w)->cmdOKfNRClick();
+            EXPECT_FALSE(w->isVisible()) << prompter.last().toStdString();
+        });
+        main->action("mEdit")->trigger();
+        ASSERT_EQ(fuellings().size(), 1);
+        const FuelRecord &after = fuellings()[0];
+        EXPECT_EQ(after.Date, before.Date);
+        EXPECT_EQ(after.Odometer, before.Odometer);
+        EXPECT_EQ(std::bit_cast<quint64>(after.Litres), std::bit_cast<quint64>(before.Litres));
+        EXPECT_EQ(std::bit_cast<quint64>(after.Price), std::bit_cast<quint64>(before.Price));
+    }
 }

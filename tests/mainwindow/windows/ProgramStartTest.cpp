@@ -7,6 +7,11 @@
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using ProgramStart::DiaryStart;
@@ -119,4 +124,29 @@ TEST(ProgramStart, ADamagedDiaryIsReportedInTheStartupLanguage)
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Zu_Vendrako diár:\r\n\r\nSúbor pripomienok je buď poškodený "
                              "alebo bol vonkajšie zmenený!"));
+}
+
+TEST(ProgramStart, TheLateStepsWaitForAWindowOpenedMeanwhile)
+{
+    // A window opened from the menu at once, and closed a while after the steps' time.
+    QDialog window;
+    window.setModal(true);
+    bool closed = false;
+    QTimer::singleShot(0, &window, [&] {
+        QTimer::singleShot(300, &window, [&] {
+            closed = true;
+            window.reject();
+        });
+        window.exec();
+    });
+    QObject context;
+    bool ran = false;
+    QWidget *modalAtRun = nullptr;
+    ProgramStart::runLateSteps(&context, 50, [&] {
+        ran = true;
+        modalAtRun = QApplication::activeModalWidget();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 3000));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(modalAtRun, nullptr);
 }

@@ -99,3 +99,62 @@ TEST_F(RowListTest, TabLeavesEveryListOfTheWindows)
             window->hide();
     }
 }
+
+TEST_F(RowListTest, TheRowTheKeyboardIsOnIsTheSelectedRow)
+{
+    struct Case {
+        const char *window; // nullptr: the main window
+        const char *list;
+        std::function<void(QWidget *)> open;
+    };
+    const Case cases[] = {
+        {"formCosts", "listCosts", {}},
+        {"formOil", "listVymenaOlejafO", {}},
+        {"formOtherChanges", "listOstatneVymenyfOCH", {}},
+        {"formOtherChanges", "listZobrazitfOCH",
+         [](QWidget *w) { static_cast<TformOtherChanges *>(w)->cmdZobrazitfOCHClick(); }},
+        {"formInfCar", "listAutafIC", {}},
+        {nullptr, "listTabulka", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        QWidget *window =
+            c.window ? main->findChild<QWidget *>(QString::fromLatin1(c.window)) : main.get();
+        ASSERT_TRUE(window);
+        auto *list = window->findChild<QTableView *>(QString::fromLatin1(c.list));
+        ASSERT_TRUE(list);
+        window->show();
+        window->activateWindow();
+        if (c.open)
+            c.open(window);
+        const int rows = list->model()->rowCount();
+        ASSERT_GT(rows, 0);
+        auto selected = [list]() {
+            const QModelIndexList s = list->selectionModel()->selectedRows();
+            return s.size() == 1 ? s.first().row() : -1;
+        };
+        auto current = [list]() { return list->selectionModel()->currentIndex().row(); };
+
+        list->clearSelection();
+        list->setFocus();
+        // A list that takes the focus shows no row the commands would not act on.
+        EXPECT_EQ(current(), selected());
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_EQ(selected(), rows - 1);
+        EXPECT_EQ(current(), rows - 1);
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(selected(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(selected(), std::min(1, rows - 1));
+        EXPECT_EQ(current(), selected());
+        QTest::keyClick(list, Qt::Key_Up);
+        EXPECT_EQ(selected(), 0);
+        // A row given up leaves no row current either, so the keyboard starts from the top.
+        list->clearSelection();
+        EXPECT_EQ(current(), -1);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(selected(), 0);
+        if (window != main.get())
+            window->hide();
+    }
+}

@@ -8,6 +8,7 @@
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
@@ -64,6 +65,8 @@ TEST_F(HeuristicsWindowTest, ARunFindsThePlantedMistakesAndItsReportIsSaved)
     window->show();
     EXPECT_TRUE(child<QRadioButton>("rbNormalfH")->isChecked());
     EXPECT_FALSE(child<QToolButton>("imHeuristicInfo")->isVisible());
+    // The report's two columns have no titles, so no header bar shows.
+    EXPECT_FALSE(child<QTableView>("listHeuristics")->horizontalHeader()->isVisible());
     // Nothing to save before a run.
     window->imHTMLSaveHClick();
     EXPECT_TRUE(dialogs.setups.isEmpty());
