@@ -265,7 +265,7 @@ TEST(ArchiveFile, TheCurrentVehicleLineIsKeptInsideTheVehicles)
     EXPECT_FALSE(empty.Mame_auticko);
 }
 
-TEST(ArchiveFile, AMissingFileIsForgottenAndAnyOtherFirstLineAsksForThePassword)
+TEST(ArchiveFile, AMissingFileIsForgottenAndOnlyASealedFileAsksForThePassword)
 {
     TempDir dir;
     ArchiveModel m;
@@ -275,9 +275,37 @@ TEST(ArchiveFile, AMissingFileIsForgottenAndAnyOtherFirstLineAsksForThePassword)
     EXPECT_TRUE(m.Source_FilePath.isEmpty() && m.BackUp_FilePath.isEmpty());
     EXPECT_EQ(ArchiveFile::load(m, QString()), ArchiveFile::LoadResult::NoFile);
 
+    // A plain file whose line 1 is not "0" is damaged, not protected.
     dir.write(QStringLiteral("p.vks"), invertedLines({"1", "\x80"}));
     EXPECT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("p.vks"))),
+              ArchiveFile::LoadResult::Damaged);
+    dir.write(QStringLiteral("p.vks"), *CryptBuffer(kTwoFuellingsFile, QStringLiteral("abc"), 1));
+    EXPECT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("p.vks"))),
               ArchiveFile::LoadResult::Protected);
+}
+
+TEST(ArchiveFile, AFileWhoseLineEndsWereTurnedIntoLfOpensAsItWas)
+{
+    TempDir dir;
+    QByteArray lf = kTwoFuellingsFile;
+    lf.replace("\r\n", "\n");
+    dir.write(QStringLiteral("lf.vks"), lf);
+    ArchiveModel m;
+    ASSERT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("lf.vks"))),
+              ArchiveFile::LoadResult::Loaded);
+    expectSameArchive(m, twoFuellings());
+    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+
+    // Sealed later, the backup of such a file reads as the archive does.
+    const std::optional<QByteArray> sealed = ArchiveFile::sealPlainFile(lf, QStringLiteral("ľő1"));
+    ASSERT_TRUE(sealed);
+    const std::optional<QByteArray> content = OpenProtectedContent(*sealed, QStringLiteral("ľő1"));
+    ASSERT_TRUE(content);
+    ArchiveModel opened;
+    ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString()),
+              ArchiveFile::LoadResult::Loaded);
+    EXPECT_EQ(opened.ArchivePassword, QStringLiteral("ľő1"));
+    expectSameArchive(opened, twoFuellings());
 }
 
 TEST(ArchiveFile, RefusesToWriteAModelThatWouldNotReadBack)

@@ -125,7 +125,10 @@ TEST(ExportFile, PlainAndSealedExportsReadBackWhole)
         OpenProtectedContent(sealed, QStringLiteral("Heslo ő"));
     ASSERT_TRUE(content);
 
-    for (const QByteArray &bytes : {kOneVehicleFile, *content}) {
+    QByteArray lf = kOneVehicleFile;
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+    for (const QByteArray &bytes : {kOneVehicleFile, *content, lf}) {
         const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes);
         ASSERT_TRUE(v);
         EXPECT_EQ(v->Mena, Curr_CZK_CZ);

@@ -99,6 +99,17 @@ TEST(UserSetup, ReadingFollowsTheFileRules)
                         "1", "1", "1", "1"}),
          [](UserSetup &) {}},
         {"an empty file gives the defaults", QByteArray(), [](UserSetup &) {}},
+        {"line ends turned into LF read alike",
+         QByteArray(invertedLines({"", "cesky", "moderny", "/a.vks", "0", "0", "0", "0", "0"}))
+             .replace("\r\n", "\n"),
+         [](UserSetup &s) {
+             s.Jazyk = Jazyk_cesky;
+             s.Styl = Styl_moderny;
+             s.Source_FilePath = QStringLiteral("/a.vks");
+             s.Graf3DIndex = 0;
+             s.GrafColorIndex = 0;
+             s.GridTable = s.ExportWithPassword = s.ShowLastDate = s.DeletingFree = true;
+         }},
     };
     for (const auto &c : cases) {
         UserSetup expected;
