@@ -220,6 +220,7 @@ TEST(ArchiveFile, DamagedFilesLeaveAnEmptyModel)
         {"an empty line 1 before an archive",
          invertedLines({"", "\x80", "N", "0", "-1", "0", "0", "0", "0"})},
         {"a letter in a count", invertedLines({"0", "\x80", "N", "0", "x"})},
+        {"a currency that is none of the ten", invertedLines({"0", "EUR", "N", "0", "-1"})},
     };
     TempDir dir;
     const QString path = dir.path(QStringLiteral("d.vks"));
@@ -241,6 +242,21 @@ TEST(ArchiveFile, DamagedFilesLeaveAnEmptyModel)
                     m.ArchiveName.isEmpty())
             << c.what;
         EXPECT_EQ(m.ArchivePassword, QStringLiteral("0")) << c.what;
+    }
+}
+
+TEST(ArchiveFile, TheCurrencyIsMatchedInAnyCaseOfTheCodePage)
+{
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("c.vks"));
+    for (const auto &[written, symbol] :
+         {std::pair{QByteArray("Z\xA3"), Curr_PLN_PL}, std::pair{QByteArray("\xA3"), Curr_GBP_GB},
+          std::pair{QByteArray("k\xC8"), Curr_CZK_CZ}, std::pair{QByteArray("Sk"), Curr_SKK_SK}}) {
+        dir.write(QStringLiteral("c.vks"), invertedLines({"0", written, "N", "0", "-1"}));
+        ArchiveModel m;
+        ASSERT_EQ(ArchiveFile::load(m, path), ArchiveFile::LoadResult::Loaded)
+            << written.toHex().constData();
+        EXPECT_EQ(m.Mena, symbol) << written.toHex().constData();
     }
 }
 
