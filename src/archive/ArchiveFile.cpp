@@ -53,8 +53,10 @@ void markDamaged(ArchiveModel &model)
 
 QString backupPathFor(const QString &archivePath)
 {
-    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
+    if (archivePath.isEmpty())
         return {};
+    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
+        return archivePath + BackUp_ExtensionName;
     return archivePath.chopped(Source_ExtensionName.size()) + BackUp_ExtensionName;
 }
 

@@ -12,8 +12,8 @@
 // count line and its entries. A protected archive is sealed as a whole.
 namespace ArchiveFile {
 
-// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak".
-// Empty when the name does not end in ".vks": such an archive gets no backup.
+// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak", and
+// any other name gets ".bak" appended, so that every archive has its backup.
 QString backupPathFor(const QString &archivePath);
 
 // "Vendrako - " and the file name with every occurrence of its extension removed.
