@@ -32,7 +32,7 @@ DiaryRead readDiary(const QString &path)
 
 DiaryRead parseDiary(const QByteArray &content)
 {
-    LineReader in(content, LineReader::LineEnds::CrLfOrLf);
+    LineReader in(content);
     DiaryRead out;
     out.opened = true;
     out.language = Cp1250::decode(in.nextOrEmpty());

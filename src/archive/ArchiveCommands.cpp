@@ -13,10 +13,13 @@ namespace ArchiveCommands {
 
 QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
 {
+    if (model.BackUp_Opened)
+        return messages.namingFile("Msg_ArchiveChangesNamed", model.BackUp_FilePath,
+                                   "Msg_ArchiveChangesNamedEnd");
     if (savePath(model).isEmpty())
         return messages["Msg_ArchiveChangesUnsaved"];
-    const QString &named = model.BackUp_Opened ? model.BackUp_FilePath : model.Source_FilePath;
-    return messages.namingFile("Msg_ArchiveChangesNamed", named, "Msg_ArchiveChangesNamedEnd");
+    return messages.namingFile("Msg_ArchiveChangesNamed", model.Source_FilePath,
+                               "Msg_ArchiveChangesNamedEnd");
 }
 
 QString savePath(const ArchiveModel &model)
@@ -40,8 +43,14 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
 QString archivePathForBackup(const QString &backupPath)
 {
     if (!backupPath.endsWith(BackUp_ExtensionName, Qt::CaseInsensitive))
-        return backupPath;
-    return backupPath.chopped(BackUp_ExtensionName.size()) + Source_ExtensionName;
+        return {};
+    const QString stem = backupPath.chopped(BackUp_ExtensionName.size());
+    const QString replaced = stem + Source_ExtensionName;
+    // Both "car.vks" and "car" back up to "car.bak"; the one that is there decides.
+    const bool couldBeAppended = !stem.endsWith(Source_ExtensionName, Qt::CaseInsensitive);
+    if (couldBeAppended && !FileSystem::isFile(replaced) && FileSystem::isFile(stem))
+        return stem;
+    return replaced;
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)
@@ -49,6 +58,12 @@ void openedFromBackup(ArchiveModel &model, const QString &backupPath)
     model.BackUp_Opened = true;
     model.Source_FilePath = archivePathForBackup(backupPath);
     model.BackUp_FilePath = backupPath;
+}
+
+QString openFilePath(const ArchiveModel &model)
+{
+    return model.Source_FilePath.isEmpty() && model.BackUp_Opened ? model.BackUp_FilePath
+                                                                  : model.Source_FilePath;
 }
 
 SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,

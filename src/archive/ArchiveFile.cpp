@@ -53,8 +53,10 @@ void markDamaged(ArchiveModel &model)
 
 QString backupPathFor(const QString &archivePath)
 {
-    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
+    if (archivePath.isEmpty())
         return {};
+    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
+        return archivePath + BackUp_ExtensionName;
     return archivePath.chopped(Source_ExtensionName.size()) + BackUp_ExtensionName;
 }
 
@@ -126,7 +128,7 @@ LoadResult load(ArchiveModel &model, const QString &path)
 LoadResult loadFile(ArchiveModel &model, QByteArray fileBytes, const QString &path)
 {
     switch (firstLine(fileBytes)) {
-    case FirstLine::Missing:
+    case FirstLine::Damaged:
         markDamaged(model);
         return LoadResult::Damaged;
     case FirstLine::Protected:
@@ -143,19 +145,23 @@ LoadResult loadFile(ArchiveModel &model, QByteArray fileBytes, const QString &pa
 
 FirstLine firstLine(QByteArrayView fileBytes)
 {
-    if (fileBytes.isEmpty() || firstLineIs(fileBytes, QByteArrayView()))
-        return FirstLine::Missing;
-    return firstLineIs(fileBytes, ascii(kUnprotected)) ? FirstLine::Plain : FirstLine::Protected;
+    if (IsSealed(fileBytes))
+        return FirstLine::Protected;
+    return firstLineIs(fileBytes, ascii(kUnprotected)) ? FirstLine::Plain : FirstLine::Damaged;
 }
 
 std::optional<QByteArray> sealPlainFile(QByteArray fileBytes, const QString &password)
 {
-    LineWriter head;
-    if (!head.addText(password))
+    // Every line is written anew with CR LF, as the writer would, whatever line ends the plain
+    // file came with.
+    LineReader in(std::move(fileBytes));
+    LineWriter out;
+    in.next();
+    if (!out.addText(password))
         return std::nullopt;
-    const qsizetype end = fileBytes.indexOf("\r\n");
-    fileBytes.replace(0, end < 0 ? fileBytes.size() : end + 2, std::move(head).content());
-    return CryptBuffer(fileBytes, password, 1);
+    while (const std::optional<QByteArrayView> line = in.next())
+        out.add(*line);
+    return CryptBuffer(std::move(out).content(), password, 1);
 }
 
 LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &path)

@@ -12,8 +12,8 @@
 // count line and its entries. A protected archive is sealed as a whole.
 namespace ArchiveFile {
 
-// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak".
-// Empty when the name does not end in ".vks": such an archive gets no backup.
+// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak", and
+// any other name gets ".bak" appended, so that every archive has its backup.
 QString backupPathFor(const QString &archivePath);
 
 // "Vendrako - " and the file name with every occurrence of its extension removed.
@@ -54,9 +54,9 @@ LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &p
 // What line 1 of an archive file says. It is found without converting the line, because the
 // line 1 of a sealed file may be as long as the file.
 enum class FirstLine {
-    Missing,   // no line 1, or an empty one: no archive at all
+    Damaged,   // no line 1, an empty one, or one that is neither "0" nor a seal
     Plain,     // "0"
-    Protected, // anything else
+    Protected, // the file is sealed
 };
 FirstLine firstLine(QByteArrayView fileBytes);
 

@@ -23,6 +23,16 @@ const std::array<ArchiveCurrency, 10> &archiveCurrencies()
     return list;
 }
 
+std::optional<QString> archiveCurrencyOf(QByteArrayView currencyLine)
+{
+    const QString letters = Cp1250::decode(currencyLine);
+    for (const ArchiveCurrency &c : archiveCurrencies())
+        if (letters.compare(Cp1250::decode(*Cp1250::encodeCurrency(*c.symbol)),
+                            Qt::CaseInsensitive) == 0)
+            return *c.symbol;
+    return std::nullopt;
+}
+
 void ArchiveModel::MarkArchiveModified()
 {
     Saved = false;

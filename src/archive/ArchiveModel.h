@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 // One vehicle header.
 struct hlavne_udaje {
@@ -93,6 +95,10 @@ struct ArchiveCurrency {
     const QString *symbol;
 };
 const std::array<ArchiveCurrency, 10> &archiveCurrencies();
+// The archive's symbol of a file's currency line: its letters match in any case of the code
+// page, so "ZŁ" is "Zł", while the byte of "£" is the letter Ł as well. Nothing for a line that
+// names none of the ten.
+std::optional<QString> archiveCurrencyOf(QByteArrayView currencyLine);
 
 // The open archive: its vehicles with their lists, and the state every window consults.
 // Element v of each per-vehicle list belongs to Hlavicka[v]; add and remove vehicles only through

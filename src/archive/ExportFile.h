@@ -32,12 +32,8 @@ std::optional<QByteArray> encode(const ArchiveModel &model, int vehicle, const Q
 bool save(const ArchiveModel &model, int vehicle, const QString &path, bool sealed,
           const QString &password);
 
-// The vehicle of an unsealed content (line 1 is passed over). Nothing when a line is missing or
-// does not convert, the currency is none of the ten (letter case ignored), or a value lies
-// outside what the archive can hold: such a file is damaged.
+// The vehicle of an unsealed content (line 1 is passed over), by the archive's own rule for a
+// vehicle's lines: what an archive file takes, an export gives (see VehicleLines::Reader).
 std::optional<ExportedVehicle> read(QByteArray content);
-
-// The archive's symbol of a currency written in any letter case; nothing for no currency.
-std::optional<QString> archiveCurrency(const QString &symbol);
 
 } // namespace ExportFile

@@ -6,14 +6,23 @@
 #include <algorithm>
 #include <cstring>
 
-LineReader::LineReader(QByteArray content, LineEnds ends)
-    : m_plain(InvertText(std::move(content))), m_ends(ends)
+namespace {
+
+bool endsLinesAtBareLf(QByteArrayView content)
 {
+    return !content.contains(QByteArrayView("\r\n"));
 }
+
+} // namespace
 
 // The plain bytes of CR LF are the complements of CR and LF.
 static constexpr char kCr = char(~0x0D);
 static constexpr char kLf = char(~0x0A);
+
+LineReader::LineReader(QByteArray content)
+    : m_bareLf(endsLinesAtBareLf(content)), m_plain(InvertText(std::move(content)))
+{
+}
 
 std::optional<QByteArrayView> LineReader::next()
 {
@@ -21,11 +30,10 @@ std::optional<QByteArrayView> LineReader::next()
     if (m_pos >= size)
         return std::nullopt;
     const char *base = m_plain.constData();
-    if (m_ends == LineEnds::CrLfOrLf) {
+    if (m_bareLf) {
         const void *hit = std::memchr(base + m_pos, kLf, std::size_t(size - m_pos));
         const qsizetype at = hit ? static_cast<const char *>(hit) - base : size;
-        const qsizetype end = at > m_pos && base[at - 1] == kCr ? at - 1 : at;
-        const QByteArrayView line(base + m_pos, end - m_pos);
+        const QByteArrayView line(base + m_pos, at - m_pos);
         m_pos = hit ? at + 1 : size;
         return line;
     }
@@ -101,6 +109,13 @@ QByteArray LineWriter::content() &&
     return InvertText(std::move(m_plain));
 }
 
+QByteArrayView firstLineOf(QByteArrayView content)
+{
+    const qsizetype crLf = content.indexOf(QByteArrayView("\r\n"));
+    const qsizetype end = crLf >= 0 ? crLf : content.indexOf('\n');
+    return end >= 0 ? content.first(end) : content;
+}
+
 bool firstLineIs(QByteArrayView content, QByteArrayView plainLine)
 {
     const qsizetype n = plainLine.size();
@@ -109,7 +124,9 @@ bool firstLineIs(QByteArrayView content, QByteArrayView plainLine)
     for (qsizetype i = 0; i < n; ++i)
         if (content[i] != char(~static_cast<unsigned char>(plainLine[i])))
             return false;
-    return content.size() == n || content.sliced(n).startsWith(QByteArrayView("\r\n"));
+    const QByteArrayView rest = content.sliced(n);
+    return rest.isEmpty() || rest.startsWith(QByteArrayView("\r\n")) ||
+           (rest.startsWith('\n') && endsLinesAtBareLf(content));
 }
 
 bool isLineSafeText(QStringView text)

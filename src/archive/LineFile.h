@@ -11,16 +11,14 @@
 
 // The line files (archive, backup, export, settings, diary): every line is its text with each
 // byte complemented, followed by a CR LF that is not. ň and ő complement to CR and LF, and ĺ to
-// the end-of-file mark, so lines are split only at CR LF and read to the physical end.
+// the end-of-file mark, so lines are split only at CR LF and read to the physical end. A file
+// that holds no CR LF at all went through a tool that turned its line ends into bare LF: its
+// lines end at LF. Every reader of a line file goes by this one rule.
 
 // Reads the lines of a line file's content, already inverted back to their plain bytes.
 class LineReader {
 public:
-    // The diary also ends a line at a bare LF, so a diary saved with LF line ends reads; its
-    // remarks never hold ő, whose inverted form is that LF.
-    enum class LineEnds { CrLf, CrLfOrLf };
-
-    explicit LineReader(QByteArray content, LineEnds ends = LineEnds::CrLf);
+    explicit LineReader(QByteArray content);
 
     // The next line, or nothing past the last one. A last line without CR LF still counts.
     std::optional<QByteArrayView> next();
@@ -32,9 +30,9 @@ public:
     qsizetype remainingBytes() const { return m_plain.size() - m_pos; }
 
 private:
+    bool m_bareLf;
     QByteArray m_plain;
     qsizetype m_pos = 0;
-    LineEnds m_ends;
 };
 
 // Collects the lines of a line file; content() is what goes to the disk.
@@ -53,6 +51,9 @@ private:
     QByteArray m_plain;
     qsizetype m_size = 0;
 };
+
+// Line 1 of a line file's content as it lies in the file, still inverted.
+QByteArrayView firstLineOf(QByteArrayView content);
 
 // Whether line 1 of a line file's content is plainLine, looked at without inverting the file.
 // Content without any line has no line 1.

@@ -10,6 +10,23 @@ namespace {
 
 const QString kNoArchive = QStringLiteral("0");
 
+// A path the code page cannot hold is written as "*" and its UTF-8 bytes in percent form. No
+// path of a Windows file holds "*", so no settings file of the Windows versions has such a line.
+constexpr char kEncodedPathMark = '*';
+
+QByteArray encodedPath(const QString &path)
+{
+    return kEncodedPathMark + path.toUtf8().toPercentEncoding("/");
+}
+
+QString decodedPath(QByteArrayView line)
+{
+    if (line.startsWith(kEncodedPathMark))
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(line.sliced(1).toByteArray()));
+    const QString path = Cp1250::decode(line);
+    return path == kNoArchive ? QString() : path;
+}
+
 QString knownWord(const QString &word, std::initializer_list<const QString *> known,
                   const QString &fallback)
 {
@@ -39,8 +56,7 @@ UserSetup parseUserSetup(const QByteArray &content)
     s.Jazyk = knownLanguage(Cp1250::decode(in.nextOrEmpty()));
     s.Styl = knownWord(Cp1250::decode(in.nextOrEmpty()),
                        {&Styl_jednoduchy, &Styl_moderny, &Styl_klasicky}, Styl_klasicky);
-    const QString path = Cp1250::decode(in.nextOrEmpty());
-    s.Source_FilePath = path == kNoArchive ? QString() : path;
+    s.Source_FilePath = decodedPath(in.nextOrEmpty());
     for (quint8 *index :
          {&s.GrafTypeIndex, &s.GrafSubIndex, &s.Graf3DIndex, &s.GrafColorIndex, &s.ActualKMIndex}) {
         const std::optional<qint32> v = DataFormats::parseInteger(in.nextOrEmpty());
@@ -60,9 +76,11 @@ QByteArray encodeUserSetup(const UserSetup &setup)
     out.add(QByteArrayView());
     out.addText(setup.Jazyk);
     out.addText(setup.Styl);
-    // A path the code page cannot hold could not name the archive again; remember none.
-    if (setup.Source_FilePath.isEmpty() || !out.addText(setup.Source_FilePath))
+    const QString &path = setup.Source_FilePath;
+    if (path.isEmpty())
         out.addText(kNoArchive);
+    else if (path.startsWith(QLatin1Char(kEncodedPathMark)) || !out.addText(path))
+        out.add(encodedPath(path));
     for (quint8 index : {setup.GrafTypeIndex, setup.GrafSubIndex, setup.Graf3DIndex,
                          setup.GrafColorIndex, setup.ActualKMIndex})
         out.add(DataFormats::formatInteger(index).toLatin1());

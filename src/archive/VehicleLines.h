@@ -148,8 +148,11 @@ private:
     LineWriter w;
 };
 
-// Reads the values of the lines; the first value that is missing or does not convert makes the
-// whole file damaged.
+// Reads the values of the lines, for the archive and the exported vehicle alike; the first value
+// that is missing or does not convert makes the whole file damaged. Damage is only what the model
+// cannot hold safely: a line that does not convert, a missing line, a currency that is none of
+// the ten, a number that is not finite or an integer beyond 32 bits, a date that does not exist,
+// a fuelling without litres. Values only an entry window would refuse are taken.
 class Reader {
 public:
     explicit Reader(QByteArray content) : r(std::move(content)) {}
@@ -166,7 +169,13 @@ public:
         return *l;
     }
     QString text() { return Cp1250::decode(line()); }
-    QString currency() { return Cp1250::decodeCurrency(line()); }
+    // One of the ten symbols, as the archive spells it; any other currency is damage.
+    QString currency()
+    {
+        const std::optional<QString> symbol = archiveCurrencyOf(line());
+        ok = symbol && ok;
+        return symbol.value_or(QString());
+    }
     qint32 integer() { return read(DataFormats::readInteger, qint32(0)); }
     double number() { return read(DataFormats::readNumber, 0.0); }
     QDate date() { return read(DataFormats::readDate, QDate()); }

@@ -2,6 +2,7 @@
 
 #include "archive/Cp1250.h"
 #include "archive/KeyStretching.h"
+#include "archive/LineFile.h"
 #include "platform/FileSystem.h"
 
 #include <sodium.h>
@@ -225,15 +226,19 @@ std::optional<QByteArray> CryptBuffer(const QByteArray &buffer, const QString &p
     return mode == 1 ? seal(buffer, *pass) : open(buffer, *pass);
 }
 
+bool IsSealed(QByteArrayView fileBytes)
+{
+    return fileBytes.startsWith(
+        QByteArrayView(reinterpret_cast<const char *>(kMagic.data()), qsizetype(kMagic.size())));
+}
+
 std::optional<QByteArray> OpenProtectedContent(const QByteArray &fileBytes,
                                                const QString &candidate)
 {
     std::optional<QByteArray> content = CryptBuffer(fileBytes, candidate, 0);
     if (!content)
         return std::nullopt;
-    const qsizetype end = content->indexOf("\r\n");
-    const QByteArray firstLine = end < 0 ? QByteArray() : content->left(end);
-    if (Cp1250::decode(InvertText(firstLine)) != candidate)
+    if (Cp1250::decode(InvertText(firstLineOf(*content).toByteArray())) != candidate)
         return std::nullopt;
     return content;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,9 @@ QString StripDiacritics(const QString &text);
 // nothing when the password is wrong or any byte of the buffer was changed.
 // The password is stretched with Argon2id and the content sealed with XChaCha20-Poly1305.
 std::optional<QByteArray> CryptBuffer(const QByteArray &buffer, const QString &password, int mode);
+
+// Whether the bytes begin with the mark of a sealed buffer; a plain line file never does.
+bool IsSealed(QByteArrayView fileBytes);
 
 // The password test of a protected file: the opened content when the file opens under the
 // candidate and its first line, inverted, is the candidate exactly.

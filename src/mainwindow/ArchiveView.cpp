@@ -1,5 +1,6 @@
 #include "mainwindow/ArchiveView.h"
 
+#include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 
 #include <algorithm>
@@ -33,9 +34,10 @@ std::optional<CurrencyCaption> currencyCaption(const QString &mena)
 
 QString windowCaption(const ArchiveModel &model, const QString &backupSuffix)
 {
-    if (model.Source_FilePath.isEmpty() || model.SourceFileLocked)
+    const QString file = ArchiveCommands::openFilePath(model);
+    if (file.isEmpty() || model.SourceFileLocked)
         return QStringLiteral("Vendrako");
-    const QString caption = ArchiveFile::windowCaption(model.Source_FilePath);
+    const QString caption = ArchiveFile::windowCaption(file);
     return model.BackUp_Opened ? caption + backupSuffix : caption;
 }
 

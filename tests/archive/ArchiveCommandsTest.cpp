@@ -86,6 +86,10 @@ TEST(AskSaveChanges, NamesTheFileOrTheBackupThatIsOpen)
                              "you want to save the changes?"));
     model.BackUp_Opened = true;
     EXPECT_TRUE(askSaveChangesText(model, m).contains(QStringLiteral("\"auto.bak\"")));
+    // A backup restored without an archive name of its own is still named.
+    model.Source_FilePath.clear();
+    model.BackUp_FilePath = QStringLiteral("/d/x.bak.old");
+    EXPECT_TRUE(askSaveChangesText(model, m).contains(QStringLiteral("\"x.bak.old\"")));
 }
 
 TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
@@ -93,13 +97,40 @@ TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.bak")), QStringLiteral("/d/x.vks"));
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/old.bak.d/X.BAK")),
               QStringLiteral("/old.bak.d/X.vks"));
-    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.txt")), QStringLiteral("/d/x.txt"));
+    // No archive name comes from a name that does not end in ".bak".
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.txt")), QString());
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.bak.old")), QString());
+
+    // The reverse of the backup rule: the ".bak" it appended is dropped where only that name is
+    // on disk, and a final ".bak" becomes ".vks" otherwise.
+    TempDir dir;
+    dir.write(QStringLiteral("car.vks.2024"), "a");
+    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("car.vks.2024.bak"))),
+              dir.path(QStringLiteral("car.vks.2024")));
+    dir.write(QStringLiteral("car.vks.2024.vks"), "a");
+    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("car.vks.2024.bak"))),
+              dir.path(QStringLiteral("car.vks.2024.vks")));
+    dir.write(QStringLiteral("a.vks"), "a");
+    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("a.vks.bak"))),
+              dir.path(QStringLiteral("a.vks.vks")));
+    for (const char *name : {"b.vks", "car", "car.vks~", "car.2024"}) {
+        TempDir beside;
+        const QString archive = beside.path(QString::fromLatin1(name));
+        beside.write(QString::fromLatin1(name), "a");
+        EXPECT_EQ(archivePathForBackup(ArchiveFile::backupPathFor(archive)), archive) << name;
+    }
 
     ArchiveModel model;
     openedFromBackup(model, QStringLiteral("/old.vks.d/x.bak"));
     EXPECT_TRUE(model.BackUp_Opened);
     EXPECT_EQ(model.Source_FilePath, QStringLiteral("/old.vks.d/x.vks"));
     EXPECT_EQ(model.BackUp_FilePath, QStringLiteral("/old.vks.d/x.bak"));
+
+    ArchiveModel underived;
+    openedFromBackup(underived, QStringLiteral("/d/x.bak.old"));
+    EXPECT_TRUE(underived.Source_FilePath.isEmpty());
+    EXPECT_EQ(openFilePath(underived), QStringLiteral("/d/x.bak.old"));
+    EXPECT_TRUE(savePath(underived).isEmpty());
 }
 
 TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)

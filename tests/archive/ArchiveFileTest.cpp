@@ -220,6 +220,7 @@ TEST(ArchiveFile, DamagedFilesLeaveAnEmptyModel)
         {"an empty line 1 before an archive",
          invertedLines({"", "\x80", "N", "0", "-1", "0", "0", "0", "0"})},
         {"a letter in a count", invertedLines({"0", "\x80", "N", "0", "x"})},
+        {"a currency that is none of the ten", invertedLines({"0", "EUR", "N", "0", "-1"})},
     };
     TempDir dir;
     const QString path = dir.path(QStringLiteral("d.vks"));
@@ -244,6 +245,21 @@ TEST(ArchiveFile, DamagedFilesLeaveAnEmptyModel)
     }
 }
 
+TEST(ArchiveFile, TheCurrencyIsMatchedInAnyCaseOfTheCodePage)
+{
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("c.vks"));
+    for (const auto &[written, symbol] :
+         {std::pair{QByteArray("Z\xA3"), Curr_PLN_PL}, std::pair{QByteArray("\xA3"), Curr_GBP_GB},
+          std::pair{QByteArray("k\xC8"), Curr_CZK_CZ}, std::pair{QByteArray("Sk"), Curr_SKK_SK}}) {
+        dir.write(QStringLiteral("c.vks"), invertedLines({"0", written, "N", "0", "-1"}));
+        ArchiveModel m;
+        ASSERT_EQ(ArchiveFile::load(m, path), ArchiveFile::LoadResult::Loaded)
+            << written.toHex().constData();
+        EXPECT_EQ(m.Mena, symbol) << written.toHex().constData();
+    }
+}
+
 TEST(ArchiveFile, TheCurrentVehicleLineIsKeptInsideTheVehicles)
 {
     TempDir dir;
@@ -265,7 +281,7 @@ TEST(ArchiveFile, TheCurrentVehicleLineIsKeptInsideTheVehicles)
     EXPECT_FALSE(empty.Mame_auticko);
 }
 
-TEST(ArchiveFile, AMissingFileIsForgottenAndAnyOtherFirstLineAsksForThePassword)
+TEST(ArchiveFile, AMissingFileIsForgottenAndOnlyASealedFileAsksForThePassword)
 {
     TempDir dir;
     ArchiveModel m;
@@ -275,9 +291,37 @@ TEST(ArchiveFile, AMissingFileIsForgottenAndAnyOtherFirstLineAsksForThePassword)
     EXPECT_TRUE(m.Source_FilePath.isEmpty() && m.BackUp_FilePath.isEmpty());
     EXPECT_EQ(ArchiveFile::load(m, QString()), ArchiveFile::LoadResult::NoFile);
 
+    // A plain file whose line 1 is not "0" is damaged, not protected.
     dir.write(QStringLiteral("p.vks"), invertedLines({"1", "\x80"}));
     EXPECT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("p.vks"))),
+              ArchiveFile::LoadResult::Damaged);
+    dir.write(QStringLiteral("p.vks"), *CryptBuffer(kTwoFuellingsFile, QStringLiteral("abc"), 1));
+    EXPECT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("p.vks"))),
               ArchiveFile::LoadResult::Protected);
+}
+
+TEST(ArchiveFile, AFileWhoseLineEndsWereTurnedIntoLfOpensAsItWas)
+{
+    TempDir dir;
+    QByteArray lf = kTwoFuellingsFile;
+    lf.replace("\r\n", "\n");
+    dir.write(QStringLiteral("lf.vks"), lf);
+    ArchiveModel m;
+    ASSERT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("lf.vks"))),
+              ArchiveFile::LoadResult::Loaded);
+    expectSameArchive(m, twoFuellings());
+    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+
+    // Sealed later, the backup of such a file reads as the archive does.
+    const std::optional<QByteArray> sealed = ArchiveFile::sealPlainFile(lf, QStringLiteral("ľő1"));
+    ASSERT_TRUE(sealed);
+    const std::optional<QByteArray> content = OpenProtectedContent(*sealed, QStringLiteral("ľő1"));
+    ASSERT_TRUE(content);
+    ArchiveModel opened;
+    ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString()),
+              ArchiveFile::LoadResult::Loaded);
+    EXPECT_EQ(opened.ArchivePassword, QStringLiteral("ľő1"));
+    expectSameArchive(opened, twoFuellings());
 }
 
 TEST(ArchiveFile, RefusesToWriteAModelThatWouldNotReadBack)
@@ -408,10 +452,12 @@ TEST(ArchiveFile, BackupPathsAndCaptions)
         {"/home/jan/archiv.vks", "/home/jan/archiv.bak", "Vendrako - archiv"},
         {"/home/jan/Archiv.VKS", "/home/jan/Archiv.bak", "Vendrako - Archiv"},
         {"/data.vks/x/auto.vks", "/data.vks/x/auto.bak", "Vendrako - auto"},
-        {"/data.vks/x/auto.txt", "", "Vendrako - auto"},
-        {"/x/a.vks.old", "", "Vendrako - a.vks"},
+        {"/data.vks/x/auto.txt", "/data.vks/x/auto.txt.bak", "Vendrako - auto"},
+        {"/x/a.vks.old", "/x/a.vks.old.bak", "Vendrako - a.vks"},
         {"/x/my.vks.copy.vks", "/x/my.vks.copy.bak", "Vendrako - my.copy"},
-        {"/x/plain", "", "Vendrako - plain"},
+        {"/x/plain", "/x/plain.bak", "Vendrako - plain"},
+        {"/x/car.vks.2024", "/x/car.vks.2024.bak", "Vendrako - car.vks"},
+        {"/x/car.vks~", "/x/car.vks~.bak", "Vendrako - car"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ArchiveFile::backupPathFor(QString::fromUtf8(c.archive)),

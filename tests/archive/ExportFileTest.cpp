@@ -3,10 +3,14 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "archive/LineFile.h"
+#include "archive/VehicleImport.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 using DataFormats::wallClock;
 
@@ -125,7 +129,10 @@ TEST(ExportFile, PlainAndSealedExportsReadBackWhole)
         OpenProtectedContent(sealed, QStringLiteral("Heslo ő"));
     ASSERT_TRUE(content);
 
-    for (const QByteArray &bytes : {kOneVehicleFile, *content}) {
+    QByteArray lf = kOneVehicleFile;
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+    for (const QByteArray &bytes : {kOneVehicleFile, *content, lf}) {
         const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes);
         ASSERT_TRUE(v);
         EXPECT_EQ(v->Mena, Curr_CZK_CZ);
@@ -150,23 +157,13 @@ TEST(ExportFile, AFileThatDoesNotReadOrHoldsWhatNoArchiveHoldsIsDamaged)
         {"a currency that is none of the ten", 1, "CZK"},
         {"a decimal point", 21, "40.5"},
         {"litres of 0", 21, "0"},
-        {"a name longer than 30", 2, QByteArray(31, 'x')},
-        {"a plate longer than 15", 3, QByteArray(16, 'x')},
-        {"a tank of 0", 4, "0"},
-        {"a purchase price above the limit", 5, "1000000000"},
-        {"a negative purchase price", 5, "-1"},
+        {"a purchase price beyond the integers", 5, "2147483648"},
         {"no time of day that reads", 6, "05.03.2004 25:00:00"},
-        {"notes longer than 1000", 7, QByteArray(1001, 'a').toHex()},
         {"an odometer unit of 2", 8, "2"},
         {"a negative count", 9, "-1"},
-        {"a cost description longer than 40", 10, QByteArray(41, 'x')},
-        {"a negative cost", 12, "-0,01"},
-        {"oil years outside the choices", 17, "7"},
-        {"a negative reading", 20, "-5"},
-        {"a fuelling price above the limit", 22, "999999999,01"},
+        {"a reading beyond the integers", 20, "-2147483649"},
+        {"a fuelling price that is no finite number", 22, "1E400"},
         {"a date that is none", 23, "30.02.2004"},
-        {"other-change years above 10", 32, "10,5"},
-        {"an other change followed neither in km nor in years", 32, "0"},
     };
     const QList<QByteArray> good = plainLines(kOneVehicleFile);
     ASSERT_TRUE(ExportFile::read(withLines(good)));
@@ -179,12 +176,92 @@ TEST(ExportFile, AFileThatDoesNotReadOrHoldsWhatNoArchiveHoldsIsDamaged)
         EXPECT_FALSE(ExportFile::read(withLines(good.mid(0, keep)))) << keep << " lines";
 }
 
+TEST(ExportFile, AVehicleTheArchiveTakesIsExportedImportedAndConvertedAlike)
+{
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    // Values a hand-edited archive may hold, and the entry windows' limits on both sides.
+    const struct {
+        const char *what;
+        std::function<void(ArchiveModel &)> edit;
+    } cases[] = {
+        {"notes of 1000", [](ArchiveModel &m) { m.Hlavicka[0].Comments = QString(1000, u'a'); }},
+        {"notes of 1001", [](ArchiveModel &m) { m.Hlavicka[0].Comments = QString(1001, u'a'); }},
+        {"a name of 31", [](ArchiveModel &m) { m.Hlavicka[0].Name = QString(31, u'N'); }},
+        {"a plate of 15", [](ArchiveModel &m) { m.Hlavicka[0].Plate = QString(15, u'P'); }},
+        {"a plate of 16", [](ArchiveModel &m) { m.Hlavicka[0].Plate = QString(16, u'P'); }},
+        {"a tank of 0", [](ArchiveModel &m) { m.Hlavicka[0].TankVolume = 0; }},
+        {"a tank of 1e9", [](ArchiveModel &m) { m.Hlavicka[0].TankVolume = 1000000000; }},
+        {"the smallest tank", [](ArchiveModel &m) { m.Hlavicka[0].TankVolume = kMin; }},
+        {"a purchase of -1", [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = -1; }},
+        {"a purchase of 999999999",
+         [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = 999999999; }},
+        {"a purchase of 1e9", [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = 1000000000; }},
+        {"the largest purchase", [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = kMax; }},
+        {"the smallest purchase", [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = kMin; }},
+        {"a purchase of -1.5e9",
+         [](ArchiveModel &m) { m.Hlavicka[0].PurchasePrice = -1500000000; }},
+        {"a cost of 1e9", [](ArchiveModel &m) { m.Naklady[0][0].Price = 1e9; }},
+        {"a cost of -0,01", [](ArchiveModel &m) { m.Naklady[0][0].Price = -0.01; }},
+        {"a description of 41",
+         [](ArchiveModel &m) { m.Naklady[0][0].Description = QString(41, u'd'); }},
+        {"an oil life of 0,7 years", [](ArchiveModel &m) { m.OilArray[0][0].LifeYears = 0.7; }},
+        {"an oil life of -1 km", [](ArchiveModel &m) { m.OilArray[0][0].LifeKm = -1; }},
+        {"an odometer of -5", [](ArchiveModel &m) { m.TabArray[0][0].Odometer = -5; }},
+        {"the largest odometer", [](ArchiveModel &m) { m.TabArray[0][0].Odometer = kMax; }},
+        {"litres below zero", [](ArchiveModel &m) { m.TabArray[0][0].Litres = -1; }},
+        {"a fuelling of 1e9", [](ArchiveModel &m) { m.TabArray[0][0].Price = 1e9; }},
+        {"a fuelling of -1e9", [](ArchiveModel &m) { m.TabArray[0][0].Price = -1e9; }},
+        {"a subject of 21",
+         [](ArchiveModel &m) { m.ChangesArray[0][0].Subject = QString(21, u's'); }},
+        {"a part life of 10,5 years",
+         [](ArchiveModel &m) { m.ChangesArray[0][0].LifeYears = 10.5; }},
+        {"a part followed by nothing",
+         [](ArchiveModel &m) { m.ChangesArray[0][0].LifeYears = 0; }},
+    };
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("edge.vks"));
+    for (const auto &c : cases) {
+        ArchiveModel written = oneVehicle();
+        c.edit(written);
+        ASSERT_EQ(ArchiveFile::save(written, path), ArchiveFile::SaveResult::Saved) << c.what;
+        ArchiveModel loaded;
+        ASSERT_EQ(ArchiveFile::load(loaded, path), ArchiveFile::LoadResult::Loaded) << c.what;
+        const std::optional<QByteArray> exported = ExportFile::encode(loaded, 0, QStringLiteral("0"));
+        ASSERT_TRUE(exported) << c.what;
+        const std::optional<ExportFile::ExportedVehicle> imported = ExportFile::read(*exported);
+        ASSERT_TRUE(imported) << c.what;
+        ArchiveModel other;
+        other.Mena = imported->Mena;
+        VehicleImport::insert(other, *imported, -1);
+        EXPECT_EQ(ExportFile::encode(other, 0, QStringLiteral("0")), exported) << c.what;
+
+        // A conversion either keeps every amount within the limits or converts nothing.
+        for (double rate : {0.5, 3.0, 1e-30}) {
+            ExportFile::ExportedVehicle v = *imported;
+            if (!VehicleImport::convert(v, rate)) {
+                EXPECT_EQ(v.header, imported->header) << c.what << " at " << rate;
+                continue;
+            }
+            const double purchase = imported->header.PurchasePrice / rate;
+            EXPECT_EQ(v.header.PurchasePrice, DataFormats::roundHalfEven(purchase))
+                << c.what << " at " << rate;
+            for (const FuelRecord &f : v.fuellings)
+                EXPECT_LE(std::abs(f.Price), ValueLimit) << c.what << " at " << rate;
+            for (const all_naklady &n : v.costs)
+                EXPECT_LE(std::abs(n.Price), ValueLimit) << c.what << " at " << rate;
+        }
+    }
+}
+
 TEST(ExportFile, TheCurrencyIsMatchedInAnyCaseAndKeptAsTheArchiveSpellsIt)
 {
     QList<QByteArray> lines = plainLines(kOneVehicleFile);
     for (const auto &[written, symbol] :
          {std::pair{QByteArray("sk"), Curr_SKK_SK}, std::pair{QByteArray("K\xC8"), Curr_CZK_CZ},
-          std::pair{QByteArray("\xA3"), Curr_GBP_GB}, std::pair{QByteArray("\x80"), Curr_EUR_EU}}) {
+          std::pair{QByteArray("\xA3"), Curr_GBP_GB}, std::pair{QByteArray("\x80"), Curr_EUR_EU},
+          std::pair{QByteArray("Z\xA3"), Curr_PLN_PL}, std::pair{QByteArray("z\xB3"), Curr_PLN_PL},
+          std::pair{QByteArray("FT"), Curr_HUF_HU}}) {
         lines[1] = written;
         const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(withLines(lines));
         ASSERT_TRUE(v) << written.toStdString();

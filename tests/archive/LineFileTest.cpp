@@ -42,6 +42,18 @@ TEST(LineFile, SplitsOnlyAtCrLfAndReadsToTheEnd)
     EXPECT_EQ(lines[6], QByteArray("last"));
 }
 
+TEST(LineFile, AFileWithoutAnyCrLfEndsItsLinesAtLf)
+{
+    // A tool that turns CR LF into LF leaves no CR LF in the file; a file that holds one keeps
+    // a lone LF (the inverted ő) inside its line.
+    const QByteArray crLf = invertedLines({"0", "", "\x8Akoda", "\xF2x", "last"});
+    QByteArray lf = crLf;
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(allLines(lf), allLines(crLf));
+    EXPECT_EQ(allLines(lf).size(), 5u);
+    EXPECT_EQ(allLines(invertedLines({"a\xF5", "c"})), (std::vector<QByteArray>{"a\xF5", "c"}));
+}
+
 TEST(LineFile, ALastLineWithoutCrLfCountsAndNothingFollowsTheEnd)
 {
     QByteArray content = invertedLines({"a", "b"});
@@ -92,6 +104,9 @@ TEST(LineFile, LooksAtLineOneWithoutInvertingTheFile)
         {"\xCF", "0", true},
         {"\xCF\xCF\r\n", "0", false},
         {"\xCF\r", "0", false},
+        {"\xCF\n\x9E\n", "0", true},
+        {"\xCF\n\x9E\r\n", "0", false},
+        {"\n\xCF", "", true},
         {"", "0", false},
         {"\r\n\xCF", "", true},
         {"", "", false},

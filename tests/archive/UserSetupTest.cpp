@@ -1,8 +1,11 @@
 #include "archive/UserSetup.h"
 
+#include "archive/LineFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,25 @@ TEST(UserSetup, EveryValueSurvivesARoundTrip)
               invertedLines({"", "cesky", "moderny", "/home/jana/Dokumenty/Aut\xE1 \xF5.vks", "3",
                              "6", "0", "9", "12", "1", "0", "0", "1", "0", "0", "0", "0"}));
     EXPECT_EQ(parseUserSetup(bytes), s);
+}
+
+TEST(UserSetup, APathTheCodePageCannotHoldComesBackWhole)
+{
+    for (const char *path :
+         {"/home/ivan/Документы/машина.vks", "/home/eleni/Έγγραφα/α.vks", "/home/李/车.vks",
+          "/d/100%/Д 🚗.vks", "/d/koňő.vks", "*rel.vks"}) {
+        UserSetup s;
+        s.Source_FilePath = QString::fromUtf8(path);
+        const QByteArray bytes = encodeUserSetup(s);
+        LineReader lines(bytes);
+        for (int i = 0; i < 3; ++i)
+            lines.next();
+        const QByteArrayView line4 = lines.nextOrEmpty();
+        EXPECT_TRUE(line4.startsWith('*')) << path;
+        EXPECT_TRUE(std::all_of(line4.begin(), line4.end(), [](char c) { return c > 32 && c < 127; }))
+            << path;
+        EXPECT_EQ(parseUserSetup(bytes).Source_FilePath, s.Source_FilePath) << path;
+    }
 }
 
 TEST(UserSetup, ReadingFollowsTheFileRules)
@@ -99,6 +121,17 @@ TEST(UserSetup, ReadingFollowsTheFileRules)
                         "1", "1", "1", "1"}),
          [](UserSetup &) {}},
         {"an empty file gives the defaults", QByteArray(), [](UserSetup &) {}},
+        {"line ends turned into LF read alike",
+         QByteArray(invertedLines({"", "cesky", "moderny", "/a.vks", "0", "0", "0", "0", "0"}))
+             .replace("\r\n", "\n"),
+         [](UserSetup &s) {
+             s.Jazyk = Jazyk_cesky;
+             s.Styl = Styl_moderny;
+             s.Source_FilePath = QStringLiteral("/a.vks");
+             s.Graf3DIndex = 0;
+             s.GrafColorIndex = 0;
+             s.GridTable = s.ExportWithPassword = s.ShowLastDate = s.DeletingFree = true;
+         }},
     };
     for (const auto &c : cases) {
         UserSetup expected;
@@ -128,10 +161,10 @@ TEST(UserSetup, LivesInTheDataFolderAndFallsBackToTheDefaults)
     ASSERT_TRUE(saveUserSetup(path, s));
     EXPECT_EQ(loadUserSetup(path), s);
 
-    // A path the code page cannot hold is not remembered rather than remembered wrong.
+    // A path the code page cannot hold is remembered all the same.
     s.Source_FilePath = QStringLiteral("/x/日本.vks");
     ASSERT_TRUE(saveUserSetup(path, s));
-    EXPECT_TRUE(loadUserSetup(path).Source_FilePath.isEmpty());
+    EXPECT_EQ(loadUserSetup(path).Source_FilePath, s.Source_FilePath);
 
     EXPECT_FALSE(saveUserSetup(dir.path(QStringLiteral("missing/VKUserSetup.zvk")), s));
 }

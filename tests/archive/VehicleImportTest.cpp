@@ -144,7 +144,10 @@ TEST(VehicleImport, AConversionBeyondTheLimitConvertsNothing)
 {
     for (const auto &[purchase, price, cost, rate] :
          {std::tuple{250000, 1000.0, 100.0, 0.00025}, std::tuple{0, 1000.0, 999999999.0, 0.5},
-          std::tuple{0, 999999999.0, 0.0, 0.999}, std::tuple{999999999, 0.0, 0.0, 0.9999999}}) {
+          std::tuple{0, 999999999.0, 0.0, 0.999}, std::tuple{999999999, 0.0, 0.0, 0.9999999},
+          // Amounts below zero, which a hand-edited archive may hold, have the same bound.
+          std::tuple{-1500000000, 0.0, 0.0, 0.5}, std::tuple{-1, 0.0, 0.0, 1e-30},
+          std::tuple{0, -1.0, 0.0, 1e-30}, std::tuple{0, 0.0, -999999999.0, 0.999}}) {
         ExportFile::ExportedVehicle v = inCzechCrowns();
         v.header.PurchasePrice = purchase;
         v.fuellings[0].Price = price;
@@ -155,10 +158,15 @@ TEST(VehicleImport, AConversionBeyondTheLimitConvertsNothing)
         EXPECT_EQ(v.fuellings, before.fuellings);
         EXPECT_EQ(v.costs, before.costs);
     }
-    // Exactly the limit passes.
+    // Exactly the limit passes, on either side.
     ExportFile::ExportedVehicle v = inCzechCrowns();
     v.costs[0].Price = 999999999;
     EXPECT_TRUE(VehicleImport::convert(v, 1));
+    v.header.PurchasePrice = -999999999;
+    v.fuellings[0].Price = -999999999;
+    EXPECT_TRUE(VehicleImport::convert(v, 1));
+    EXPECT_EQ(v.header.PurchasePrice, -999999999);
+    EXPECT_EQ(v.fuellings[0].Price, -999999999);
 }
 
 TEST(VehicleImport, TheVehicleTakesItsPlaceInNameOrderAndTheCurrentOneStays)

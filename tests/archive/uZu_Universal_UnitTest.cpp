@@ -135,10 +135,15 @@ TEST_F(CryptBufferTest, ThePasswordTestWantsLineOneToBeTheCandidate)
     ASSERT_TRUE(other);
     EXPECT_FALSE(OpenProtectedContent(*other, QStringLiteral("iné")));
 
-    // No CR LF in the content: only the empty candidate could match line 1.
+    // Line 1 ends as in every line file: at a bare LF when the content holds no CR LF, and at
+    // the end of a content without any line end.
+    const QByteArray lfContent = InvertText("abc") + "\n" + InvertText("0");
+    const auto lf = CryptBuffer(lfContent, QStringLiteral("abc"), 1);
+    ASSERT_TRUE(lf);
+    EXPECT_EQ(OpenProtectedContent(*lf, QStringLiteral("abc")), lfContent);
     const auto noLine = CryptBuffer(InvertText("abc"), QStringLiteral("abc"), 1);
     ASSERT_TRUE(noLine);
-    EXPECT_FALSE(OpenProtectedContent(*noLine, QStringLiteral("abc")));
+    EXPECT_TRUE(OpenProtectedContent(*noLine, QStringLiteral("abc")));
 }
 
 TEST_F(CryptBufferTest, AProtectedFileIsTestedUnderTheTrimmedEntry)

@@ -89,9 +89,12 @@ TEST(CurrencyChange, ARefusalChangesNothing)
         {"2", upperSk, "Msg_SameCurrency", "comboNewCfMC"},
         // Only the cost of the last vehicle would grow too large.
         {"0,0000003", Curr_EUR_EU, "Msg_ConversionOverflow", "txtSumfMC"},
+        // A purchase price below zero from a hand-edited archive must not wrap around.
+        {"0,5", Curr_EUR_EU, "Msg_ConversionOverflow", "txtSumfMC"},
     };
     for (const auto &c : cases) {
         ArchiveModel m = inSlovakCrowns();
+        m.Hlavicka[0].PurchasePrice = -1500000000;
         const ArchiveModel before = m;
         const std::optional<Fields::Refusal> refusal =
             CurrencyChange::changeArchiveCurrency(m, QString::fromUtf8(c.rate), c.symbol, messages);

@@ -1,7 +1,8 @@
 // The exported-vehicle reader over any file: never a crash or a hang; a vehicle it gives holds
-// only what an archive can hold, and, written again, reads back the same.
+// only what the model holds safely, and, written again, reads back the same.
 #include "FuzzCheck.h"
 
+#include "archive/Cp1250.h"
 #include "archive/ExportFile.h"
 #include "archive/VehicleImport.h"
 
@@ -10,16 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(fuzzBytes(data, size));
     if (!v)
         return 0;
-    FUZZ_CHECK(ExportFile::archiveCurrency(v->Mena) == v->Mena);
-    const hlavne_udaje &h = v->header;
-    FUZZ_CHECK(h.Name.size() <= 30 && h.Plate.size() <= 15 && h.Comments.size() <= 1000);
-    FUZZ_CHECK(h.TankVolume >= 1 && h.TankVolume <= ValueLimit && h.PurchasePrice >= 0 &&
-               h.PurchasePrice <= ValueLimit && h.OdometerUnit <= 1 && h.LastUpdate.isValid());
-    for (const FuelRecord &f : v->fuellings)
-        FUZZ_CHECK(f.Date.isValid() && f.Litres > 0 && f.Price >= 0 && f.Price <= ValueLimit &&
-                   f.UnitPrice == f.Price / f.Litres);
-    for (const all_naklady &c : v->costs)
-        FUZZ_CHECK(c.Date.isValid() && c.Price >= 0 && c.Price <= ValueLimit);
+    FUZZ_CHECK(archiveCurrencyOf(*Cp1250::encodeCurrency(v->Mena)) == v->Mena);
 
     ArchiveModel m;
     m.Mena = v->Mena;

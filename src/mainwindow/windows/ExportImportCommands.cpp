@@ -126,8 +126,8 @@ bool ExportImportCommands::importContent(const QString &path, QByteArray &conten
     ArchiveModel &model = state.model;
     std::optional<QByteArray> bytes = FileSystem::readFile(path);
     const ArchiveFile::FirstLine first =
-        bytes ? ArchiveFile::firstLine(*bytes) : ArchiveFile::FirstLine::Missing;
-    if (first == ArchiveFile::FirstLine::Missing) {
+        bytes ? ArchiveFile::firstLine(*bytes) : ArchiveFile::FirstLine::Damaged;
+    if (first == ArchiveFile::FirstLine::Damaged) {
         m_main.prompter().warning(parentWindow(), state.messages["Msg_ImportFileDamaged"]);
         return false;
     }

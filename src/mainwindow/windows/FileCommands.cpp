@@ -295,7 +295,7 @@ void FileCommands::mSaveClick()
         return;
     }
     const QString backup = model.BackUp_FilePath;
-    if (!backup.isEmpty() && backup != path && !ArchiveCommands::makeBackup(model, path, backup))
+    if (!ArchiveCommands::makeBackup(model, path, backup))
         m_main.prompter().warning(
             &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));
     ulozit_Archiv(path, true);
@@ -306,8 +306,8 @@ void FileCommands::mSaveArchiveAsClick()
     m_main.fileDialogs().save(
         &m_main,
         {m_main.windowText(QStringLiteral("formMain.SvDlgSaveArchiveAs.Title")),
-         Paths::dialogFolder(m_main.state().model.Source_FilePath), ArchiveCommands::ArchiveFilter,
-         QString()},
+         Paths::dialogFolder(ArchiveCommands::openFilePath(m_main.state().model)),
+         ArchiveCommands::ArchiveFilter, QString()},
         [this](const QString &path) {
             return runFileDialogHandler(&FileCommands::SvDlgSaveArchiveAsCanClose, path);
         });

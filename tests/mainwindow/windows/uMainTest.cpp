@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QHelpEvent>
 #include <QLabel>
@@ -408,6 +409,36 @@ TEST_F(MainWindowTest, OpeningAndRestoringThroughTheOpenDialog)
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako"));
     EXPECT_FALSE(main->action("mCosts")->isEnabled());
+}
+
+TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBackup)
+{
+    writeArchive("car.vks.2024");
+    writeSettings(Jazyk_anglicky, path("car.vks.2024"));
+    main->FormShow();
+    const QByteArray original = dir.read(QStringLiteral("car.vks.2024"));
+    state.model.MarkArchiveModified();
+    main->action("mSave")->trigger();
+    EXPECT_EQ(dir.read(QStringLiteral("car.vks.2024.bak")), original);
+
+    // A backup whose name gives no archive: Save asks for a name and the backup stays.
+    ArchiveModel older = twoVehicles();
+    older.ArchiveName = QStringLiteral("Staré");
+    writeArchive("x.bak.old", older);
+    const QByteArray backup = dir.read(QStringLiteral("x.bak.old"));
+    dialogs.paths = {path("x.bak.old")};
+    main->action("mOpenBF")->trigger();
+    EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Staré"));
+    EXPECT_TRUE(state.model.Source_FilePath.isEmpty());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - x.bak (BackUp)"));
+    state.model.MarkArchiveModified();
+    dialogs.paths = {path("x.bak.old")};
+    main->action("mSave")->trigger();
+    EXPECT_EQ(dialogs.setups.last().title, QStringLiteral("Vendrako - Save archive As"));
+    EXPECT_EQ(dialogs.setups.last().folder, QFileInfo(path("x.bak.old")).absolutePath());
+    EXPECT_EQ(dir.read(QStringLiteral("x.bak.old")), backup);
+    EXPECT_EQ(state.model.Source_FilePath, path("x.bak.old.vks"));
+    EXPECT_EQ(dir.read(QStringLiteral("x.bak.old.vks")), backup);
 }
 
 TEST_F(MainWindowTest, OpeningAsksAboutUnsavedChangesFirst)
