@@ -332,6 +332,14 @@ void ProgramInfoPanel::fill(const QList<Vypisova_tabulka> &rows)
     listPInfo->setColumnWidth(0, std::clamp(widest, 180, 300));
 }
 
+void ProgramInfoPanel::translate(const QString &jazyk)
+{
+    ProgramInfo::relabel(VarArray, jazyk);
+    QList<Vypisova_tabulka> shown = m_rows->rows();
+    ProgramInfo::relabel(shown, jazyk);
+    fill(shown);
+}
+
 void ProgramInfoPanel::picSumarumClick()
 {
     Zotriedenie_Active = true;

@@ -120,6 +120,21 @@ TEST_F(ProgramInfoPanelTest, TheNameColumnShowsEveryNameWhole)
     EXPECT_EQ(valueOf("const Source_ExtensionName"), QStringLiteral(".vks"));
 }
 
+TEST_F(ProgramInfoPanelTest, TheLanguageAndStyleLabelsFollowTheLanguageSwitch)
+{
+    main->findChild<QToolButton *>(QStringLiteral("picSumarum"))->click();
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
+    main->action("mSlovak")->trigger();
+    EXPECT_EQ(valueOf("Jazyk"), QStringLiteral("anglicky"));
+    EXPECT_EQ(valueOf("Styl"), QStringLiteral("klasicky"));
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("(missing)"));
+    panel().cmdPInfoClick();
+    main->action("mEnglish")->trigger();
+    EXPECT_EQ(valueOf("Style"), QStringLiteral("klasicky"));
+    panel().cmdPrepocitatpInfoClick();
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
+}
+
 TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)
 {
     for (const char *name : {"Fabia", "Mini"}) {
