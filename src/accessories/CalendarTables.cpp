@@ -399,7 +399,7 @@ const char *const kCzechNames[kCalendarRows] = {
     "Radmila",
     "Diana",
     "Dalimil",
-    "",
+    "Tři králové",
     "Vilma",
     "Čestmír",
     "Vladan",
@@ -796,10 +796,11 @@ constexpr HolidayRow kSlovakHolidays[] = {
 
 constexpr HolidayRow kCzechHolidays[] = {
     {1, "Nový rok"},
-    {6, "Tři králové"},
     {122, "Svátek práce"},
     {129, "Státní svátek"},
+    {187, "Státní svátek"},
     {188, "Státní svátek"},
+    {272, "Státní svátek"},
     {302, "Státní svátek"},
     {322, "Státní svátek"},
     {359, "Štědrý den"},

@@ -7,11 +7,14 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVarLengthArray>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -216,6 +219,91 @@ private:
 };
 
 // ---- reading ----------------------------------------------------------------------------------
+
+// The Windows edit control wrote its notes in our code page, and a stream that names none reads
+// in it.
+constexpr int OurCodePage = 1250;
+
+// The code page of a font's character set (\fcharsetN); 0 for the sets that take the document's
+// code page: the default set, the symbol set and any other.
+int codePageOfCharacterSet(int set)
+{
+    static const QHash<int, int> codePages = {
+        {0, 1252},   // ANSI
+        {77, 10000}, // Mac
+        {128, 932},  // Shift-JIS
+        {129, 949},  // Hangul
+        {130, 1361}, // Johab
+        {134, 936},  // GB 2312
+        {136, 950},  // Big5
+        {161, 1253}, // Greek
+        {162, 1254}, // Turkish
+        {163, 1258}, // Vietnamese
+        {177, 1255}, // Hebrew
+        {178, 1256}, // Arabic
+        {186, 1257}, // Baltic
+        {204, 1251}, // Cyrillic
+        {222, 874},  // Thai
+        {238, 1250}, // Central European
+        {255, 437},  // OEM
+    };
+    return codePages.value(set, 0);
+}
+
+// The bytes of one code page as characters: ours through our codec, the others through the
+// system's converters, which also join the two bytes of an East Asian character.
+class ByteDecoder {
+public:
+    explicit ByteDecoder(int codePage) : m_ours(codePage == OurCodePage)
+    {
+        if (m_ours || codePage <= 0)
+            return;
+        const QByteArray number = QByteArray::number(codePage);
+        QByteArrayList names = {"windows-" + number, "cp" + number, "ibm-" + number};
+        if (codePage == 10000)
+            names.prepend("macintosh");
+        for (const QByteArray &name : names) {
+            QStringDecoder decoder(name.constData());
+            if (decoder.isValid()) {
+                m_system.emplace(std::move(decoder));
+                return;
+            }
+        }
+    }
+
+    bool isValid() const { return m_ours || m_system.has_value(); }
+
+    // The characters the byte completes: none for the first of two bytes.
+    QStringView decode(quint8 b)
+    {
+        static const QString ours = [] {
+            QByteArray all(256, Qt::Uninitialized);
+            for (int i = 0; i < 256; ++i)
+                all[i] = char(i);
+            return Cp1250::decode(all);
+        }();
+        if (m_ours)
+            return QStringView(ours).sliced(b, 1);
+        if (!m_system)
+            return {};
+        const char c = char(b);
+        m_out.resize(m_system->requiredSpace(1));
+        const QChar *end = m_system->appendToBuffer(m_out.data(), QByteArrayView(&c, 1));
+        return QStringView(m_out.data(), end);
+    }
+
+    // A first byte left waiting belongs to no character of what follows.
+    void reset()
+    {
+        if (m_system)
+            m_system->resetState();
+    }
+
+private:
+    bool m_ours;
+    std::optional<QStringDecoder> m_system;
+    QVarLengthArray<QChar, 8> m_out;
+};
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
 
@@ -469,6 +557,10 @@ private:
                 if (m_fontIndex >= 0)
                     commitFont();
                 m_fontIndex = parameter;
+            } else if (word == "fcharset" && hasParameter) {
+                m_fontCodePage = codePageOfCharacterSet(parameter);
+            } else if (word == "cpg" && hasParameter) {
+                m_fontCodePage = parameter;
             } else if (word == "u") {
                 fontNameCharacter(unicodeCharacter(parameter));
                 m_unicodePending = s.unicodeSkip;
@@ -514,6 +606,10 @@ private:
             applyBlockFormat();
         } else if (word == "deff") {
             m_defaultFont = parameter;
+        } else if (word == "ansicpg" && hasParameter && parameter > 0) {
+            m_documentCodePage = parameter;
+        } else if (word == "mac" || word == "pc" || word == "pca") {
+            m_documentCodePage = word == "mac" ? 10000 : word == "pc" ? 437 : 850;
         } else if (word == "plain") {
             look = Look{};
         } else if (word == "f") {
@@ -534,7 +630,7 @@ private:
             look.underline = on;
         } else if (word == "cf") {
             look.foreground = parameter;
-        } else if (word == "highlight" || word == "cb") {
+        } else if (word == "highlight" || word == "chcbpat" || word == "cb") {
             look.background = parameter;
         } else if (const char16_t symbol = symbolOf(word)) {
             character(QChar(symbol));
@@ -576,26 +672,43 @@ private:
             }
             return;
         }
-        const QChar c = decoded(b);
+        // What stands in for a \uN is counted in bytes, the two of an East Asian character too.
+        if (standIn())
+            return;
         if (s.destination == Destination::FontTable) {
-            if (b == ';')
+            if (b == ';') {
                 commitFont();
-            else
+                return;
+            }
+            for (QChar c : decoded(b, m_fontCodePage ? m_fontCodePage : m_documentCodePage))
                 fontNameCharacter(c);
             return;
         }
-        character(c);
+        const int font = s.look.font >= 0 ? s.look.font : m_defaultFont;
+        const int codePage = m_fontCodePages.value(font, 0);
+        for (QChar c : decoded(b, codePage ? codePage : m_documentCodePage))
+            character(c);
     }
 
-    static QChar decoded(quint8 b)
+    QStringView decoded(quint8 b, int codePage)
     {
-        static const QString table = [] {
-            QByteArray all(256, Qt::Uninitialized);
-            for (int i = 0; i < 256; ++i)
-                all[i] = char(i);
-            return Cp1250::decode(all);
-        }();
-        return table.at(b);
+        if (codePage != m_decodedCodePage || !m_decoder) {
+            m_decodedCodePage = codePage;
+            m_decoder = &decoderFor(codePage);
+            m_decoder->reset();
+        }
+        return m_decoder->decode(b);
+    }
+
+    // A code page the system has no converter for reads as the document's, and that as ours.
+    ByteDecoder &decoderFor(int codePage)
+    {
+        for (int page : {codePage, m_documentCodePage}) {
+            ByteDecoder &decoder = m_decoders.try_emplace(page, page).first->second;
+            if (decoder.isValid())
+                return decoder;
+        }
+        return m_decoders.try_emplace(OurCodePage, OurCodePage).first->second;
     }
 
     // \uN counts its parameter as a signed 16-bit number.
@@ -707,9 +820,12 @@ private:
 
     void commitFont()
     {
-        if (m_fontIndex >= 0 && (m_fonts.size() < MaxFonts || m_fonts.contains(m_fontIndex)))
+        if (m_fontIndex >= 0 && (m_fonts.size() < MaxFonts || m_fonts.contains(m_fontIndex))) {
             m_fonts.insert(m_fontIndex, m_fontName.trimmed());
+            m_fontCodePages.insert(m_fontIndex, m_fontCodePage);
+        }
         m_fontIndex = -1;
+        m_fontCodePage = 0;
         m_fontName.clear();
     }
 
@@ -737,7 +853,13 @@ private:
     int m_defaultFont = 0;
     QString m_defaultFamily;
     int m_fontIndex = -1;
+    int m_fontCodePage = 0; // of the font being read; 0 for the document's
     QString m_fontName;
+    QHash<int, int> m_fontCodePages;
+    int m_documentCodePage = OurCodePage;
+    std::map<int, ByteDecoder> m_decoders;
+    ByteDecoder *m_decoder = nullptr; // of m_decodedCodePage
+    int m_decodedCodePage = 0;
     using Face = std::tuple<QString, int, bool, bool>; // family, half-points, bold, italic
     std::set<Face> m_faces;
     Face m_defaultFace;

@@ -15,7 +15,9 @@ QByteArray write(const QTextDocument &document);
 // True when the bytes begin as rich text does; anything else is plain text.
 bool isRtf(QByteArrayView bytes);
 
-// Appends the text of `bytes` to `document`. Destinations it does not know are passed over.
+// Appends the text of `bytes` to `document`. Destinations it does not know are passed over. Bytes
+// read in their font's character set or, for fonts without one, the stream's code page (\ansicpg);
+// a stream that names neither was written in code page 1250.
 // False when the stream breaks off (a group left open, binary data past the end, nesting too
 // deep to be real); the document then keeps what was read up to there.
 bool read(QByteArrayView bytes, QTextDocument &document);

@@ -61,6 +61,17 @@ private:
 
 } // namespace
 
+void relabel(QList<Vypisova_tabulka> &rows, const QString &jazyk)
+{
+    const bool english = jazyk == Jazyk_anglicky;
+    for (Vypisova_tabulka &row : rows) {
+        if (row.Left == QLatin1String("Language") || row.Left == QLatin1String("Jazyk"))
+            row.Left = english ? QStringLiteral("Language") : QStringLiteral("Jazyk");
+        else if (row.Left == QLatin1String("Style") || row.Left == QLatin1String("Styl"))
+            row.Left = english ? QStringLiteral("Style") : QStringLiteral("Styl");
+    }
+}
+
 QList<Vypisova_tabulka> rows(const ProgramState &state, const Sources &s)
 {
     const ArchiveModel &m = state.model;

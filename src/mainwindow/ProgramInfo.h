@@ -47,6 +47,9 @@ struct Sources {
 // The table in program order, 23 blocks each followed by a blank row (nacitanie_pola_premmennych).
 QList<Vypisova_tabulka> rows(const ProgramState &state, const Sources &sources);
 
+// The labels of the language and style rows, the table's only words, in the language of `jazyk`.
+void relabel(QList<Vypisova_tabulka> &rows, const QString &jazyk);
+
 // The named rows sorted by name without regard to letter case, equal names in program order.
 QList<Vypisova_tabulka> nameOrder(const QList<Vypisova_tabulka> &rows);
 

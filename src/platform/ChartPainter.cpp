@@ -141,6 +141,7 @@ private:
     const ChartSeries *series = nullptr;
 
     void background();
+    QColor backgroundAt(QPointF at) const;
     QRectF title(QRectF area);
     QRectF legend(QRectF area);
     // The plot of a chart with axes: the front plane, where values are measured, the depth to
@@ -203,6 +204,20 @@ void Painter::background()
     }
 }
 
+// The radial gradient's colour at a point: its start colour at the centre, its end colour at the
+// corners.
+QColor Painter::backgroundAt(QPointF at) const
+{
+    if (!s.gradientEnd.isValid())
+        return s.background;
+    const double radius = std::hypot(r.width(), r.height()) / 2;
+    const double t = radius > 0 ? std::clamp(QLineF(r.center(), at).length() / radius, 0.0, 1.0) : 0;
+    const auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
+    const QColor a = s.background.toRgb();
+    const QColor b = s.gradientEnd.toRgb();
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
 QRectF Painter::title(QRectF area)
 {
     QString text = s.title;
@@ -212,10 +227,22 @@ QRectF Painter::title(QRectF area)
         return area;
     const QFontMetricsF tm(titleFont, p.device());
     p.setFont(titleFont);
-    p.setPen(s.textColor);
     double y = area.top();
     for (const QString &l : lines) {
         const QString shown = tm.elidedText(l, Qt::ElideRight, area.width());
+        // Each line takes the colour that reads on the background between its middle and its
+        // ends, as the legend and the marks do on theirs.
+        const double middle = area.center().x();
+        const double half = tm.horizontalAdvance(shown) / 2;
+        const double line = y + tm.height() / 2;
+        int red = 0, green = 0, blue = 0;
+        for (double x : {middle - half, middle, middle + half}) {
+            const QColor c = backgroundAt({x, line});
+            red += c.red();
+            green += c.green();
+            blue += c.blue();
+        }
+        p.setPen(readableOn(QColor(red / 3, green / 3, blue / 3), s.textColor));
         p.drawText(QRectF(area.left(), y, area.width(), tm.height()), Qt::AlignCenter, shown);
         y += tm.lineSpacing();
     }

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
 using Calendar::Words;
 
 namespace {
@@ -45,8 +50,8 @@ TEST(CalendarTables, OnlyTheNamedHolidaysHaveNoNames)
          {1, 6, 122, 129, 187, 242, 245, 259, 306, 322, 359, 360, 361},
          {1, 122, 360}},
         {CalendarTable::Czech,
-         {1, 6, 122, 129, 188, 302, 322, 359, 360, 361},
-         {1, 6, 122, 302, 360}},
+         {1, 122, 129, 187, 188, 272, 302, 322, 359, 360, 361},
+         {1, 122, 302, 360}},
     };
     for (const auto &c : cases) {
         std::vector<int> holidays, withoutNames;
@@ -192,6 +197,50 @@ TEST(Calendar, GoodFridayAndEasterMondayMoveWithTheYear)
     EXPECT_EQ(day(CalendarTable::Czech, 109, 2025).Names, QStringLiteral("Valérie"));
 }
 
+// Every day of 2024 to 2026 that the calendar marks is a public holiday by the country's law, and
+// every public holiday is marked. Slovakia (zákon 241/1993 Z. z.): the state holidays and the days
+// of rest; Czechia (zákon 245/2000 Sb.): the state holidays and the other holidays. Easter's days
+// are written out rather than computed.
+TEST(Calendar, TheMarkedDaysOf2024To2026AreThePublicHolidaysOfEachCountrysLaw)
+{
+    struct Fixed {
+        int month, day;
+    };
+    const Fixed slovakFixed[] = {{1, 1},  {1, 6},  {5, 1},   {5, 8},   {7, 5},   {8, 29}, {9, 1},
+                                 {9, 15}, {11, 1}, {11, 17}, {12, 24}, {12, 25}, {12, 26}};
+    const Fixed czechFixed[] = {{1, 1},   {5, 1},   {5, 8},   {7, 5},   {7, 6},  {9, 28},
+                                {10, 28}, {11, 17}, {12, 24}, {12, 25}, {12, 26}};
+    // Good Friday and Easter Monday: both countries keep both.
+    const QDate easterDays[] = {QDate(2024, 3, 29), QDate(2024, 4, 1), QDate(2025, 4, 18),
+                                QDate(2025, 4, 21), QDate(2026, 4, 3), QDate(2026, 4, 6)};
+    const struct {
+        CalendarTable table;
+        std::span<const Fixed> fixed;
+    } countries[] = {{CalendarTable::Slovak, slovakFixed}, {CalendarTable::Czech, czechFixed}};
+
+    for (const auto &country : countries) {
+        std::set<QDate> byLaw(std::begin(easterDays), std::end(easterDays));
+        for (int year = 2024; year <= 2026; ++year)
+            for (const Fixed &f : country.fixed)
+                byLaw.insert(QDate(year, f.month, f.day));
+        std::set<QDate> marked;
+        for (QDate d(2024, 1, 1); d.year() <= 2026; d = d.addDays(1))
+            if (!Calendar::day(country.table, Calendar::rowOf(d), d.year()).Holiday.isEmpty())
+                marked.insert(d);
+        std::vector<std::string> missing, wrong;
+        for (const QDate &d : byLaw)
+            if (!marked.count(d))
+                missing.push_back(d.toString(Qt::ISODate).toStdString());
+        for (const QDate &d : marked)
+            if (!byLaw.count(d))
+                wrong.push_back(d.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(missing, std::vector<std::string>{}) << int(country.table);
+        EXPECT_EQ(wrong, std::vector<std::string>{}) << int(country.table);
+    }
+    // Three Kings is no Czech holiday, but still the day's entry.
+    EXPECT_EQ(names(CalendarTable::Czech, 6), QStringLiteral("Tři králové"));
+}
+
 TEST(Calendar, TheDayAfterPassesOver29FebruaryInACommonYearAndWrapsAtTheYearsEnd)
 {
     EXPECT_EQ(Calendar::rowOf(QDate(2025, 2, 28)), 59);
@@ -263,7 +312,7 @@ TEST(Calendar, SearchKeysAndHits)
          "státní",
          "anglicky",
          "",
-         {"a. Den vítězství: 8.5.", "b. Mistr Jan Hus: 6.7.", "c. Státní svátek: 28.10."}},
+         {"a. Den vítězství: 8.5.", "b. Cyril, Metoděj: 5.7.", "c. Mistr Jan Hus: 6.7."}},
         {CalendarTable::Slovak, "státní", "anglicky", "", {}},
         {CalendarTable::Slovak, "piatok", "anglicky", "", {"a. Valér: 18.4."}},
         {CalendarTable::Slovak, "14:30", "anglicky", "30.12.1899 14:30:00, Saturday", {}},

@@ -173,6 +173,81 @@ TEST(Rtf, ReadsTheStreamOfTheWindowsEditControl)
     EXPECT_EQ(describe(d), expected);
 }
 
+// Notes from other editors name their code page, and each font its character set.
+TEST(Rtf, BytesReadInTheirFontsCharacterSetOrTheStreamsCodePage)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *text;
+    } cases[] = {
+        {"code page 1252", "{\\rtf1\\ansi\\ansicpg1252 cr\\'e8me br\\'fbl\\'e9e}", "crème brûlée"},
+        {"code page 1251", "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}", "Привет"},
+        {"code page 1253", "{\\rtf1\\ansi\\ansicpg1253 \\'e1\\'e2\\'e3}", "αβγ"},
+        {"no code page is ours", "{\\rtf1\\ansi \\'e8\\'9a}", "čš"},
+        {"bytes above 127 unescaped", "{\\rtf1\\ansi\\ansicpg1251 \xcf\xf0\xe8}", "При"},
+        {"a font's character set over the code page",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+         "{\\f1\\fswiss\\fcharset204 Arial;}{\\f2\\fnil\\fcharset238 Arial;}}"
+         "\\f0 caf\\'e9 \\f1 \\'e4\\'e0 {\\f2 \\'e8au}\\plain  \\'e9}",
+         "café да čau é"},
+        {"the default font's character set",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Arial;}}"
+         "\\'e1}",
+         "α"},
+        {"the default and the symbol set take the code page",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 A;}{\\f1\\fcharset2 Symbol;}}"
+         "\\f0\\'e4\\f1\\'e0}",
+         "да"},
+        {"a font's own code page", "{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg1257 A;}}\\f0\\'e0}", "ą"},
+        {"two bytes of Shift-JIS",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}"
+         "\\f0\\'93\\'fa\\'96\\'7b}",
+         "日本"},
+        {"the stand-in of \\u counts its bytes",
+         "{\\rtf1\\ansi\\ansicpg932\\uc2 \\u26085\\'93\\'fa\\u26412\\'96\\'7b!}", "日本!"},
+        {"a code page without converter reads as the stream's",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\cpg99999 A;}}\\f0\\'e4\\'e0}", "да"},
+        {"an unknown stream code page reads as ours", "{\\rtf1\\ansi\\ansicpg99999 \\'e8}", "č"},
+        {"the Mac code page", "{\\rtf1\\mac \\'8e}", "é"},
+    };
+    for (const auto &c : cases) {
+        QTextDocument d;
+        EXPECT_TRUE(Rtf::read(c.bytes, d)) << c.what;
+        EXPECT_EQ(d.toPlainText(), u(c.text)) << c.what;
+    }
+
+    // A font's name is in its own character set.
+    const QByteArray named = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 "
+                             "\\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}";
+    QTextDocument d;
+    ASSERT_TRUE(Rtf::read(named, d));
+    const QTextCharFormat f = d.begin().begin().fragment().charFormat();
+    EXPECT_EQ(f.fontFamilies().toStringList().value(0), u("Ариал"));
+}
+
+// Other editors shade text with \chcbpat where the edit control wrote \highlight.
+TEST(Rtf, ShadingAndHighlightAreTheTextsBackground)
+{
+    const QByteArray bytes = "{\\rtf1\\ansi{\\colortbl ;\\red255\\green255\\blue0;"
+                             "\\red0\\green255\\blue0;}"
+                             "plain {\\chcbpat1 shaded} {\\highlight2 marked} {\\cb1 back}}";
+    QTextDocument d;
+    ASSERT_TRUE(Rtf::read(bytes, d));
+    std::vector<std::pair<QString, QString>> runs;
+    for (auto it = d.begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        runs.emplace_back(it.fragment().text(), f.background().style() == Qt::NoBrush
+                                                    ? QStringLiteral("none")
+                                                    : f.background().color().name());
+    }
+    const std::vector<std::pair<QString, QString>> expected = {
+        {u("plain "), u("none")},    {u("shaded"), u("#ffff00")}, {u(" "), u("none")},
+        {u("marked"), u("#00ff00")}, {u(" "), u("none")},         {u("back"), u("#ffff00")},
+    };
+    EXPECT_EQ(runs, expected);
+}
+
 TEST(Rtf, AStreamThatBreaksOffKeepsWhatWasRead)
 {
     const struct {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(LanguageTables, TheThreeTablesHaveTheSameKeysAndEveryTextFitsTheCodePage)
 {
     const LanguageTable &en = languageTable(Jazyk_anglicky);
@@ -25,6 +27,26 @@ TEST(LanguageTables, TheThreeTablesHaveTheSameKeysAndEveryTextFitsTheCodePage)
     for (const QString &key : keys)
         slotCount += key.startsWith(QStringLiteral("MessageTable.")) ? 1 : 0;
     EXPECT_EQ(slotCount, 193 + 1); // and Word_Price
+}
+
+// One word for one thing in each language: the words we keep to stand in no text in their place.
+TEST(LanguageTables, TextsKeepToTheWordsWeUse)
+{
+    const struct {
+        const QString *jazyk;
+        std::vector<const char *> words;
+    } cases[] = {
+        {&Jazyk_slovensky, {"zavrieť", "ukazovate", "metasúbor", "zaregistrovan", "zvonku"}},
+        {&Jazyk_cesky, {"ukazatel", "metasoubor", "zaregistrovan", "načítávan"}},
+        {&Jazyk_anglicky, {"Meta file"}},
+    };
+    for (const auto &c : cases) {
+        const LanguageTable &t = languageTable(*c.jazyk);
+        for (const QString &key : t.keys())
+            for (const char *word : c.words)
+                EXPECT_FALSE(t.text(key).contains(QString::fromUtf8(word), Qt::CaseInsensitive))
+                    << key.toStdString() << ": " << word;
+    }
 }
 
 TEST(LanguageTables, AnUnknownWordGivesEnglish)

@@ -185,6 +185,7 @@ void TformFind::FindButtonClick()
     FindFile->setFileNames(FindFilter);
     FindFile->setLocations(location);
     SortColumn = -1;
+    m_summary.reset();
     m_found->clear();
     FindButton->setEnabled(false);
     StopButton->setEnabled(true);
@@ -228,13 +229,20 @@ void TformFind::FindFileProgress(const SearchProgress &found)
 
 void TformFind::FindFileSerachFinish()
 {
-    stStatusfF->setText(FindFiles::summary(languageTable(m_state.settings.Jazyk), FoldersSearched,
-                                           m_found->rowCount(), SearchStartTick.elapsed(),
-                                           FindFile->wasAborted()));
+    m_summary = Summary{FoldersSearched, m_found->rowCount(), SearchStartTick.elapsed(),
+                        FindFile->wasAborted()};
+    translate(languageTable(m_state.settings.Jazyk));
     showEyes(false);
     StopButton->setEnabled(false);
     FindButton->setEnabled(true);
     FoundFiles->header()->setSectionsClickable(true);
+}
+
+void TformFind::translate(const LanguageTable &table)
+{
+    if (m_summary)
+        stStatusfF->setText(FindFiles::summary(table, m_summary->folders, m_summary->files,
+                                               m_summary->elapsedMs, m_summary->aborted));
 }
 
 void TformFind::showEyes(bool open)

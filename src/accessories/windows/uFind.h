@@ -1,7 +1,11 @@
 #pragma once
 
+#include "localisation/widgets/WindowTexts.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
+
+#include <optional>
 
 class FileSearch;
 class FlatButton;
@@ -16,7 +20,7 @@ struct SearchProgress;
 
 // The find-files window: searches one mounted volume, or every ready one, for the program's own
 // files on a worker thread and lists what it finds.
-class TformFind : public QDialog {
+class TformFind : public QDialog, public ComposedTexts {
     Q_OBJECT
 public:
     explicit TformFind(const ProgramState &state, QWidget *parent = nullptr);
@@ -37,6 +41,9 @@ public:
     QComboBox *volumeList() const { return DriveComboBox1; }
     QCheckBox *allVolumes() const { return checkDrives; }
     QLabel *status() const { return stStatusfF; }
+
+    // The status line of the last finished search.
+    void translate(const LanguageTable &table) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -72,4 +79,13 @@ private:
     bool SortDescending = false;
     int FoldersSearched = 0;
     QElapsedTimer SearchStartTick;
+
+    // What the status line tells once a search has finished.
+    struct Summary {
+        int folders = 0;
+        int files = 0;
+        qint64 elapsedMs = 0;
+        bool aborted = false;
+    };
+    std::optional<Summary> m_summary;
 };

@@ -77,4 +77,6 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
         else if (t.property.startsWith(item))
             setItem(o, t.property.mid(item.size()).toInt(), t.text);
     }
+    if (auto *composed = dynamic_cast<ComposedTexts *>(window))
+        composed->translate(table);
 }

@@ -3,9 +3,19 @@
 class LanguageTable;
 class QWidget;
 
+// A window that shows texts it put together itself (a summary, a status line) puts them together
+// again in the new language when the switch writes its texts.
+class ComposedTexts {
+public:
+    virtual void translate(const LanguageTable &table) = 0;
+
+protected:
+    ~ComposedTexts() = default;
+};
+
 // Writes a window's texts from a language table, found by the window's object name, into its
 // components, found by theirs: "Caption" into a menu, action, label, button, group box or check
 // box, "Hint" into the tool tip, "ColumnN" into the title of a list column, "ItemN" into a combo
 // box's item, "Title" into the window title. Components the window does not have are passed
-// over.
+// over. Then a window with composed texts translates them.
 void applyWindowTexts(QWidget *window, const LanguageTable &table);

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -320,6 +321,23 @@ void ProgramInfoPanel::nacitanie_pola_premmennych()
 void ProgramInfoPanel::fill(const QList<Vypisova_tabulka> &rows)
 {
     m_rows->setRows(rows);
+    // The names are wider in our font than in the one the column's width was first chosen for:
+    // the column takes the widest, within the range the user may drag it in.
+    QStyleOptionViewItem option;
+    option.initFrom(listPInfo);
+    int widest = 0;
+    for (int r = 0; r < m_rows->rowCount(); ++r)
+        widest = std::max(widest,
+                          listPInfo->itemDelegate()->sizeHint(option, m_rows->index(r, 0)).width());
+    listPInfo->setColumnWidth(0, std::clamp(widest, 180, 300));
+}
+
+void ProgramInfoPanel::translate(const QString &jazyk)
+{
+    ProgramInfo::relabel(VarArray, jazyk);
+    QList<Vypisova_tabulka> shown = m_rows->rows();
+    ProgramInfo::relabel(shown, jazyk);
+    fill(shown);
 }
 
 void ProgramInfoPanel::picSumarumClick()

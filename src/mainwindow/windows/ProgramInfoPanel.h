@@ -24,6 +24,8 @@ public:
     void showMasterPictures(bool on);
 
     void picSumarumClick();
+    // The labels shown follow a language switch; the values stay as counted.
+    void translate(const QString &jazyk);
     void nacitanie_pola_premmennych();
     void cmdPInfoClick();
     void cmdPrepocitatpInfoClick();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localisation/StyleTables.h"
+#include "platform/widgets/TitleRoom.h"
 
 #include <QList>
 
@@ -66,9 +67,11 @@ public:
     TformCarReport *carReport = nullptr;
 
 private:
-    // Keeps the window, whose object name names its texts and its style rows.
+    // Keeps the window, whose object name names its texts and its style rows, wide enough for its
+    // title in every language.
     template <typename Window> Window *add(Window *window)
     {
+        keepTitleRoom(window);
         m_all.append(window);
         return window;
     }

@@ -387,6 +387,7 @@ void TformMain::switchLanguage(const QString &jazyk)
             m_model, table.text(QStringLiteral("formMain.BackUpSuffix"))));
     m_view->translate(jazyk, m_state.messages);
     m_graph->translate(jazyk);
+    m_programInfo->translate(jazyk);
     m_windows->applyTexts(table);
     m_windows->applyDateLanguage(jazyk);
     for (const auto &[item, word] : kLanguages)

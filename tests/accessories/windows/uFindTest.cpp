@@ -1,6 +1,9 @@
 #include "accessories/windows/uFind.h"
 
 #include "accessories/FindFiles.h"
+#include "archive/UserSetup.h"
+#include "localisation/LanguageTables.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "platform/FileSearch.h"
 #include "support/TempDir.h"
@@ -134,4 +137,31 @@ TEST_F(FindWindowTest, StopEndsTheSearchWithTheAbortedSummary)
     searchTheTree();
     window.close();
     EXPECT_FALSE(window.search().isBusy());
+}
+
+// The status line is put together from the last search's figures, so the language switch puts it
+// together again in the new language.
+TEST_F(FindWindowTest, TheLastSummaryFollowsTheLanguageSwitch)
+{
+    const auto afterSeconds = [](const QString &status) {
+        return status.section(QStringLiteral(" - "), -1).section(u' ', 0, 0);
+    };
+    window.show();
+    searchTheTree();
+    waitForFinish();
+    const QString seconds = afterSeconds(window.status()->text());
+    window.close();
+    applyWindowTexts(&window, languageTable(Jazyk_slovensky));
+    EXPECT_EQ(window.status()->text(),
+              QString::fromUtf8("4 adresár(ov) prehľadaných a 3 súbor(ov) nájdených - ") + seconds +
+                  QStringLiteral(" sec."));
+
+    window.show();
+    searchTheTree();
+    window.StopButtonClick();
+    window.close();
+    applyWindowTexts(&window, languageTable(Jazyk_cesky));
+    EXPECT_TRUE(window.status()->text().startsWith(QString::fromUtf8("Hledání přerušeno - ")))
+        << window.status()->text().toStdString();
+    EXPECT_TRUE(window.status()->text().endsWith(QStringLiteral(" sec.")));
 }

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 
@@ -100,6 +101,38 @@ TEST_F(ProgramInfoPanelTest, AlignAndReCountSwitchBetweenProgramAndNameOrder)
     emit main->windows().about->zuMasterChanged(false);
     EXPECT_FALSE(panel().panel()->isVisibleTo(main.get()));
     EXPECT_FALSE(picSumarum->isVisibleTo(main.get()));
+}
+
+TEST_F(ProgramInfoPanelTest, TheNameColumnShowsEveryNameWhole)
+{
+    main->findChild<QToolButton *>(QStringLiteral("picSumarum"))->click();
+    QTableView *view = panel().table();
+    const int width = view->columnWidth(0);
+    EXPECT_GE(width, 180);
+    EXPECT_LE(width, 300);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    for (int r = 0; r < list()->rowCount(); ++r) {
+        const QModelIndex name = list()->index(r, 0);
+        EXPECT_LE(view->itemDelegate()->sizeHint(option, name).width(), width)
+            << cell(r, 0).toStdString();
+    }
+    EXPECT_EQ(valueOf("const Source_ExtensionName"), QStringLiteral(".vks"));
+}
+
+TEST_F(ProgramInfoPanelTest, TheLanguageAndStyleLabelsFollowTheLanguageSwitch)
+{
+    main->findChild<QToolButton *>(QStringLiteral("picSumarum"))->click();
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
+    main->action("mSlovak")->trigger();
+    EXPECT_EQ(valueOf("Jazyk"), QStringLiteral("anglicky"));
+    EXPECT_EQ(valueOf("Styl"), QStringLiteral("klasicky"));
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("(missing)"));
+    panel().cmdPInfoClick();
+    main->action("mEnglish")->trigger();
+    EXPECT_EQ(valueOf("Style"), QStringLiteral("klasicky"));
+    panel().cmdPrepocitatpInfoClick();
+    EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
 }
 
 TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)

@@ -4,12 +4,14 @@
 #include "dialogs/windows/uInfCar.h"
 #include "localisation/LanguageTables.h"
 #include "mainwindow/windows/uMain.h"
+#include "platform/widgets/TitleRoom.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QToolButton>
@@ -38,6 +40,34 @@ TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
                 languageTable(*jazyk).text(w->objectName() + QStringLiteral(".Title"));
             EXPECT_FALSE(title.isEmpty()) << w->objectName().toStdString();
             EXPECT_EQ(w->windowTitle(), title) << w->objectName().toStdString();
+        }
+    }
+}
+
+// Under a window manager a window narrower than its title shows it cut; the Slovak and Czech
+// titles are the longer ones.
+TEST(ProgramWindows, EveryWindowIsWideEnoughForItsTitleInEachLanguage)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+
+    for (const char *item : {"mSlovak", "mCzech", "mEnglish", "mSlovak"}) {
+        main.action(item)->trigger();
+        for (QWidget *w : main.windows().all())
+            EXPECT_GE(w->width(), titleRoom(w)) << item << ' ' << w->objectName().toStdString();
+        // These two size themselves as they are shown.
+        for (const char *name : {"formModificationCurr", "formTimeStatistics"}) {
+            QWidget *w = main.windows().window(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            w->show();
+            QCoreApplication::processEvents();
+            EXPECT_GE(w->width(), titleRoom(w)) << item << ' ' << name;
+            w->hide();
         }
     }
 }

@@ -190,6 +190,51 @@ TEST(Chart, AChartWithNothingToShowDrawsItsTitleAlone)
         EXPECT_EQ(differingPixels(ChartPainter::image(s, size), titleOnly), 0);
 }
 
+// The title keeps its colour where it reads on the background behind it; on a gradient that runs
+// dark towards the edge, where the title stands, it turns light.
+TEST(Chart, TheTitleReadsOnTheBackgroundBehindIt)
+{
+    // The mean lightness of the pixels the title changes: of its letters.
+    const auto titleLightness = [](ChartScene scene, QSize size) {
+        scene.series.clear();
+        const QImage titled = ChartPainter::image(scene, size).convertToFormat(QImage::Format_RGB32);
+        scene.title.clear();
+        const QImage bare = ChartPainter::image(scene, size).convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        qsizetype n = 0;
+        for (int y = 0; y < titled.height(); ++y)
+            for (int x = 0; x < titled.width(); ++x)
+                if (titled.pixel(x, y) != bare.pixel(x, y)) {
+                    sum += qGray(titled.pixel(x, y));
+                    ++n;
+                }
+        return n ? sum / double(n) : -1.0;
+    };
+    const struct {
+        const char *what;
+        QColor background, gradientEnd, text;
+        QSize size;
+        bool light;
+    } cases[] = {
+        {"classic picture", QColor(240, 240, 240), Qt::black, Qt::black, {815, 1055}, true},
+        {"plain light", QColor(240, 240, 240), QColor(), Qt::black, {815, 1055}, false},
+        {"yellow on teal", QColor(0, 128, 128), Qt::black, Qt::yellow, {815, 1055}, true},
+        {"dark on a light edge", Qt::black, Qt::white, Qt::black, {815, 1055}, false},
+    };
+    for (const auto &c : cases) {
+        ChartScene scene = sceneOf(SeriesKind::Pie);
+        scene.background = c.background;
+        scene.gradientEnd = c.gradientEnd;
+        scene.textColor = c.text;
+        const double lightness = titleLightness(scene, c.size);
+        ASSERT_GE(lightness, 0) << c.what;
+        if (c.light)
+            EXPECT_GT(lightness, 150) << c.what;
+        else
+            EXPECT_LT(lightness, 100) << c.what;
+    }
+}
+
 TEST(Chart, OddDataIsDrawnWithinThePicture)
 {
     // One point, all points on one day, values below the axis, huge values.

@@ -135,7 +135,7 @@ TEST_F(ChartPictureExportTest, TheSaveDialogOfEachKindAndItsAcceptRule)
     dialogs.paths = {path("x.bmp.svg")};
     pictures.runSaveDialog(Kind::Vector, QStringLiteral("G Fabia [BA-1]"), save);
     EXPECT_EQ(dialogs.setups[1].title,
-              QStringLiteral("Vendrako - Uložit výpis jako SVG obrázek (A4)"));
+              QStringLiteral("Vendrako - Uložit graf jako obrázek SVG (A4)"));
     EXPECT_EQ(dialogs.setups[1].filter, QStringLiteral("SVG File (*.svg)|*.svg"));
     EXPECT_EQ(saved.last(), path("x.bmp.svg"));
     // Cancelling ends the command without a write.

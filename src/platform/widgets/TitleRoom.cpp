@@ -1,0 +1,77 @@
+#include "platform/widgets/TitleRoom.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The icon, three buttons and the margins of a title bar, a little more than the common themes
+// draw. Window managers draw titles in a bold font no larger than the program's.
+constexpr int kDecoration = 110;
+
+// The window's own width (or least width), before it was widened for its title.
+constexpr char kOwnWidth[] = "titleRoomOwnWidth";
+// The width it was given for its title; once the window sets another, that is its own again.
+constexpr char kWidened[] = "titleRoomWidened";
+
+class TitleRoom : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::Show:
+        case QEvent::Resize:
+            fit(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void fit(QWidget *w)
+    {
+        const bool fixed = w->minimumWidth() == w->maximumWidth();
+        const int current = fixed ? w->width() : w->minimumWidth();
+        const QVariant widened = w->property(kWidened);
+        const int own = widened.isValid() && widened.toInt() == current
+                            ? w->property(kOwnWidth).toInt()
+                            : current;
+        const int width = std::max(own, titleRoom(w));
+        if (width == current)
+            return;
+        if (width > own) {
+            w->setProperty(kOwnWidth, own);
+            w->setProperty(kWidened, width);
+        } else {
+            w->setProperty(kWidened, QVariant());
+        }
+        if (fixed)
+            w->setFixedWidth(width);
+        else
+            w->setMinimumWidth(width);
+    }
+};
+
+} // namespace
+
+int titleRoom(const QWidget *window)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + kDecoration;
+}
+
+void keepTitleRoom(QWidget *window)
+{
+    window->installEventFilter(new TitleRoom(window));
+}
