@@ -73,7 +73,7 @@ protected:
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
-        main->windows().importProtection->checkDelayMs = 0;
+        main->windows().importProtection->gate().checkDelayMs = 0;
         main->FormShow();
     }
 

@@ -62,7 +62,7 @@ protected:
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
-            ->checkDelayMs = 0;
+            ->gate().checkDelayMs = 0;
     }
 
     QString path(const char *name) const { return dir.path(QString::fromLatin1(name)); }
