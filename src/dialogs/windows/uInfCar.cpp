@@ -145,7 +145,7 @@ void TformInfCar::cmdNovyfICClick()
             m_main.zoradenie_vozidiel();
         refreshList();
         m.MarkArchiveModified();
-        m_main.setCommandEnabled("mSaveArchiveAs", true);
+        m_main.setCommandEnabled(Command::mSaveArchiveAs, true);
         selectVehicle(added.Name, added.Plate);
         // The archive holds a vehicle again: closing must not offer to erase the file of the
         // archive whose vehicles were deleted before.
@@ -255,7 +255,7 @@ void TformInfCar::cmdExportfICClick()
 
 void TformInfCar::cmdImportfICClick()
 {
-    m_main.runCommand("mImport");
+    m_main.runCommand(Command::mImport);
     ArchiveModel &m = m_state.model;
     if (!m.ImportedVehicleName.isEmpty() && !m.ImportedVehiclePlate.isEmpty()) {
         selectVehicle(m.ImportedVehicleName, m.ImportedVehiclePlate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localisation/StyleTables.h"
+#include "state/Command.h"
 
 #include <QList>
 
@@ -71,7 +72,7 @@ private:
         return window;
     }
     // The handler of a command that shows a window.
-    void opens(const char *command, std::function<void()> opener) const;
+    void opens(Command command, std::function<void()> opener) const;
 
     TformMain &m_main;
     QList<QWidget *> m_all;
