@@ -48,7 +48,7 @@ void ExportImportCommands::exportVehicle(int vehicle, const QString &dialogTitle
 {
     ProgramState &state = m_main.state();
     ArchiveModel &model = state.model;
-    if (vehicle < 0 || vehicle > model.Pocet_hlaviciek())
+    if (vehicle < 0 || vehicle >= model.vehicleCount())
         return;
     if (state.settings.ExportWithPassword) {
         model.ExportAccepted = false;

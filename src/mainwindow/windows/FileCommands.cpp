@@ -275,7 +275,7 @@ void FileCommands::mSaveClick()
 {
     ProgramState &state = m_main.state();
     const ArchiveModel &model = state.model;
-    if (model.Pocet_hlaviciek() < 0 || model.Saved)
+    if (model.vehicleCount() == 0 || model.Saved)
         return;
     const QString path = ArchiveCommands::savePath(model);
     if (path.isEmpty()) {

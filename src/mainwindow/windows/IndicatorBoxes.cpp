@@ -148,7 +148,7 @@ void IndicatorBoxes::open(QAction *item, Command command)
 {
     ArchiveModel &m = m_main.state().model;
     const QString caption = readCaption(item);
-    for (int v = 0; v <= m.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < m.vehicleCount(); ++v) {
         if (vehicleTitle(m.Hlavicka[v]).compare(caption, Qt::CaseInsensitive) != 0)
             continue;
         if (v != m.Vozidlo) {

@@ -224,7 +224,7 @@ void MainGraph::zobrazenie_grafu()
     const ProgramState &state = m_main.state();
     const ArchiveModel &model = state.model;
     QList<ChartPoint> points;
-    if (model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek())
+    if (model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount())
         points = GraphPoints::points(model.TabArray[model.Vozidlo], GrafShowIndex,
                                      state.settings.ShowActualGraph, state.ActualKM_Spotreba);
     for (ChartSeries &series : m_scene.series)
