@@ -95,7 +95,7 @@ QString archiveInformation(const ArchiveModel &model, const MessageTable &messag
         return {};
     const qint64 size = info.size();
     qsizetype fuellings = 0, costs = 0, oil = 0, other = 0;
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < model.vehicleCount(); ++v) {
         fuellings += model.Pocet_zaznamov(v);
         costs += model.Pocet_nakl(v);
         oil += model.Pocet_vymienOleja(v);
@@ -104,9 +104,9 @@ QString archiveInformation(const ArchiveModel &model, const MessageTable &messag
     auto n = [](qint64 v) { return DataFormats::formatInteger(v); };
     return messages["Msg_ArchiveLabel"] + model.InfoFilePath.toUpper() + CrLf + CrLf +
            archiveNameLabel + model.ArchiveName + CrLf + CrLf + messages["Msg_TotalVehicles"] +
-           n(model.Pocet_hlaviciek() + 1) + CrLf + messages["Msg_TotalRecords"] + n(fuellings) +
-           CrLf + messages["Msg_TotalCosts"] + n(costs) + CrLf + messages["Msg_TotalOilChanges"] +
-           n(oil) + CrLf + messages["Msg_TotalOtherChanges"] + n(other) + CrLf + CrLf +
+           n(model.vehicleCount()) + CrLf + messages["Msg_TotalRecords"] + n(fuellings) + CrLf +
+           messages["Msg_TotalCosts"] + n(costs) + CrLf + messages["Msg_TotalOilChanges"] + n(oil) +
+           CrLf + messages["Msg_TotalOtherChanges"] + n(other) + CrLf + CrLf +
            messages["Msg_ArchiveSize"] + DataFormats::formatAmount(double(size) / 1024.0) +
            QStringLiteral(" kB  (") + DataFormats::formatGroupedInteger(size) +
            QStringLiteral(" B)") + CrLf + CrLf + messages["Msg_ArchiveLastUpdate"] +

@@ -93,7 +93,7 @@ int compareVehicleNames(const QString &a, const QString &b)
 
 void sortVehicles(ArchiveModel &model)
 {
-    const bool current = model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
+    const bool current = model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount();
     const QString name = current ? model.Hlavicka[model.Vozidlo].Name : QString();
     const QString plate = current ? model.Hlavicka[model.Vozidlo].Plate : QString();
 
@@ -109,7 +109,7 @@ void sortVehicles(ArchiveModel &model)
     permute(model.OilArray, order);
     permute(model.ChangesArray, order);
 
-    for (int v = 0; current && v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; current && v < model.vehicleCount(); ++v) {
         if (model.Hlavicka[v].Name == name && model.Hlavicka[v].Plate == plate) {
             model.Vozidlo = v;
             break;

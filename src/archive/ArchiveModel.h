@@ -110,7 +110,12 @@ struct ArchiveModel {
     QList<QList<OilChange>> OilArray;
     QList<QList<OtherChanges>> ChangesArray;
 
-    int Pocet_hlaviciek() const { return int(Hlavicka.size()) - 1; }
+    // Mind the two kinds of count: Pocet_hlaviciek is the highest vehicle index, so the number
+    // of vehicles less one (-1 for none), as the archive file stores it; Pocet_zaznamov and the
+    // other per-vehicle counts are the number of entries itself. Code that wants the number of
+    // vehicles asks vehicleCount.
+    int Pocet_hlaviciek() const { return vehicleCount() - 1; }
+    int vehicleCount() const { return int(Hlavicka.size()); }
     int Pocet_zaznamov(int v) const { return int(TabArray[v].size()); }
     int Pocet_nakl(int v) const { return int(Naklady[v].size()); }
     int Pocet_vymienOleja(int v) const { return int(OilArray[v].size()); }

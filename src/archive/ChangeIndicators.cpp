@@ -14,7 +14,7 @@ namespace {
 
 bool currentVehicle(const ArchiveModel &model)
 {
-    return model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
+    return model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount();
 }
 
 std::optional<ChangeState> worstOf(const QList<SubjectState> &states)
@@ -34,7 +34,7 @@ Summary oil(const ArchiveModel &model, QDate today, const MessageTable &m)
     Summary out;
     if (currentVehicle(model))
         out.current = oilState(model, model.Vozidlo, today);
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < model.vehicleCount(); ++v) {
         const std::optional<ChangeState> state = oilState(model, v, today);
         if (!state)
             continue;
@@ -63,7 +63,7 @@ Summary otherChanges(const ArchiveModel &model, QDate today, const MessageTable 
     if (currentVehicle(model))
         out.current = worstOf(subjectStates(model, model.Vozidlo, today));
     bool anyInOrder = false;
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < model.vehicleCount(); ++v) {
         const QList<SubjectState> states = subjectStates(model, v, today);
         const auto notInOrder = std::count_if(states.begin(), states.end(), [](const auto &s) {
             return s.state != ChangeState::InOrder;

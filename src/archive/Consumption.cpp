@@ -177,7 +177,7 @@ Texts texts(const ArchiveModel &model, int actualKm, const QString &inaccessible
     auto &t = out.StatisticTexts;
     const int v = model.Vozidlo;
     const std::optional<VehicleTexts> vt =
-        v >= 0 && v <= model.Pocet_hlaviciek()
+        v >= 0 && v < model.vehicleCount()
             ? vehicleTexts(model.Hlavicka[v], model.TabArray[v], model.Naklady[v], actualKm,
                            model.Mena, inaccessible)
             : std::nullopt;
@@ -194,9 +194,9 @@ Texts texts(const ArchiveModel &model, int actualKm, const QString &inaccessible
         out.stMPG = inaccessible;
     }
 
-    if (model.Pocet_hlaviciek() >= 0) {
+    if (model.vehicleCount() > 0) {
         double fuel = 0, costs = 0, purchase = 0;
-        for (int i = 0; i <= model.Pocet_hlaviciek(); ++i) {
+        for (int i = 0; i < model.vehicleCount(); ++i) {
             for (const FuelRecord &r : model.TabArray[i])
                 fuel += r.Price;
             for (const all_naklady &c : model.Naklady[i])

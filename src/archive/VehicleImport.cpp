@@ -38,7 +38,7 @@ int findSameVehicle(const ArchiveModel &model, const QString &name, const QStrin
 {
     const QString nameKey = reducedKey(name);
     const QString plateKey = reducedKey(plate);
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v)
+    for (int v = 0; v < model.vehicleCount(); ++v)
         if (sameText(reducedKey(model.Hlavicka[v].Name), nameKey) &&
             sameText(reducedKey(model.Hlavicka[v].Plate), plateKey))
             return v;
@@ -104,7 +104,7 @@ bool convert(ExportFile::ExportedVehicle &vehicle, double rate)
 void insert(ArchiveModel &model, ExportFile::ExportedVehicle vehicle, int replaced)
 {
     const bool current =
-        model.Mame_auticko && model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
+        model.Mame_auticko && model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount();
     const QString name = current ? model.Hlavicka[model.Vozidlo].Name : QString();
     const QString plate = current ? model.Hlavicka[model.Vozidlo].Plate : QString();
 
@@ -120,7 +120,7 @@ void insert(ArchiveModel &model, ExportFile::ExportedVehicle vehicle, int replac
 
     model.Vozidlo = v;
     sortVehicles(model);
-    for (int i = 0; current && i <= model.Pocet_hlaviciek(); ++i) {
+    for (int i = 0; current && i < model.vehicleCount(); ++i) {
         if (sameText(model.Hlavicka[i].Name, name) && sameText(model.Hlavicka[i].Plate, plate)) {
             model.Vozidlo = i;
             break;

@@ -79,7 +79,7 @@ private:
 
     bool vehicleChosen() const
     {
-        return m_model.Vozidlo >= 0 && m_model.Vozidlo <= m_model.Pocet_hlaviciek();
+        return m_model.Vozidlo >= 0 && m_model.Vozidlo < m_model.vehicleCount();
     }
     void changed()
     {

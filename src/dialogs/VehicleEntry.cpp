@@ -86,7 +86,7 @@ Check check(const Texts &texts, const ArchiveModel &model, const MessageTable &m
     out.refusal = checkFields(texts, messages, out.values);
     if (out.refusal)
         return out;
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < model.vehicleCount(); ++v) {
         if (editing && v == editIndex)
             continue;
         const hlavne_udaje &h = model.Hlavicka[v];
@@ -97,7 +97,7 @@ Check check(const Texts &texts, const ArchiveModel &model, const MessageTable &m
         if (exists)
             return out;
     }
-    if (editing && editIndex >= 0 && editIndex <= model.Pocet_hlaviciek()) {
+    if (editing && editIndex >= 0 && editIndex < model.vehicleCount()) {
         const QList<FuelRecord> &fuellings = model.TabArray[editIndex];
         const FuelRecord *largest = nullptr;
         for (const FuelRecord &f : fuellings)

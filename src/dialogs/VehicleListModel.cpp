@@ -28,7 +28,7 @@ QVariant VehicleListModel::data(const QModelIndex &index, int role) const
 
 int findVehicle(const ArchiveModel &model, const QString &name, const QString &plate)
 {
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v)
+    for (int v = 0; v < model.vehicleCount(); ++v)
         if (model.Hlavicka[v].Name == name && model.Hlavicka[v].Plate == plate)
             return v;
     return -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Command.h"
+
 class Clock;
 class QString;
 
@@ -30,8 +32,8 @@ public:
     virtual void reloadArchive(const QString &path) = 0;
     // The commands that need a current vehicle.
     virtual void setVehicleCommandsEnabled(bool on) = 0;
-    // One command of the main menu, by its name ("mSaveArchiveAs", "mPaste").
-    virtual void setCommandEnabled(const char *command, bool on) = 0;
+    // One command of the main menu.
+    virtual void setCommandEnabled(Command command, bool on) = 0;
     // The costs box holds a cost: its mark, and `hint` naming what was copied.
     virtual void markCostClipboard(const QString &hint) = 0;
     // Nothing copied before may be pasted: both paste commands are disabled and both box marks
@@ -42,7 +44,7 @@ public:
     virtual void exportVehicle(int vehicle, const QString &dialogTitle) = 0;
     // Runs a command of the main menu as its menu item does, so nothing while it is disabled;
     // this is how another window opens the calculator or any window the menu opens.
-    virtual void runCommand(const char *command) = 0;
+    virtual void runCommand(Command command) = 0;
     // The program's clock: what today is for every window.
     virtual const Clock &clock() const = 0;
 

@@ -40,7 +40,7 @@ public:
             const DetailedExtract::Options &options, const LanguageTable &texts)
         : m_report(report), m_model(model), m_options(options), m_texts(texts)
     {
-        for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+        for (int v = 0; v < model.vehicleCount(); ++v) {
             m_fuel.append(sumOfPrices(model.TabArray[v], options.interval));
             m_costs.append(sumOfPrices(model.Naklady[v], options.interval));
         }
@@ -56,7 +56,7 @@ public:
                                         DataFormats::formatDate(m_options.interval->to) + u')');
         if (!on) {
             add(StatisticsList::rowLabel(m_texts, 3, m_model.Mena), t("ExtractWord"));
-            for (int v = 0; v <= m_model.Pocet_hlaviciek(); ++v) {
+            for (int v = 0; v < m_model.vehicleCount(); ++v) {
                 const std::optional<double> a = Consumption::average(m_model.TabArray[v]);
                 add(vehicle(v), a ? N(*a) + QStringLiteral(" l/100 km.") : m_options.inaccessible);
             }
@@ -103,10 +103,10 @@ private:
     {
         const QString mena = m_model.Mena;
         double total = 0;
-        for (int v = 0; v <= m_model.Pocet_hlaviciek(); ++v)
+        for (int v = 0; v < m_model.vehicleCount(); ++v)
             total += amount(v);
         add(heading, t("ExtractWord"));
-        for (int v = 0; v <= m_model.Pocet_hlaviciek(); ++v) {
+        for (int v = 0; v < m_model.vehicleCount(); ++v) {
             const double share = total == 0 ? 0 : amount(v) / total * 100;
             add(vehicle(v), N(amount(v)) + u' ' + mena + QStringLiteral(". - ") + N(share) +
                                 QStringLiteral("%."));
@@ -136,7 +136,7 @@ void append(QList<ReportList> &report, const ArchiveModel &model, bool completeE
         report.append({t("CompleteExtractHeading"), t("AllVehicles")});
         DetailedExtract::Options inside = options;
         inside.completeExtract = true;
-        for (int v = 0; v <= model.Pocet_hlaviciek(); ++v)
+        for (int v = 0; v < model.vehicleCount(); ++v)
             DetailedExtract::append(report, model, v, inside, texts);
     }
     Summary(report, model, options, texts).build();

@@ -9,7 +9,7 @@ namespace CostGraph {
 QList<Vozidla_naklady> vehicleCosts(const ArchiveModel &model, bool countFuel)
 {
     QList<Vozidla_naklady> rows;
-    for (int v = 0; v <= model.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < model.vehicleCount(); ++v) {
         const hlavne_udaje &h = model.Hlavicka[v];
         double fuel = 0;
         if (countFuel)

@@ -279,7 +279,7 @@ private:
 void append(QList<ReportList> &report, const ArchiveModel &model, int vehicle,
             const Options &options, const LanguageTable &texts)
 {
-    if (vehicle < 0 || vehicle > model.Pocet_hlaviciek())
+    if (vehicle < 0 || vehicle >= model.vehicleCount())
         return;
     Builder(report, model, vehicle, options, texts).build();
 }

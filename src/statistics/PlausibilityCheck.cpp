@@ -123,7 +123,7 @@ private:
     template <typename PerVehicle> void check(const char *heading, PerVehicle perVehicle)
     {
         beginCheck(heading);
-        for (int v = 0; v <= m_model.Pocet_hlaviciek(); ++v)
+        for (int v = 0; v < m_model.vehicleCount(); ++v)
             perVehicle(v);
         endCheck();
     }

@@ -35,7 +35,7 @@ QList<ReportList> vehicleRows(const ArchiveModel &model, const LanguageTable &te
 {
     QList<ReportList> rows(VehicleRows);
     const bool shown =
-        model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek();
+        model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount();
     const QString &mena = model.Mena;
     for (const ValueRow &r : kVehicleValues) {
         ReportList &out = rows[r.row];
@@ -70,7 +70,7 @@ QList<ReportList> summaryRows(const ArchiveModel &model, const LanguageTable &te
 QString title(const ArchiveModel &model, const LanguageTable &texts)
 {
     const int v = model.Vozidlo;
-    if (!model.Mame_auticko || v < 0 || v > model.Pocet_hlaviciek())
+    if (!model.Mame_auticko || v < 0 || v >= model.vehicleCount())
         return texts.text(QStringLiteral("formStatistics.NoVehicle"));
     const hlavne_udaje &h = model.Hlavicka[v];
     return vehicleTitle(h);

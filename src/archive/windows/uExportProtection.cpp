@@ -1,15 +1,12 @@
 #include "archive/windows/uExportProtection.h"
 
-#include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/Fields.h"
-#include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,7 +20,8 @@ constexpr int kHeight = 115;
 
 TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prompter,
                                              QWidget *parent)
-    : QDialog(parent), m_state(state), m_prompter(prompter)
+    : QDialog(parent), m_state(state), m_prompter(prompter),
+      m_gate(new PasswordGate(*this, prompter))
 {
     setObjectName(QStringLiteral("formExportProtection"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -50,16 +48,9 @@ TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prom
     panelPasswordfEP = named(new QWidget(this), "panelPasswordfEP");
     panelPasswordfEP->setAutoFillBackground(true);
     panelPasswordfEP->setGeometry(10, 8, kWidth - 20, kHeight - 16);
-    lblPasswordpPfEP = named(new QLabel(panelPasswordfEP), "lblPasswordpPfEP");
-    lblPasswordpPfEP->setGeometry(0, 0, 300, 20);
-    txtPasswordpPfEP = named(new QLineEdit(panelPasswordfEP), "txtPasswordpPfEP");
-    txtPasswordpPfEP->setEchoMode(QLineEdit::Password);
-    txtPasswordpPfEP->setMaxLength(20);
-    txtPasswordpPfEP->setValidator(new LineSafeValidator(txtPasswordpPfEP));
-    txtPasswordpPfEP->setGeometry(0, 22, 220, 24);
-    txtPasswordpPfEP->installEventFilter(this);
-    auto *cmdOKpPfEP = named(new FlatButton(QStringLiteral("OK"), panelPasswordfEP), "cmdOKpPfEP");
-    cmdOKpPfEP->setGeometry(230, 22, 70, 24);
+    m_password = m_gate->addRow(panelPasswordfEP, "Password", "pPfEP", QRect(0, 0, 300, 20),
+                                QRect(0, 22, 220, 24), PasswordGate::Enter::FocusesOkFirst,
+                                [this] { cmdOKpPfEPClick(); });
     auto *lblInfopPfEP = named(new QLabel(panelPasswordfEP), "lblInfopPfEP");
     lblInfopPfEP->setGeometry(0, 58, kWidth - 20, 20);
     panelPasswordfEP->hide();
@@ -67,28 +58,12 @@ TformExportProtection::TformExportProtection(ProgramState &state, Prompter &prom
     StaticText1 = new FocusHolder("StaticText1", this);
 
     connect(cmdOKfEP, &QPushButton::clicked, this, &TformExportProtection::cmdOKfEPClick);
-    connect(cmdOKpPfEP, &QPushButton::clicked, this, &TformExportProtection::cmdOKpPfEPClick);
-    connect(txtPasswordpPfEP, &QLineEdit::returnPressed, this, [this, cmdOKpPfEP] {
-        if (Trim(txtPasswordpPfEP->text()).size() > 2) {
-            cmdOKpPfEP->setFocus();
-            cmdOKpPfEPClick();
-        }
-    });
 }
 
 QString TformExportProtection::text(const char *key) const
 {
     return languageTable(m_state.settings.Jazyk)
         .text(QStringLiteral("formExportProtection.") + QLatin1String(key));
-}
-
-bool TformExportProtection::eventFilter(QObject *watched, QEvent *event)
-{
-    // Passwords hold no blanks: the space key does nothing in the password edit.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
-        return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 void TformExportProtection::showEvent(QShowEvent *event)
@@ -101,12 +76,11 @@ void TformExportProtection::FormShow()
 {
     rbPasswordArchivefEP->setVisible(m_state.model.Zasifrovane);
     rbPasswordNonefEP->setChecked(true);
-    txtPasswordpPfEP->clear();
+    m_password.edit->clear();
     panelPasswordfEP->hide();
     ExportPasswordFirst.clear();
     ExportPasswordStage = false;
-    ExportTries = 3;
-    lblPasswordpPfEP->setText(text("LabelNew"));
+    m_password.label->setText(text("LabelNew"));
     StaticText1->setFocus();
 }
 
@@ -117,7 +91,7 @@ void TformExportProtection::cmdOKfEPClick()
         GroupBox1->hide();
         cmdOKfEP->hide();
         panelPasswordfEP->show();
-        txtPasswordpPfEP->setFocus();
+        m_password.edit->setFocus();
         return;
     }
     m.ExportAccepted = true;
@@ -129,16 +103,16 @@ void TformExportProtection::cmdOKfEPClick()
 
 void TformExportProtection::cmdOKpPfEPClick()
 {
-    const QString entry = Trim(txtPasswordpPfEP->text());
+    const QString entry = m_password.entry();
     if (!ExportPasswordStage) {
         if (entry.size() < 3) {
-            txtPasswordpPfEP->setFocus();
+            m_password.edit->setFocus();
             return;
         }
-        lblPasswordpPfEP->setText(text("LabelConfirm"));
+        m_password.label->setText(text("LabelConfirm"));
         ExportPasswordFirst = entry;
-        txtPasswordpPfEP->clear();
-        txtPasswordpPfEP->setFocus();
+        m_password.edit->clear();
+        m_password.edit->setFocus();
         ExportPasswordStage = true;
         return;
     }
@@ -151,8 +125,8 @@ void TformExportProtection::cmdOKpPfEPClick()
         return;
     }
     m_prompter.warning(this, m_state.messages["Msg_PasswordsDiffer"]);
-    txtPasswordpPfEP->setFocus();
-    if (--ExportTries <= 0)
+    m_password.edit->setFocus();
+    if (m_gate->countWrongTry())
         reject();
 }
 

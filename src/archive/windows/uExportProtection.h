@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/windows/PasswordGate.h"
+
 #include <QDialog>
 
 class FlatButton;
@@ -18,20 +20,21 @@ class TformExportProtection : public QDialog {
 public:
     TformExportProtection(ProgramState &state, Prompter &prompter, QWidget *parent = nullptr);
 
+    // The password row and ExportTries.
+    PasswordGate &gate() const { return *m_gate; }
+
     void cmdOKfEPClick();
     void cmdOKpPfEPClick();
 
     QRadioButton *noneChoice() const { return rbPasswordNonefEP; }
     QRadioButton *passwordChoice() const { return rbPasswordfEP; }
     QRadioButton *archiveChoice() const { return rbPasswordArchivefEP; }
-    QLineEdit *passwordEdit() const { return txtPasswordpPfEP; }
-    QLabel *passwordLabel() const { return lblPasswordpPfEP; }
+    QLineEdit *passwordEdit() const { return m_password.edit; }
+    QLabel *passwordLabel() const { return m_password.label; }
     QWidget *passwordPanel() const { return panelPasswordfEP; }
-    int ExportTries = 3;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void done(int result) override;
@@ -42,6 +45,7 @@ private:
 
     ProgramState &m_state;
     Prompter &m_prompter;
+    PasswordGate *m_gate = nullptr;
     bool ExportPasswordStage = false;
     QString ExportPasswordFirst;
 
@@ -51,7 +55,6 @@ private:
     QRadioButton *rbPasswordArchivefEP = nullptr;
     FlatButton *cmdOKfEP = nullptr;
     QWidget *panelPasswordfEP = nullptr;
-    QLabel *lblPasswordpPfEP = nullptr;
-    QLineEdit *txtPasswordpPfEP = nullptr;
+    PasswordRow m_password;
     QWidget *StaticText1 = nullptr;
 };

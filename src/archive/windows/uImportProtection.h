@@ -1,12 +1,11 @@
 #pragma once
 
+#include "archive/windows/PasswordGate.h"
+
 #include <QDialog>
 
-class FlatButton;
 class Prompter;
-class QLabel;
 class QLineEdit;
-class QTimer;
 class WavePanel;
 struct ProgramState;
 
@@ -18,16 +17,14 @@ class TformImportProtection : public QDialog {
 public:
     TformImportProtection(ProgramState &state, Prompter &prompter, QWidget *parent = nullptr);
 
-    // The wait before a password is tested; tests set 0.
-    int checkDelayMs = 500;
+    // The password row, the wait and ImportTries.
+    PasswordGate &gate() const { return *m_gate; }
 
     void cmdOKpPfIPClick();
-    QLineEdit *passwordEdit() const { return txtPasswordpPfIP; }
-    int ImportTries = 3;
+    QLineEdit *passwordEdit() const { return m_password.edit; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void done(int result) override;
@@ -36,10 +33,8 @@ private:
     void checkPassword();
 
     ProgramState &m_state;
-    Prompter &m_prompter;
-    QTimer *m_wait = nullptr;
+    PasswordGate *m_gate = nullptr;
 
     WavePanel *WavePanelfIP = nullptr;
-    QLineEdit *txtPasswordpPfIP = nullptr;
-    FlatButton *cmdOKpPfIP = nullptr;
+    PasswordRow m_password;
 };

@@ -1,21 +1,17 @@
 #include "archive/windows/uProtection.h"
 
-#include "archive/windows/PasswordCheck.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/TextValidator.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
-#include "state/ProgramState.h"
-#include "platform/FileSystem.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/WavePanel.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -57,52 +53,34 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
     m_wave = new WavePanel(this);
     m_wave->setGeometry(0, 0, kWidth, kTallHeight);
 
-    stStatusfP = new QLabel(this);
-    stStatusfP->setObjectName(QStringLiteral("stStatusfP"));
-    stStatusfP->setAlignment(Qt::AlignCenter);
-    stStatusfP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // The status colour is the wave's own; a dark face of its own keeps the line readable over
-    // the wave in every style and state.
-    stStatusfP->setAutoFillBackground(true);
-    QPalette face = stStatusfP->palette();
-    face.setColor(QPalette::Window, Qt::black);
-    stStatusfP->setPalette(face);
+    m_gate = new PasswordGate(*this, prompter);
+    stStatusfP = m_gate->addStatusLine("stStatusfP", Qt::black);
     stStatusfP->setFocusPolicy(Qt::StrongFocus);
-    stStatusfP->setGeometry(15, 8, kWidth - 30, 24);
 
-    auto row = [this](const char *panel, QLabel *&label, const char *labelName, QLineEdit *&edit,
-                      const char *editName, FlatButton *&ok, const char *okName) {
-        auto *w = new QWidget(this);
-        w->setObjectName(QString::fromLatin1(panel));
+    auto panel = [this](const char *name) {
+        auto *w = named(new QWidget(this), name);
         w->setGeometry(15, 40, kWidth - 30, 50);
         // A panel of its own over the wave, so that its label reads in either state.
         w->setAutoFillBackground(true);
-        label = new QLabel(w);
-        label->setObjectName(QString::fromLatin1(labelName));
-        label->setGeometry(0, 0, 250, 20);
-        edit = new QLineEdit(w);
-        edit->setObjectName(QString::fromLatin1(editName));
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setMaxLength(20);
-        edit->setValidator(new LineSafeValidator(edit));
-        edit->setGeometry(0, 22, 200, 24);
-        edit->installEventFilter(this);
-        ok = new FlatButton(QStringLiteral("OK"), w);
-        ok->setObjectName(QString::fromLatin1(okName));
-        ok->setGeometry(210, 22, 70, 24);
-        ok->setFocusPolicy(Qt::ClickFocus);
         return w;
     };
-    panelPasswordfP = row("panelPasswordfP", lblPasswordpPfP, "lblPasswordpPfP", txtPasswordpPfP,
-                          "txtPasswordpPfP", cmdOKpPfP, "cmdOKpPfP");
+    auto row = [this](QWidget *panel, const char *stem, const char *suffix,
+                      std::function<void()> ok) {
+        const PasswordRow r =
+            m_gate->addRow(panel, stem, suffix, QRect(0, 0, 250, 20), QRect(0, 22, 200, 24),
+                           PasswordGate::Enter::PressesOk, std::move(ok));
+        r.ok->setFocusPolicy(Qt::ClickFocus);
+        return r;
+    };
+    panelPasswordfP = panel("panelPasswordfP");
+    m_password = row(panelPasswordfP, "Password", "pPfP", [this] { cmdOKpPfPClick(); });
     imTL_GreenfP = lightLabel("imTL_GreenfP", Qt::green, panelPasswordfP);
     imTL_YellowfP = lightLabel("imTL_YellowfP", Qt::yellow, panelPasswordfP);
     imTL_RedfP = lightLabel("imTL_RedfP", Qt::red, panelPasswordfP);
     for (QLabel *l : {imTL_GreenfP, imTL_YellowfP, imTL_RedfP})
         l->move(290, 26);
-    FlatButton *cmdOKpNPfP = nullptr;
-    panelNewPasswordfP = row("panelNewPasswordfP", lblNewPasswordpNPfP, "lblNewPasswordpNPfP",
-                             txtNewPasswordpNPfP, "txtNewPasswordpNPfP", cmdOKpNPfP, "cmdOKpNPfP");
+    panelNewPasswordfP = panel("panelNewPasswordfP");
+    m_newPassword = row(panelNewPasswordfP, "NewPassword", "pNPfP", [this] { cmdOKpNPfPClick(); });
     panelNewPasswordfP->hide();
 
     auto button = [this](FlatButton *&b, const char *name, int x) {
@@ -115,40 +93,17 @@ TformProtection::TformProtection(ProgramState &state, Prompter &prompter, QWidge
     button(cmdDeactivatefP, "cmdDeactivatefP", 132);
     button(cmdClosefP, "cmdClosefP", 250);
 
-    m_wait = new QTimer(this);
-    m_wait->setSingleShot(true);
-    connect(m_wait, &QTimer::timeout, this, &TformProtection::checkPassword);
-
-    connect(cmdOKpPfP, &QPushButton::clicked, this, &TformProtection::cmdOKpPfPClick);
-    connect(cmdOKpNPfP, &QPushButton::clicked, this, &TformProtection::cmdOKpNPfPClick);
     connect(cmdActivatefP, &QPushButton::clicked, this, &TformProtection::cmdActivatefPClick);
     connect(cmdDeactivatefP, &QPushButton::clicked, this, &TformProtection::cmdDeactivatefPClick);
     connect(cmdClosefP, &QPushButton::clicked, this, &QDialog::close);
-    connect(txtPasswordpPfP, &QLineEdit::textChanged, this,
+    connect(m_password.edit, &QLineEdit::textChanged, this,
             &TformProtection::txtPasswordpPfPChange);
-    connect(txtPasswordpPfP, &QLineEdit::returnPressed, this, [this] {
-        if (Trim(txtPasswordpPfP->text()).size() > 2)
-            cmdOKpPfPClick();
-    });
-    connect(txtNewPasswordpNPfP, &QLineEdit::returnPressed, this, [this] {
-        if (Trim(txtNewPasswordpNPfP->text()).size() > 2)
-            cmdOKpNPfPClick();
-    });
 }
 
 QString TformProtection::text(const char *key) const
 {
     return languageTable(m_state.settings.Jazyk)
         .text(QStringLiteral("formProtection.") + QLatin1String(key));
-}
-
-bool TformProtection::eventFilter(QObject *watched, QEvent *event)
-{
-    // Passwords hold no blanks: the space key does nothing in the password edits.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
-        return true;
-    return QDialog::eventFilter(watched, event);
 }
 
 void TformProtection::showEvent(QShowEvent *event)
@@ -203,17 +158,17 @@ void TformProtection::colourPasswordRow(bool accessMode)
     QPalette row = panelPasswordfP->palette();
     row.setColor(QPalette::Window, colours.window);
     panelPasswordfP->setPalette(row);
-    QPalette label = lblPasswordpPfP->palette();
+    QPalette label = m_password.label->palette();
     label.setColor(QPalette::WindowText, colours.label);
-    lblPasswordpPfP->setPalette(label);
-    QPalette edit = txtPasswordpPfP->palette();
+    m_password.label->setPalette(label);
+    QPalette edit = m_password.edit->palette();
     edit.setColor(QPalette::Base, colours.edit);
     edit.setColor(QPalette::Text, colours.editText);
-    txtPasswordpPfP->setPalette(edit);
-    QPalette button = cmdOKpPfP->palette();
+    m_password.edit->setPalette(edit);
+    QPalette button = m_password.ok->palette();
     button.setColor(QPalette::Button, colours.button);
-    cmdOKpPfP->setPalette(button);
-    cmdOKpPfP->setHotTrackColor(colours.hot);
+    m_password.ok->setPalette(button);
+    m_password.ok->setHotTrackColor(colours.hot);
 }
 
 void TformProtection::showButtonRow(bool visible)
@@ -227,14 +182,14 @@ void TformProtection::FormShow()
     const ArchiveModel &m = m_state.model;
     setWaveColours(m.Zasifrovane);
     m_wave->setAnimated(true);
-    txtPasswordpPfP->clear();
-    txtNewPasswordpNPfP->clear();
+    m_password.edit->clear();
+    m_newPassword.edit->clear();
     colourPasswordRow(m.Zaciatok);
     if (m.Zaciatok) {
         setLights(false, false, false);
         panelNewPasswordfP->hide();
         panelPasswordfP->show();
-        txtPasswordpPfP->setFocus();
+        m_password.edit->setFocus();
         setStatus(true);
         return;
     }
@@ -244,7 +199,7 @@ void TformProtection::FormShow()
         cmdActivatefP->setEnabled(false);
         cmdDeactivatefP->setEnabled(true);
         setStatus(true);
-        txtPasswordpPfP->setFocus();
+        m_password.edit->setFocus();
     } else {
         panelPasswordfP->hide();
         panelNewPasswordfP->hide();
@@ -259,27 +214,11 @@ void TformProtection::FormShow()
 
 void TformProtection::cmdOKpPfPClick()
 {
-    // A wait before every answer makes guessing slow; the window thread never sleeps for it.
-    // One try at a time: a second OK or Enter while waiting is no further try.
-    if (m_wait->isActive())
-        return;
-    cmdOKpPfP->setEnabled(false);
-    if (checkDelayMs <= 0) {
-        checkPassword();
-        return;
-    }
-    m_wait->start(checkDelayMs);
-}
-
-void TformProtection::countWrongTry()
-{
-    if (--ProtectionTries <= 0)
-        reject();
+    m_gate->afterWait(m_password, [this] { checkPassword(); });
 }
 
 void TformProtection::checkPassword()
 {
-    cmdOKpPfP->setEnabled(true);
     ArchiveModel &m = m_state.model;
     if (m.Zaciatok) {
         const QString path = m.ProtectionMode == QStringLiteral("OpenDialog")
@@ -287,12 +226,10 @@ void TformProtection::checkPassword()
                                  : m.Source_FilePath;
         // A backup is chosen in the open dialog by its own extension.
         const bool backup = path.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
-        ProtectedFileTest test = checkFilePassword(
-            this, m_prompter, txtPasswordpPfP, path,
+        ProtectedFileTest test = m_gate->testFile(
+            m_password, path,
             m_state.messages[backup ? "Msg_BackUpFileDamaged" : "Msg_ArchiveFileDamaged"],
             m_state.messages["Msg_WrongArchivePassword"]);
-        if (test.result == ProtectedFileTest::Result::Wrong)
-            countWrongTry();
         if (test.result != ProtectedFileTest::Result::Right)
             return;
         m.ArchivePassword = test.password;
@@ -301,8 +238,7 @@ void TformProtection::checkPassword()
         accept();
         return;
     }
-    const QString candidate = Trim(txtPasswordpPfP->text());
-    if (candidate == m.ArchivePassword) {
+    if (m_password.entry() == m.ArchivePassword) {
         showButtonRow(true);
         panelPasswordfP->hide();
         panelNewPasswordfP->hide();
@@ -313,8 +249,9 @@ void TformProtection::checkPassword()
     }
     setLights(false, false, true);
     m_prompter.error(this, m_state.messages["Msg_WrongProtectionPassword"]);
-    txtPasswordpPfP->setFocus();
-    countWrongTry();
+    m_password.edit->setFocus();
+    if (m_gate->countWrongTry())
+        reject();
 }
 
 void TformProtection::txtPasswordpPfPChange()
@@ -322,9 +259,9 @@ void TformProtection::txtPasswordpPfPChange()
     const ArchiveModel &m = m_state.model;
     if (m.Zaciatok)
         return;
-    const bool right = Trim(txtPasswordpPfP->text()) == m.ArchivePassword;
+    const bool right = m_password.entry() == m.ArchivePassword;
     setLights(right, !right, false);
-    if (txtPasswordpPfP->text().isEmpty())
+    if (m_password.edit->text().isEmpty())
         setLights(false, false, true);
 }
 
@@ -332,26 +269,26 @@ void TformProtection::cmdActivatefPClick()
 {
     panelPasswordfP->hide();
     panelNewPasswordfP->show();
-    txtNewPasswordpNPfP->clear();
-    txtNewPasswordpNPfP->setFocus();
+    m_newPassword.edit->clear();
+    m_newPassword.edit->setFocus();
     NewPasswordFirst.clear();
     NewPasswordStage = false;
-    ProtectionTries = 3;
+    m_gate->restoreTries();
     cmdActivatefP->setEnabled(false);
 }
 
 void TformProtection::cmdOKpNPfPClick()
 {
-    const QString entry = Trim(txtNewPasswordpNPfP->text());
+    const QString entry = m_newPassword.entry();
     if (!NewPasswordStage) {
         if (entry.size() < 3) {
-            txtNewPasswordpNPfP->setFocus();
+            m_newPassword.edit->setFocus();
             return;
         }
-        lblNewPasswordpNPfP->setText(text("LabelConfirm"));
+        m_newPassword.label->setText(text("LabelConfirm"));
         NewPasswordFirst = entry;
-        txtNewPasswordpNPfP->clear();
-        txtNewPasswordpNPfP->setFocus();
+        m_newPassword.edit->clear();
+        m_newPassword.edit->setFocus();
         NewPasswordStage = true;
         return;
     }
@@ -364,7 +301,7 @@ void TformProtection::cmdOKpNPfPClick()
         panelNewPasswordfP->hide();
         m.MarkArchiveModified();
         setStatus(true);
-        lblNewPasswordpNPfP->setText(text("LabelRestored"));
+        m_newPassword.label->setText(text("LabelRestored"));
         setWaveColours(true);
         if (onProtectionChanged)
             onProtectionChanged(true);
@@ -373,9 +310,9 @@ void TformProtection::cmdOKpNPfPClick()
         return;
     }
     m_prompter.warning(this, m_state.messages["Msg_PasswordsDiffer"]);
-    txtNewPasswordpNPfP->setFocus();
-    if (--ProtectionTries <= 0) {
-        lblNewPasswordpNPfP->setText(text("LabelRestored"));
+    m_newPassword.edit->setFocus();
+    if (m_gate->countWrongTry()) {
+        m_newPassword.label->setText(text("LabelRestored"));
         NewPasswordStage = false;
         panelNewPasswordfP->hide();
         cmdActivatefP->setEnabled(true);
@@ -399,11 +336,8 @@ void TformProtection::cmdDeactivatefPClick()
 
 void TformProtection::done(int result)
 {
-    m_wait->stop();
-    cmdOKpPfP->setEnabled(true);
-    ProtectionTries = 3;
     NewPasswordStage = false;
     m_wave->setAnimated(false);
-    lblNewPasswordpNPfP->setText(text("LabelRestored"));
+    m_newPassword.label->setText(text("LabelRestored"));
     QDialog::done(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/windows/PasswordGate.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -8,7 +10,6 @@ class FlatButton;
 class Prompter;
 class QLabel;
 class QLineEdit;
-class QTimer;
 class WavePanel;
 struct ProgramState;
 
@@ -21,8 +22,8 @@ public:
 
     // The main window shows or hides its protection icons.
     std::function<void(bool protectedNow)> onProtectionChanged;
-    // The wait before a password is tested; tests set 0.
-    int checkDelayMs = 500;
+    // The password rows, the wait and ProtectionTries.
+    PasswordGate &gate() const { return *m_gate; }
 
     void cmdOKpPfPClick();
     void cmdOKpNPfPClick();
@@ -30,13 +31,11 @@ public:
     void cmdDeactivatefPClick();
     void txtPasswordpPfPChange();
 
-    QLineEdit *passwordEdit() const { return txtPasswordpPfP; }
-    QLineEdit *newPasswordEdit() const { return txtNewPasswordpNPfP; }
-    int ProtectionTries = 3;
+    QLineEdit *passwordEdit() const { return m_password.edit; }
+    QLineEdit *newPasswordEdit() const { return m_newPassword.edit; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void done(int result) override;
@@ -50,26 +49,22 @@ private:
     void colourPasswordRow(bool accessMode);
     void showButtonRow(bool visible);
     QString text(const char *key) const;
-    void countWrongTry();
 
     ProgramState &m_state;
     Prompter &m_prompter;
-    QTimer *m_wait = nullptr;
+    PasswordGate *m_gate = nullptr;
     bool NewPasswordStage = false;
     QString NewPasswordFirst;
 
     WavePanel *m_wave = nullptr;
     QLabel *stStatusfP = nullptr;
     QWidget *panelPasswordfP = nullptr;
-    QLabel *lblPasswordpPfP = nullptr;
-    QLineEdit *txtPasswordpPfP = nullptr;
-    FlatButton *cmdOKpPfP = nullptr;
+    PasswordRow m_password;
     QLabel *imTL_GreenfP = nullptr;
     QLabel *imTL_YellowfP = nullptr;
     QLabel *imTL_RedfP = nullptr;
     QWidget *panelNewPasswordfP = nullptr;
-    QLabel *lblNewPasswordpNPfP = nullptr;
-    QLineEdit *txtNewPasswordpNPfP = nullptr;
+    PasswordRow m_newPassword;
     FlatButton *cmdActivatefP = nullptr;
     FlatButton *cmdDeactivatefP = nullptr;
     FlatButton *cmdClosefP = nullptr;

@@ -96,7 +96,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
 QList<all_naklady> *TformCosts::costs() const
 {
     ArchiveModel &m = m_state.model;
-    return m.Vozidlo >= 0 && m.Vozidlo <= m.Pocet_hlaviciek() ? &m.Naklady[m.Vozidlo] : nullptr;
+    return m.Vozidlo >= 0 && m.Vozidlo < m.vehicleCount() ? &m.Naklady[m.Vozidlo] : nullptr;
 }
 
 int TformCosts::selectedRow() const

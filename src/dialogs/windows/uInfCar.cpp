@@ -134,18 +134,18 @@ void TformInfCar::cmdNovyfICClick()
     m_newCar.fill(nullptr);
     m_newCar.setWindowTitle(
         languageTable(m_state.settings.Jazyk).text(QStringLiteral("formInfCar.NewVehicleTitle")));
-    if (m.Pocet_hlaviciek() >= 0)
+    if (m.vehicleCount() > 0)
         listAutafIC->clearSelection();
     ex.Zaznam_OK = false;
     ex.Editovanie = false;
     m_newCar.exec();
     if (ex.Zaznam_OK) {
         const hlavne_udaje added = m.Hlavicka.last();
-        if (m.Pocet_hlaviciek() > 0)
+        if (m.vehicleCount() > 1)
             m_main.zoradenie_vozidiel();
         refreshList();
         m.MarkArchiveModified();
-        m_main.setCommandEnabled("mSaveArchiveAs", true);
+        m_main.setCommandEnabled(Command::mSaveArchiveAs, true);
         selectVehicle(added.Name, added.Plate);
         // The archive holds a vehicle again: closing must not offer to erase the file of the
         // archive whose vehicles were deleted before.
@@ -154,7 +154,7 @@ void TformInfCar::cmdNovyfICClick()
     }
     listAutafIC->setFocus();
     // The first vehicle of an archive becomes current at once.
-    if (m.Pocet_hlaviciek() == 0)
+    if (m.vehicleCount() == 1)
         cmdZvolitfICClick();
 }
 
@@ -175,7 +175,7 @@ void TformInfCar::cmdUpravitfICClick()
     ex.Edit_index = row;
     m_newCar.exec();
     if (ex.Zaznam_OK) {
-        if (m.Pocet_hlaviciek() > 0)
+        if (m.vehicleCount() > 1)
             m_main.zoradenie_vozidiel();
         refreshList();
         m.MarkArchiveModified();
@@ -207,7 +207,7 @@ void TformInfCar::cmdOdstranitfICClick()
     if (m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo, question) !=
         Prompter::Answer::Yes)
         return;
-    if (m.Pocet_hlaviciek() == 0) {
+    if (m.vehicleCount() == 1) {
         lastVehicleDeleted();
         listAutafIC->setFocus();
         return;
@@ -255,7 +255,7 @@ void TformInfCar::cmdExportfICClick()
 
 void TformInfCar::cmdImportfICClick()
 {
-    m_main.runCommand("mImport");
+    m_main.runCommand(Command::mImport);
     ArchiveModel &m = m_state.model;
     if (!m.ImportedVehicleName.isEmpty() && !m.ImportedVehiclePlate.isEmpty()) {
         selectVehicle(m.ImportedVehicleName, m.ImportedVehiclePlate);

@@ -153,7 +153,8 @@ TformModificationCurr::TformModificationCurr(ProgramState &state, Prompter &prom
     for (FlatButton *b : {cancel, cancelImport})
         connect(b, &QPushButton::clicked, this, &QDialog::reject);
     for (QToolButton *picture : {archive.calculator, import.calculator})
-        connect(picture, &QToolButton::clicked, this, [this] { m_main.runCommand("mCalculator"); });
+        connect(picture, &QToolButton::clicked, this,
+                [this] { m_main.runCommand(Command::mCalculator); });
 }
 
 QString TformModificationCurr::chosenSymbol() const

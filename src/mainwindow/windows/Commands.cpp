@@ -14,35 +14,28 @@ Commands::Commands(QMainWindow &window)
     buildToolBars(window);
 }
 
-QAction *Commands::action(const char *name) const
-{
-    QAction *a = m_actions.value(QString::fromLatin1(name));
-    Q_ASSERT_X(a, "Commands::action", name);
-    return a;
-}
-
 void Commands::setEnabled(Enabling group, bool on) const
 {
     for (const CommandRow &row : mainMenu())
         if (row.kind == CommandRow::Kind::Item && row.enabling == group)
-            action(row.name)->setEnabled(on);
+            action(*row.command)->setEnabled(on);
 }
 
 void Commands::disableStateCommands() const
 {
     for (const CommandRow &row : mainMenu())
         if (row.kind == CommandRow::Kind::Item && row.enabling != Enabling::Always)
-            action(row.name)->setEnabled(false);
+            action(*row.command)->setEnabled(false);
 }
 
 void Commands::markMenuAccelerators() const
 {
     QStringList captions;
-    for (const QString &name : m_barMenus)
-        captions << m_actions.value(name)->text();
+    for (Command menu : m_barMenus)
+        captions << action(menu)->text();
     const QStringList marked = withAccelerators(captions);
-    for (qsizetype i = 0; i < m_barMenus.size(); ++i)
-        m_actions.value(m_barMenus[i])->setText(marked[i]);
+    for (std::size_t i = 0; i < m_barMenus.size(); ++i)
+        action(m_barMenus[i])->setText(marked[qsizetype(i)]);
 }
 
 QStringList withAccelerators(const QStringList &captions)
@@ -68,24 +61,25 @@ void Commands::buildMenus(QMainWindow &window)
 {
     QMenuBar *bar = window.menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
-    QHash<QString, QMenu *> menus;
-    QHash<QString, QActionGroup *> choices;
+    std::array<QMenu *, commandCount> menus{};
+    std::array<QActionGroup *, commandCount> choices{};
 
+    // The rows are those commandTableFaults finds none in, so each has its menu above it.
     for (const CommandRow &row : mainMenu()) {
-        QMenu *parent = row.menu ? menus.value(QString::fromLatin1(row.menu)) : nullptr;
-        Q_ASSERT_X(parent || !row.menu, "Commands::buildMenus", row.menu);
+        QMenu *parent = row.menu ? menus[commandIndex(*row.menu)] : nullptr;
         if (row.kind == CommandRow::Kind::Separator) {
             parent->addSeparator();
             continue;
         }
-        const QString name = QString::fromLatin1(row.name);
+        const Command command = *row.command;
+        const QString name = QString::fromLatin1(commandName(command));
         QAction *a = nullptr;
         if (row.kind == CommandRow::Kind::Menu) {
             QMenu *m = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
             m->setObjectName(name);
-            menus.insert(name, m);
+            menus[commandIndex(command)] = m;
             if (!parent)
-                m_barMenus << name;
+                m_barMenus.push_back(command);
             a = m->menuAction();
         } else {
             a = parent->addAction(row.fixedCaption ? QString::fromLatin1(row.fixedCaption)
@@ -99,13 +93,13 @@ void Commands::buildMenus(QMainWindow &window)
         if (row.kind == CommandRow::Kind::Choice || row.kind == CommandRow::Kind::Toggle)
             a->setCheckable(true);
         if (row.kind == CommandRow::Kind::Choice) {
-            QActionGroup *&group = choices[QString::fromLatin1(row.menu)];
+            QActionGroup *&group = choices[commandIndex(*row.menu)];
             if (!group)
                 group = new QActionGroup(parent);
             group->addAction(a);
             a->setChecked(row.checked);
         }
-        m_actions.insert(name, a);
+        m_actions[commandIndex(command)] = a;
     }
 }
 
@@ -113,15 +107,15 @@ void Commands::buildToolBars(QMainWindow &window)
 {
     auto addButtons = [&](QToolBar *bar, std::span<const ToolButtonRow> buttons) {
         for (const ToolButtonRow &b : buttons) {
-            if (!b.name) {
+            if (!b.button) {
                 bar->addSeparator();
                 continue;
             }
-            QAction *target = action(b.runs);
+            QAction *target = action(*b.runs);
             QAction *button = bar->addAction(target->icon(), QString());
-            button->setObjectName(QString::fromLatin1(b.name));
+            button->setObjectName(QString::fromLatin1(commandName(*b.button)));
             QObject::connect(button, &QAction::triggered, target, &QAction::trigger);
-            m_actions.insert(button->objectName(), button);
+            m_actions[commandIndex(*b.button)] = button;
         }
     };
 

@@ -3,30 +3,30 @@
 #include "mainwindow/CommandTable.h"
 
 #include <QAction>
-#include <QHash>
-#include <QString>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 
 class QMainWindow;
 
-// The main window's menu bar and toolbars, built from the command table, and its commands by
-// name.
+// The main window's menu bar and toolbars, built from the command table, and its commands.
 class Commands {
 public:
     explicit Commands(QMainWindow &window);
 
-    // A menu, menu item or toolbar button by its name.
-    QAction *action(const char *name) const;
+    // A menu, menu item or toolbar button.
+    QAction *action(Command command) const { return m_actions[commandIndex(command)]; }
 
     // Runs the handler whenever the command is chosen: from its menu item, its shortcut or a
     // toolbar button, and never while it is disabled.
     template <typename Context, typename Handler>
-    void on(const char *name, const Context *context, Handler handler) const
+    void on(Command command, const Context *context, Handler handler) const
     {
-        QObject::connect(action(name), &QAction::triggered, context, std::move(handler));
+        QObject::connect(action(command), &QAction::triggered, context, std::move(handler));
     }
 
-    void setEnabled(const char *name, bool on) const { action(name)->setEnabled(on); }
+    void setEnabled(Command command, bool on) const { action(command)->setEnabled(on); }
     // Every command of the group.
     void setEnabled(Enabling group, bool on) const;
     // Every command but the always enabled ones: the state of a window without an archive.
@@ -38,8 +38,8 @@ private:
     void buildMenus(QMainWindow &window);
     void buildToolBars(QMainWindow &window);
 
-    QHash<QString, QAction *> m_actions;
-    QStringList m_barMenus;
+    std::array<QAction *, commandCount> m_actions{};
+    std::vector<Command> m_barMenus;
 };
 
 // The captions of the menu bar's menus, each marked with an accelerator of its own: its first

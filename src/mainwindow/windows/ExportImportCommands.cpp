@@ -28,8 +28,8 @@
 ExportImportCommands::ExportImportCommands(TformMain &main) : QObject(&main), m_main(main)
 {
     const Commands &c = main.commands();
-    c.on("mExport", this, &ExportImportCommands::mExportClick);
-    c.on("mImport", this, &ExportImportCommands::mImportClick);
+    c.on(Command::mExport, this, &ExportImportCommands::mExportClick);
+    c.on(Command::mImport, this, &ExportImportCommands::mImportClick);
 }
 
 QWidget *ExportImportCommands::parentWindow() const
@@ -48,7 +48,7 @@ void ExportImportCommands::exportVehicle(int vehicle, const QString &dialogTitle
 {
     ProgramState &state = m_main.state();
     ArchiveModel &model = state.model;
-    if (vehicle < 0 || vehicle > model.Pocet_hlaviciek())
+    if (vehicle < 0 || vehicle >= model.vehicleCount())
         return;
     if (state.settings.ExportWithPassword) {
         model.ExportAccepted = false;
@@ -195,13 +195,13 @@ bool ExportImportCommands::importVehicle(const QString &path)
     TformInfCar *list = m_main.windows().infCar;
     list->refreshList();
     model.MarkArchiveModified();
-    m_main.commands().setEnabled("mSaveArchiveAs", true);
+    m_main.commands().setEnabled(Command::mSaveArchiveAs, true);
     m_main.view().stInfo->setText(messages["Status_Imported"]);
     if (newArchive) {
         model.Mame_auticko = true;
         model.Mena = model.Mena_importu;
         m_main.setVehicleCommandsEnabled(true);
-        m_main.commands().setEnabled("mPaste", false);
+        m_main.commands().setEnabled(Command::mPaste, false);
         m_main.view().showCount(0);
         m_main.zobrazenie_archivu();
     }

@@ -25,12 +25,12 @@ using DataFormats::CrLf;
 FileCommands::FileCommands(TformMain &main) : QObject(&main), m_main(main)
 {
     const Commands &c = main.commands();
-    c.on("mNewArchive", this, &FileCommands::mNewArchiveClick);
-    c.on("mOpen", this, &FileCommands::mOpenClick);
-    c.on("mOpenBF", this, &FileCommands::mOpenBFClick);
-    c.on("mSave", this, &FileCommands::mSaveClick);
-    c.on("mSaveArchiveAs", this, &FileCommands::mSaveArchiveAsClick);
-    c.on("mArchive", this, &FileCommands::mArchiveClick);
+    c.on(Command::mNewArchive, this, &FileCommands::mNewArchiveClick);
+    c.on(Command::mOpen, this, &FileCommands::mOpenClick);
+    c.on(Command::mOpenBF, this, &FileCommands::mOpenBFClick);
+    c.on(Command::mSave, this, &FileCommands::mSaveClick);
+    c.on(Command::mSaveArchiveAs, this, &FileCommands::mSaveArchiveAsClick);
+    c.on(Command::mArchive, this, &FileCommands::mArchiveClick);
 }
 
 void FileCommands::nacitanie_archivu()
@@ -112,9 +112,9 @@ void FileCommands::showLoadedArchive()
 {
     ArchiveModel &model = m_main.state().model;
     const Commands &c = m_main.commands();
-    c.setEnabled("mSave", false);
-    c.setEnabled("mSaveArchiveAs", true);
-    c.setEnabled("mArchive", true);
+    c.setEnabled(Command::mSave, false);
+    c.setEnabled(Command::mSaveArchiveAs, true);
+    c.setEnabled(Command::mArchive, true);
     m_main.setVehicleCommandsEnabled(model.Mame_auticko);
     model.Saved = true;
     m_main.view().stInfo->setText(m_main.state().messages["Status_Opened"]);
@@ -134,9 +134,9 @@ void FileCommands::ulozit_Archiv(const QString &path, bool existed)
         return;
     }
     m_main.setWindowTitle(ArchiveFile::windowCaption(path));
-    m_main.commands().setEnabled("mSave", false);
+    m_main.commands().setEnabled(Command::mSave, false);
     m_main.view().stInfo->setText(messages["Status_Saved"]);
-    m_main.commands().setEnabled("mArchive", true);
+    m_main.commands().setEnabled(Command::mArchive, true);
     if (!existed)
         m_main.prompter().information(&m_main, messages["Msg_SourceFileCreated"] + CrLf + CrLf +
                                                    path.toUpper());
@@ -171,7 +171,7 @@ FileCommands::SaveAnswer FileCommands::askSave(const QString &question)
     switch (m_main.prompter().ask(&m_main, Prompter::Kind::Confirmation,
                                   Prompter::Buttons::YesNoCancel, question)) {
     case Prompter::Answer::Yes:
-        m_main.commands().action("mSave")->trigger();
+        m_main.commands().action(Command::mSave)->trigger();
         return model.Saved ? SaveAnswer::GoOn : SaveAnswer::NotSaved;
     case Prompter::Answer::No:
         return SaveAnswer::GoOn;
@@ -275,11 +275,11 @@ void FileCommands::mSaveClick()
 {
     ProgramState &state = m_main.state();
     const ArchiveModel &model = state.model;
-    if (model.Pocet_hlaviciek() < 0 || model.Saved)
+    if (model.vehicleCount() == 0 || model.Saved)
         return;
     const QString path = ArchiveCommands::savePath(model);
     if (path.isEmpty()) {
-        m_main.commands().action("mSaveArchiveAs")->trigger();
+        m_main.commands().action(Command::mSaveArchiveAs)->trigger();
         return;
     }
     if (!FileSystem::isFile(path)) {

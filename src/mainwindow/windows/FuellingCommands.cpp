@@ -18,11 +18,11 @@
 FuellingCommands::FuellingCommands(TformMain &main) : QObject(&main), m_main(main)
 {
     const Commands &c = main.commands();
-    c.on("mNew", this, &FuellingCommands::mNewClick);
-    c.on("mEdit", this, &FuellingCommands::mEditClick);
-    c.on("mCopy", this, &FuellingCommands::mCopyClick);
-    c.on("mPaste", this, &FuellingCommands::mPasteClick);
-    c.on("mDelete", this, &FuellingCommands::mDeleteClick);
+    c.on(Command::mNew, this, &FuellingCommands::mNewClick);
+    c.on(Command::mEdit, this, &FuellingCommands::mEditClick);
+    c.on(Command::mCopy, this, &FuellingCommands::mCopyClick);
+    c.on(Command::mPaste, this, &FuellingCommands::mPasteClick);
+    c.on(Command::mDelete, this, &FuellingCommands::mDeleteClick);
     QTableView *table = main.view().listTabulka;
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &FuellingCommands::listTabulkaColumnClick);
@@ -66,9 +66,9 @@ void FuellingCommands::mNewClick()
     m_main.view().showRow(int(model.TabArray[model.Vozidlo].indexOf(stored)));
     m_main.view().showCount(model.Pocet_zaznamov(model.Vozidlo));
     m_main.vypocet_spotrieb();
-    for (const char *name :
-         {"mArchiveName", "mModificationCurr", "mAcFuelConsumption", "mProtection"})
-        m_main.commands().setEnabled(name, true);
+    for (Command command : {Command::mArchiveName, Command::mModificationCurr,
+                            Command::mAcFuelConsumption, Command::mProtection})
+        m_main.commands().setEnabled(command, true);
     model.MarkArchiveModified();
 }
 
@@ -105,7 +105,7 @@ void FuellingCommands::mCopyClick()
         return;
     const ProgramState &state = m_main.state();
     RecordClipboard = state.model.TabArray[state.model.Vozidlo][j];
-    m_main.commands().setEnabled("mPaste", true);
+    m_main.commands().setEnabled(Command::mPaste, true);
     MainView &view = m_main.view();
     view.showClipboardMark(view.stZaznamyM, state.messages["Clip_RecordMark"],
                            FuelCommands::copyHint(*RecordClipboard, state.model.Mena));

@@ -61,16 +61,17 @@ QString readCaption(const QAction *item)
 
 IndicatorBoxes::IndicatorBoxes(TformMain &main) : QObject(&main), m_main(main)
 {
-    m_oil = build("boxOil", {"picOilZ", "picOilO", "picOilC"}, "stOilAll", "pMenuOlej", "mOil",
-                  &IndicatorBoxes::stOilAllClick);
-    m_other = build("boxOV", {"picOVZ", "picOVO", "picOVC"}, "stOVAll", "pMenuOV", "mOtherChanges",
-                    &IndicatorBoxes::stOVAllClick);
+    m_oil = build("boxOil", {"picOilZ", "picOilO", "picOilC"}, "stOilAll", "pMenuOlej",
+                  Command::mOil, &IndicatorBoxes::stOilAllClick);
+    m_other = build("boxOV", {"picOVZ", "picOVO", "picOVC"}, "stOVAll", "pMenuOV",
+                    Command::mOtherChanges, &IndicatorBoxes::stOVAllClick);
     connect(&main, &TformMain::programReset, this, &IndicatorBoxes::clear);
 }
 
-IndicatorBoxes::Indicator
-IndicatorBoxes::build(const char *box, const std::array<const char *, 3> &lights, const char *field,
-                      const char *menu, const char *command, void (IndicatorBoxes::*click)())
+IndicatorBoxes::Indicator IndicatorBoxes::build(const char *box,
+                                                const std::array<const char *, 3> &lights,
+                                                const char *field, const char *menu,
+                                                Command command, void (IndicatorBoxes::*click)())
 {
     Indicator in;
     in.box = new QGroupBox(&m_main);
@@ -143,11 +144,11 @@ void IndicatorBoxes::kontrola_ostatnych_vymien()
     emit otherChangesShown(summary.current);
 }
 
-void IndicatorBoxes::open(QAction *item, const char *command)
+void IndicatorBoxes::open(QAction *item, Command command)
 {
     ArchiveModel &m = m_main.state().model;
     const QString caption = readCaption(item);
-    for (int v = 0; v <= m.Pocet_hlaviciek(); ++v) {
+    for (int v = 0; v < m.vehicleCount(); ++v) {
         if (vehicleTitle(m.Hlavicka[v]).compare(caption, Qt::CaseInsensitive) != 0)
             continue;
         if (v != m.Vozidlo) {
@@ -161,12 +162,12 @@ void IndicatorBoxes::open(QAction *item, const char *command)
 
 void IndicatorBoxes::spracovanie_popupu(QAction *item)
 {
-    open(item, "mOil");
+    open(item, Command::mOil);
 }
 
 void IndicatorBoxes::spracovanie_popupuOV(QAction *item)
 {
-    open(item, "mOtherChanges");
+    open(item, Command::mOtherChanges);
 }
 
 void IndicatorBoxes::stOilAllClick()

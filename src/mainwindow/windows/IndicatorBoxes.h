@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ChangeIndicators.h"
+#include "state/Command.h"
 
 #include <QObject>
 #include <QRgb>
@@ -56,11 +57,11 @@ private:
         ChangeIndicators::AllVehicles all = ChangeIndicators::AllVehicles::Neutral;
     };
     Indicator build(const char *box, const std::array<const char *, 3> &lights, const char *field,
-                    const char *menu, const char *command, void (IndicatorBoxes::*click)());
+                    const char *menu, Command command, void (IndicatorBoxes::*click)());
     void show(Indicator &indicator, const ChangeIndicators::Summary &summary,
               void (IndicatorBoxes::*item)(QAction *));
     void setAll(Indicator &indicator, ChangeIndicators::AllVehicles all);
-    void open(QAction *item, const char *command);
+    void open(QAction *item, Command command);
     // The program reset: no light, no colour.
     void clear();
 

@@ -30,8 +30,9 @@ constexpr int kTallHeight = 136;
 constexpr QSize kFileSize(1055, 815);
 constexpr int kPanelSize = 20;
 
-constexpr const char *kQuantityItems[] = {"mFuellingG", "mConsumptionG"};
-constexpr const char *kTypeItems[] = {"mAreaG", "mBarG", "mLineG", "mPointG"};
+constexpr Command kQuantityItems[] = {Command::mFuellingG, Command::mConsumptionG};
+constexpr Command kTypeItems[] = {Command::mAreaG, Command::mBarG, Command::mLineG,
+                                  Command::mPointG};
 constexpr SeriesKind kTypeKinds[] = {SeriesKind::Area, SeriesKind::Bar, SeriesKind::Line,
                                      SeriesKind::Point};
 constexpr int kBarType = 1;
@@ -39,26 +40,27 @@ constexpr int kPointType = 3;
 
 // A style's menu item and its twin in the style pop-up.
 struct StyleItem {
-    const char *menu;
+    Command menu;
     const char *popup;
 };
 constexpr StyleItem kBarStyles[] = {
-    {"mRectangleBG", "pRectangleBG"}, {"mGraRectangleBG", "pGraRectangleBG"},
-    {"mPyramidBG", "pPyramidBG"},     {"mInvPyramidBG", "pInvPyramidBG"},
-    {"mCylinderBG", "pCylinderBG"},   {"mEllipseBG", "pEllipseBG"},
-    {"mArrowBG", "pArrowBG"},
+    {Command::mRectangleBG, "pRectangleBG"}, {Command::mGraRectangleBG, "pGraRectangleBG"},
+    {Command::mPyramidBG, "pPyramidBG"},     {Command::mInvPyramidBG, "pInvPyramidBG"},
+    {Command::mCylinderBG, "pCylinderBG"},   {Command::mEllipseBG, "pEllipseBG"},
+    {Command::mArrowBG, "pArrowBG"},
 };
 constexpr StyleItem kPointStyles[] = {
-    {"mSquarePG", "pSquarePG"},
-    {"mTrianglePG", "pTrianglePG"},
-    {"mDiamondPG", "pDiamondPG"},
-    {"mCirclePG", "pCirclePG"},
+    {Command::mSquarePG, "pSquarePG"},
+    {Command::mTrianglePG, "pTrianglePG"},
+    {Command::mDiamondPG, "pDiamondPG"},
+    {Command::mCirclePG, "pCirclePG"},
 };
 
 // The colour items in the order of GrafColorIndex; the style tables hold their colours.
-const char *const kColors[] = {"mBlackG",       "mDarkGreenG", "mLightGreenG", "mDarkBlueG",
-                               "mLightBlueG",   "mDarkRedG",   "mLightRedG",   "mDarkYellowG",
-                               "mLightYellowG", "mWhiteG"};
+constexpr Command kColors[] = {Command::mBlackG,    Command::mDarkGreenG,  Command::mLightGreenG,
+                               Command::mDarkBlueG, Command::mLightBlueG,  Command::mDarkRedG,
+                               Command::mLightRedG, Command::mDarkYellowG, Command::mLightYellowG,
+                               Command::mWhiteG};
 constexpr int kDarkGreen = 1;
 
 struct PictureItem {
@@ -126,14 +128,14 @@ MainGraph::MainGraph(TformMain &main)
     UserSetup &s = main.state().settings;
     s.GrafSubIndex = 0;
     s.GrafColorIndex = kDarkGreen;
-    main.action("mConsumptionG")->setChecked(true);
+    main.action(Command::mConsumptionG)->setChecked(true);
     main.action(kColors[kDarkGreen])->setChecked(true);
     pointStyleClick(0);
     barStyleClick(0);
     typeClick(0);
     m_scene.view3D = true;
     s.Graf3DIndex = 1;
-    main.action("mView3DG")->setChecked(true);
+    main.action(Command::mView3DG)->setChecked(true);
     show();
     place();
 }
@@ -206,15 +208,15 @@ void MainGraph::buildMenus()
 void MainGraph::connectCommands()
 {
     const Commands &c = m_main.commands();
-    c.on("mFuellingG", this, &MainGraph::mFuellingGClick);
-    c.on("mConsumptionG", this, &MainGraph::mConsumptionGClick);
+    c.on(Command::mFuellingG, this, &MainGraph::mFuellingGClick);
+    c.on(Command::mConsumptionG, this, &MainGraph::mConsumptionGClick);
     for (int i = 0; i < int(std::size(kTypeItems)); ++i)
         c.on(kTypeItems[i], this, [this, i] { typeClick(i); });
     for (int i = 0; i < int(std::size(kBarStyles)); ++i)
         c.on(kBarStyles[i].menu, this, [this, i] { barStyleClick(i); });
     for (int i = 0; i < int(std::size(kPointStyles)); ++i)
         c.on(kPointStyles[i].menu, this, [this, i] { pointStyleClick(i); });
-    c.on("mView3DG", this, &MainGraph::mView3DGClick);
+    c.on(Command::mView3DG, this, &MainGraph::mView3DGClick);
     for (int i = 0; i < int(std::size(kColors)); ++i)
         c.on(kColors[i], this, [this, i] { colorClick(i); });
 }
@@ -224,7 +226,7 @@ void MainGraph::zobrazenie_grafu()
     const ProgramState &state = m_main.state();
     const ArchiveModel &model = state.model;
     QList<ChartPoint> points;
-    if (model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo <= model.Pocet_hlaviciek())
+    if (model.Mam_statistiku && model.Vozidlo >= 0 && model.Vozidlo < model.vehicleCount())
         points = GraphPoints::points(model.TabArray[model.Vozidlo], GrafShowIndex,
                                      state.settings.ShowActualGraph, state.ActualKM_Spotreba);
     for (ChartSeries &series : m_scene.series)
@@ -257,7 +259,7 @@ void MainGraph::zmena_grafu()
     if (s.Graf3DIndex > 1)
         return;
     m_scene.view3D = s.Graf3DIndex == 1;
-    m_main.action("mView3DG")->setChecked(m_scene.view3D);
+    m_main.action(Command::mView3DG)->setChecked(m_scene.view3D);
     show();
 }
 
@@ -283,7 +285,7 @@ void MainGraph::showStyle(const QString &styl)
 {
     // Only the classic style lets the user choose the graph's colour.
     const bool classic = styl == Styl_klasicky;
-    m_main.action("mColorG")->setVisible(classic);
+    m_main.action(Command::mColorG)->setVisible(classic);
     const quint8 index = m_main.state().settings.GrafColorIndex;
     if (classic && index < std::size(kColors))
         m_main.action(kColors[index])->setChecked(true);
@@ -292,15 +294,15 @@ void MainGraph::showStyle(const QString &styl)
 
 void MainGraph::mFuellingGClick()
 {
-    showQuantity(0, "mFuellingG");
+    showQuantity(0, Command::mFuellingG);
 }
 
 void MainGraph::mConsumptionGClick()
 {
-    showQuantity(1, "mConsumptionG");
+    showQuantity(1, Command::mConsumptionG);
 }
 
-void MainGraph::showQuantity(quint8 index, const char *item)
+void MainGraph::showQuantity(quint8 index, Command item)
 {
     GrafShowIndex = index;
     translate(m_main.state().settings.Jazyk);
@@ -312,8 +314,8 @@ void MainGraph::typeClick(int index)
 {
     for (int k = 0; k < int(m_scene.series.size()); ++k)
         m_scene.series[k].active = k == index;
-    m_main.action("mStyleBarG")->setVisible(index == kBarType);
-    m_main.action("mStylePointG")->setVisible(index == kPointType);
+    m_main.action(Command::mStyleBarG)->setVisible(index == kBarType);
+    m_main.action(Command::mStylePointG)->setVisible(index == kPointType);
     m_stylePopup = index == kBarType ? pMenuBarG : index == kPointType ? pMenuPointG : nullptr;
     panelGrafPopup->setVisible(m_stylePopup != nullptr);
     m_main.state().settings.GrafTypeIndex = quint8(index);
@@ -343,7 +345,7 @@ void MainGraph::pointStyleClick(int index)
 void MainGraph::mView3DGClick()
 {
     m_scene.view3D = !m_scene.view3D;
-    m_main.action("mView3DG")->setChecked(m_scene.view3D);
+    m_main.action(Command::mView3DG)->setChecked(m_scene.view3D);
     m_main.state().settings.Graf3DIndex = m_scene.view3D ? 1 : 0;
     show();
 }

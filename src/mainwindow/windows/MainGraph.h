@@ -1,7 +1,8 @@
 #pragma once
 
-#include "state/widgets/ChartPictureExport.h"
 #include "platform/ChartScene.h"
+#include "state/Command.h"
+#include "state/widgets/ChartPictureExport.h"
 
 #include <QColor>
 #include <QObject>
@@ -69,7 +70,7 @@ private:
     void connectCommands();
     void show();
     void place();
-    void showQuantity(quint8 index, const char *item);
+    void showQuantity(quint8 index, Command item);
     void saveItemClick(ChartPictures::Kind kind);
     void copyItemClick(ChartPictures::Kind kind, QSize size);
     // The chart as a picture shows it: the vehicle named before its title.

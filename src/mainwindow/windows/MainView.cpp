@@ -97,7 +97,7 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
             if (!Zoradovacie_Pole_Z.isEmpty())
                 return &Zoradovacie_Pole_Z;
             const int v = m_model.Vozidlo;
-            return v >= 0 && v <= m_model.Pocet_hlaviciek() ? &m_model.TabArray[v] : nullptr;
+            return v >= 0 && v < m_model.vehicleCount() ? &m_model.TabArray[v] : nullptr;
         },
         listTabulka);
     listTabulka->setModel(fuelTable);

@@ -50,7 +50,7 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     // Vehicle archive.
     protection = add(new TformProtection(state, prompter, &main));
     protection->onProtectionChanged = [&main](bool on) { main.showProtectionIcons(on); };
-    opens("mProtection", [&state, w = protection] {
+    opens(Command::mProtection, [&state, w = protection] {
         state.model.Zaciatok = false;
         w->exec();
     });
@@ -62,52 +62,52 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     // Main window.
     auto *legend = add(new TformLegend(
         state, [this](const QString &name) { return window(name); }, &main));
-    opens("mLegend", [legend] { legend->exec(); });
+    opens(Command::mLegend, [legend] { legend->exec(); });
 
     auto *otherSettings = add(new TformOtherSettings(state, &main));
     otherSettings->onSettingsApplied = [&main, &state] {
         main.fuelTable()->setShowGrid(state.settings.GridTable);
         main.zobrazenie_grafu();
     };
-    opens("mOtherSettings", [otherSettings] { otherSettings->exec(); });
+    opens(Command::mOtherSettings, [otherSettings] { otherSettings->exec(); });
     about = add(new TformAbout(state, prompter, main.clock(), systemLockLights(), &main));
-    opens("mAbout", [w = about] { w->mAboutClick(); });
+    opens(Command::mAbout, [w = about] { w->mAboutClick(); });
 
     auto *information = add(new TformInformation(state, &main));
-    opens("mInformation", [information] { information->exec(); });
+    opens(Command::mInformation, [information] { information->exec(); });
 
     // Accessories.
     auto *calculator = add(new TformCalculator(state, prompter, &main));
-    opens("mCalculator", [calculator] { calculator->exec(); });
+    opens(Command::mCalculator, [calculator] { calculator->exec(); });
 
     auto *find = add(new TformFind(state, &main));
-    opens("mSearch", [find] { find->exec(); });
+    opens(Command::mSearch, [find] { find->exec(); });
 
     auto *notepad = add(new TformNotepad(state.notepadPath, state.messages, prompter, &main));
-    opens("mNotepad", [notepad] { notepad->exec(); });
+    opens(Command::mNotepad, [notepad] { notepad->exec(); });
 
     timerClock = add(new TformTimerClock(state.timerClock, state.messages, prompter, &main));
-    opens("mTimerClock", [w = timerClock] { w->exec(); });
+    opens(Command::mTimerClock, [w = timerClock] { w->exec(); });
 
     // The diary opens the calendar.
     calendar = add(new TformCalendar(state, prompter, main.clock(), &main));
 
     diary = add(new TformDiary(state, prompter, main.clock(), *calendar, &main));
-    opens("mDiary", [w = diary] { w->exec(); });
+    opens(Command::mDiary, [w = diary] { w->exec(); });
 
     // Statistics and reports.
     carComments = add(new TformCarComments(state, &main));
-    opens("mCarComments", [&state, w = carComments] { w->showNotes(state.model.Vozidlo); });
+    opens(Command::mCarComments, [&state, w = carComments] { w->showNotes(state.model.Vozidlo); });
 
     carReport = add(new TformCarReport(state, prompter, main.fileDialogs(), *carComments, &main));
-    opens("mCarReport", [&state, w = carReport] { w->showReport(state.model.Vozidlo); });
+    opens(Command::mCarReport, [&state, w = carReport] { w->showReport(state.model.Vozidlo); });
 
     auto *timeStatistics = add(new TformTimeStatistics(state, prompter, main.clock(), &main));
 
     statistics = add(new TformStatistics(
         state, prompter, main.fileDialogs(), main.clock(), *timeStatistics, *carReport,
         [&main] { main.vypocet_spotrieb(); }, &main));
-    opens("mStatistics", [w = statistics] { w->showStatistics(); });
+    opens(Command::mStatistics, [w = statistics] { w->showStatistics(); });
 
     // The check may reorder what it reads; the costs window is created below, before any check.
     auto *heuristics = add(new TformHeuristics(
@@ -117,15 +117,15 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
             costs->zoradenie_nakladov();
         },
         &main));
-    opens("mHeuristics", [heuristics] { heuristics->exec(); });
+    opens(Command::mHeuristics, [heuristics] { heuristics->exec(); });
 
     auto *fuelConsumption = add(new TformFuelConsumption(state, main, &main));
-    opens("mAcFuelConsumption", [fuelConsumption] { fuelConsumption->exec(); });
+    opens(Command::mAcFuelConsumption, [fuelConsumption] { fuelConsumption->exec(); });
 
     // Data-entry dialogs.
     archiveName = add(new TformArchiveName(state, &main));
     archiveName->onCurrencyChosen = [&main] { main.zobrazenie_meny(); };
-    opens("mArchiveName", [w = archiveName] { w->exec(); });
+    opens(Command::mArchiveName, [w = archiveName] { w->exec(); });
 
     auto *newCosts = add(new TformNewCosts(state, prompter, main.clock(), &main));
     QObject::connect(&main, &TformMain::currencyShown, newCosts, &TformNewCosts::setCurrencyLabel);
@@ -134,7 +134,7 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     QObject::connect(&main, &TformMain::archiveShown, costs, &TformCosts::refreshList);
     QObject::connect(&main, &TformMain::programReset, costs, &TformCosts::programReset);
     QObject::connect(&main, &TformMain::currencyShown, costs, &TformCosts::setCurrencyTitle);
-    opens("mCosts", [w = costs] { w->exec(); });
+    opens(Command::mCosts, [w = costs] { w->exec(); });
 
     newCar = add(new TformNewCar(state, prompter, &main));
     QObject::connect(&main, &TformMain::currencyShown, newCar, &TformNewCar::setCurrencyLabel);
@@ -144,7 +144,7 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
          {&TformMain::archiveShown, &TformMain::vehiclesSorted, &TformMain::programReset})
         QObject::connect(&main, changed, infCar, &TformInfCar::refreshList);
     infCar->showCarReport = [w = carReport](int vehicle) { w->showReport(vehicle); };
-    opens("mInfAboutCar", [w = infCar] { w->exec(); });
+    opens(Command::mInfAboutCar, [w = infCar] { w->exec(); });
 
     newRecord = add(new TformNewRecord(state, prompter, main.clock(), &main));
     QObject::connect(&main, &TformMain::currencyShown, newRecord,
@@ -154,11 +154,11 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
     for (auto changed : {&TformMain::archiveShown, &TformMain::programReset})
         QObject::connect(&main, changed, oil, &TformOil::refreshList);
     QObject::connect(&main.indicators(), &IndicatorBoxes::oilShown, oil, &TformOil::showLight);
-    opens("mOil", [oil] { oil->exec(); });
+    opens(Command::mOil, [oil] { oil->exec(); });
 
     modificationCurr = add(new TformModificationCurr(state, prompter, main, &main));
     QObject::connect(&main, &TformMain::pasteDisabled, costs, &TformCosts::disablePaste);
-    opens("mModificationCurr", [&state, w = modificationCurr] {
+    opens(Command::mModificationCurr, [&state, w = modificationCurr] {
         state.model.Menime_menu_autu = false;
         w->exec();
     });
@@ -168,10 +168,10 @@ ProgramWindows::ProgramWindows(TformMain &main) : m_main(main)
         QObject::connect(&main, changed, otherChanges, &TformOtherChanges::refreshList);
     QObject::connect(&main.indicators(), &IndicatorBoxes::otherChangesShown, otherChanges,
                      &TformOtherChanges::showLight);
-    opens("mOtherChanges", [otherChanges] { otherChanges->exec(); });
+    opens(Command::mOtherChanges, [otherChanges] { otherChanges->exec(); });
 
     auto *tankCondition = add(new TformTankCondition(state, prompter, &main));
-    opens("mTankCondition", [tankCondition] { tankCondition->exec(); });
+    opens(Command::mTankCondition, [tankCondition] { tankCondition->exec(); });
 
     // Every conversion panel's picture shows the calculator.
     for (QWidget *window : m_all)
@@ -215,7 +215,7 @@ void ProgramWindows::applyStyle(Styles::Style style, quint8 grafColorIndex) cons
         applyWindowStyle(window, style, grafColorIndex);
 }
 
-void ProgramWindows::opens(const char *command, std::function<void()> opener) const
+void ProgramWindows::opens(Command command, std::function<void()> opener) const
 {
     m_main.commands().on(command, &m_main, std::move(opener));
 }

@@ -2,6 +2,7 @@
 
 #include "localisation/StyleTables.h"
 #include "platform/widgets/TitleRoom.h"
+#include "state/Command.h"
 
 #include <QList>
 
@@ -76,7 +77,7 @@ private:
         return window;
     }
     // The handler of a command that shows a window.
-    void opens(const char *command, std::function<void()> opener) const;
+    void opens(Command command, std::function<void()> opener) const;
 
     TformMain &m_main;
     QList<QWidget *> m_all;

@@ -39,11 +39,12 @@ namespace {
 constexpr int kScaleStep = 140;
 
 // The language items with their words, and the style items with their styles.
-const std::pair<const char *, const QString *> kLanguages[] = {
-    {"mEnglish", &Jazyk_anglicky}, {"mSlovak", &Jazyk_slovensky}, {"mCzech", &Jazyk_cesky}};
-const std::pair<const char *, Styles::Style> kStyles[] = {{"mSimple", Styles::Style::Simple},
-                                                          {"mModern", Styles::Style::Modern},
-                                                          {"mClassic", Styles::Style::Classic}};
+const std::pair<Command, const QString *> kLanguages[] = {{Command::mEnglish, &Jazyk_anglicky},
+                                                          {Command::mSlovak, &Jazyk_slovensky},
+                                                          {Command::mCzech, &Jazyk_cesky}};
+const std::pair<Command, Styles::Style> kStyles[] = {{Command::mSimple, Styles::Style::Simple},
+                                                     {Command::mModern, Styles::Style::Modern},
+                                                     {Command::mClassic, Styles::Style::Classic}};
 
 } // namespace
 
@@ -55,7 +56,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Vendrako"));
     m_commands = std::make_unique<Commands>(*this);
-    m_view = std::make_unique<MainView>(*this, m_model, m_commands->action("mProtection"));
+    m_view = std::make_unique<MainView>(*this, m_model, m_commands->action(Command::mProtection));
     setFixedSize(667, 447);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -73,7 +74,7 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
     chainTabOrder();
 
     m_model.onModified = [this] {
-        m_commands->setEnabled("mSave", true);
+        m_commands->setEnabled(Command::mSave, true);
         m_view->stInfo->setText(m_state.messages["Status_Modified"]);
     };
     // The state of a window just created: no archive, nothing to save.
@@ -89,7 +90,7 @@ TformMain::~TformMain()
 
 void TformMain::connectCommands()
 {
-    m_commands->on("mExit", this, [this] { close(); });
+    m_commands->on(Command::mExit, this, [this] { close(); });
     for (const auto &[name, word] : kLanguages) {
         m_commands->on(name, this, [this, name = name, word = word] {
             if (m_state.settings.Jazyk != *word)
@@ -129,7 +130,7 @@ void TformMain::chainTabOrder()
     // in the menus.
     QList<QWidget *> chain{m_view->comboCars, m_view->listTabulka};
     for (const ToolButtonRow &b : recordToolBars()) {
-        QAction *button = action(b.name);
+        QAction *button = action(*b.button);
         for (QObject *o : button->associatedObjects())
             if (auto *w = qobject_cast<QToolButton *>(o)) {
                 w->setFocusPolicy(Qt::TabFocus);
@@ -158,7 +159,7 @@ void TformMain::FormShow()
     m_model.Mena = Curr_EUR_EU;
     nacitanie_archivu();
     zobrazenie_stylu();
-    m_commands->setEnabled("mSave", false);
+    m_commands->setEnabled(Command::mSave, false);
     Uz_mame_hlavny_formular = true;
 }
 
@@ -402,12 +403,12 @@ void TformMain::setVehicleCommandsEnabled(bool on)
     m_commands->setEnabled(Enabling::Vehicle, on);
 }
 
-void TformMain::setCommandEnabled(const char *command, bool on)
+void TformMain::setCommandEnabled(Command command, bool on)
 {
     m_commands->setEnabled(command, on);
 }
 
-void TformMain::runCommand(const char *command)
+void TformMain::runCommand(Command command)
 {
     action(command)->trigger();
 }
@@ -419,7 +420,7 @@ void TformMain::markCostClipboard(const QString &hint)
 
 void TformMain::disablePaste()
 {
-    m_commands->setEnabled("mPaste", false);
+    m_commands->setEnabled(Command::mPaste, false);
     m_view->clearClipboardMarks();
     emit pasteDisabled();
 }
@@ -490,9 +491,9 @@ void TformMain::listTabulkaDblClick()
     m_fuellings->listTabulkaDblClick();
 }
 
-QAction *TformMain::action(const char *name) const
+QAction *TformMain::action(Command command) const
 {
-    return m_commands->action(name);
+    return m_commands->action(command);
 }
 
 QTableView *TformMain::fuelTable() const

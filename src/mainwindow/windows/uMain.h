@@ -101,14 +101,14 @@ public:
     void reset_programu() override;
     void reloadArchive(const QString &path) override;
     void setVehicleCommandsEnabled(bool on) override;
-    void setCommandEnabled(const char *command, bool on) override;
-    void runCommand(const char *command) override;
+    void setCommandEnabled(Command command, bool on) override;
+    void runCommand(Command command) override;
     void markCostClipboard(const QString &hint) override;
     void disablePaste() override;
     void exportVehicle(int vehicle, const QString &dialogTitle) override;
 
-    // A menu, menu item or toolbar button by its name.
-    QAction *action(const char *name) const;
+    // A menu, menu item or toolbar button.
+    QAction *action(Command command) const;
     QTableView *fuelTable() const;
     int selectedRecord() const;
     void selectRow(int row);

@@ -416,7 +416,7 @@ void CostGraphPanel::CopySVGtoClipboard(int width, int height)
 
 void CostGraphPanel::saveIconClick(ChartPictures::Kind kind)
 {
-    if (m_state.model.Pocet_hlaviciek() < 0) {
+    if (m_state.model.vehicleCount() == 0) {
         focusSaveIcons();
         return;
     }
@@ -439,7 +439,7 @@ void CostGraphPanel::imGIFSaveClick()
 
 void CostGraphPanel::copyItemClick(ChartPictures::Kind kind, QSize size)
 {
-    if (m_state.model.Pocet_hlaviciek() < 0)
+    if (m_state.model.vehicleCount() == 0)
         return;
     if (kind == ChartPictures::Kind::Bitmap)
         CopyBMPtoClipboard(size.width(), size.height());

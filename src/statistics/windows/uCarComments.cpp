@@ -85,7 +85,7 @@ TformCarComments::TformCarComments(ProgramState &state, QWidget *parent)
 
 void TformCarComments::showNotes(int vehicle)
 {
-    if (vehicle < 0 || vehicle > m_state.model.Pocet_hlaviciek())
+    if (vehicle < 0 || vehicle >= m_state.model.vehicleCount())
         return;
     CarCommentsIndex = vehicle;
     exec();

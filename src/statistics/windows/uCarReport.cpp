@@ -78,7 +78,7 @@ TformCarReport::TformCarReport(ProgramState &state, Prompter &prompter, FileDial
 
 void TformCarReport::showReport(int vehicle)
 {
-    if (vehicle < 0 || vehicle > m_state.model.Pocet_hlaviciek())
+    if (vehicle < 0 || vehicle >= m_state.model.vehicleCount())
         return;
     CarReportIndex = vehicle;
     exec();

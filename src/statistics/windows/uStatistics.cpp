@@ -269,7 +269,7 @@ void TformStatistics::moveVehicle(int step)
     FlatButton *self = step < 0 ? cmdLeftfS : cmdRightfS;
     other->setEnabled(true);
     const int next = m.Vozidlo + step;
-    if (next < 0 || next > m.Pocet_hlaviciek()) {
+    if (next < 0 || next >= m.vehicleCount()) {
         // Only a click that cannot move greys its arrow out.
         self->setEnabled(false);
     } else {
@@ -324,7 +324,7 @@ void TformStatistics::showView(View view)
 void TformStatistics::zobrazenie_stromu(int vehicle)
 {
     const ArchiveModel &m = m_state.model;
-    if (m.Pocet_hlaviciek() < 0)
+    if (m.vehicleCount() == 0)
         return;
     DetailedExtract::Options options = extractOptions();
     options.completeExtract = CompleteExtract;
@@ -397,7 +397,7 @@ void TformStatistics::cmdAllpSfSClick()
 {
     const ArchiveModel &m = m_state.model;
     ExtractInterval &interval = m_state.interval;
-    if (m.Pocet_hlaviciek() < 1) {
+    if (m.vehicleCount() < 2) {
         m_prompter.information(this, m_state.messages["Msg_NeedTwoVehicles"]);
         listP2Info->setFocus();
         return;

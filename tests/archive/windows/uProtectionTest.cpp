@@ -27,7 +27,7 @@ protected:
     {
         state.messages.fill(languageTable(Jazyk_anglicky));
         applyWindowTexts(&window, languageTable(Jazyk_anglicky));
-        window.checkDelayMs = 0;
+        window.gate().checkDelayMs = 0;
         window.onProtectionChanged = [this](bool on) { icons = on; };
     }
     void open()
@@ -143,7 +143,7 @@ TEST_F(ProtectionTest, ThreeWrongPasswordsCloseTheWindowAndReopeningGivesThreeAg
         window.cmdOKpPfPClick();
     }
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.ProtectionTries, 3);
+    EXPECT_EQ(window.gate().tries(), 3);
 }
 
 TEST_F(ProtectionTest, TheAccessModeTestsThePasswordOnTheFile)
@@ -229,7 +229,7 @@ TEST_F(ProtectionTest, OneTryAtATimeAndNoneAfterTheWindowClosed)
 {
     state.model.Zasifrovane = true;
     state.model.ArchivePassword = QStringLiteral("heslo");
-    window.checkDelayMs = 30;
+    window.gate().checkDelayMs = 30;
     open();
     window.passwordEdit()->setText(QStringLiteral("zle"));
     window.cmdOKpPfPClick();
@@ -238,13 +238,13 @@ TEST_F(ProtectionTest, OneTryAtATimeAndNoneAfterTheWindowClosed)
         QTest::qWait(10);
     QTest::qWait(100);
     EXPECT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(window.ProtectionTries, 2);
+    EXPECT_EQ(window.gate().tries(), 2);
 
     window.cmdOKpPfPClick();
     window.close();
     QTest::qWait(200);
     EXPECT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(window.ProtectionTries, 3);
+    EXPECT_EQ(window.gate().tries(), 3);
 }
 
 // The contrast ratio of two colours (1 to 21); 4.5 is the least for text to read well.

@@ -66,7 +66,7 @@ protected:
             action(static_cast<TformCosts *>(w));
             w->close();
         });
-        main->action("mCosts")->trigger();
+        main->action(Command::mCosts)->trigger();
         EXPECT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
     }
     void inDialog(std::function<void(TformNewCosts *)> action)
@@ -250,7 +250,7 @@ TEST_F(CostsTest, ACopiedCostIsPastedIntoAnotherVehicle)
     EXPECT_EQ(costMark()->text(), QStringLiteral("C"));
     EXPECT_EQ(costMark()->toolTip(), QStringLiteral("Battery; 05.02.2024; 80,00 €."));
     EXPECT_TRUE(state.model.Saved);
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(costMark()->text(), QStringLiteral("N"));
 
     switchTo(1);

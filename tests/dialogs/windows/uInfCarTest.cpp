@@ -82,7 +82,7 @@ TEST_F(VehicleListTest, ANewArchiveIsNamedAndItsFirstVehicleBecomesCurrent)
     onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
     nameTheArchive("  Rodina  ", 5);
     enterVehicle("Škoda Fabia", "BA-123AB");
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
     EXPECT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
     EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Rodina"));
     EXPECT_EQ(state.model.Mena, QStringLiteral("Kč"));
@@ -90,9 +90,9 @@ TEST_F(VehicleListTest, ANewArchiveIsNamedAndItsFirstVehicleBecomesCurrent)
     EXPECT_EQ(state.model.Vozidlo, 0);
     EXPECT_TRUE(state.model.Mame_auticko);
     EXPECT_FALSE(state.model.Saved);
-    EXPECT_TRUE(main->action("mSave")->isEnabled());
-    EXPECT_TRUE(main->action("mSaveArchiveAs")->isEnabled());
-    EXPECT_TRUE(main->action("mCosts")->isEnabled());
+    EXPECT_TRUE(main->action(Command::mSave)->isEnabled());
+    EXPECT_TRUE(main->action(Command::mSaveArchiveAs)->isEnabled());
+    EXPECT_TRUE(main->action(Command::mCosts)->isEnabled());
     EXPECT_FALSE(main->windows().window(QStringLiteral("formInfCar"))->isVisible());
     EXPECT_EQ(main->findChild<QComboBox *>(QStringLiteral("comboCars"))->currentText(),
               QStringLiteral("Škoda Fabia [BA-123AB]"));
@@ -114,7 +114,7 @@ TEST_F(VehicleListTest, CancellingTheArchiveNameCreatesNothing)
         EXPECT_TRUE(w->isVisible());
         w->close();
     });
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
     EXPECT_TRUE(state.model.ArchiveName.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(VehicleListTest, MoreVehiclesAreSortedAndTheDuplicateIsRefused)
     onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
     nameTheArchive("Rodina", 0);
     enterVehicle("Zastava", "ZA-1");
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
 
     onTheList([this](TformInfCar *w) {
         enterVehicle("Audi", "AU-1");
@@ -148,7 +148,7 @@ TEST_F(VehicleListTest, MoreVehiclesAreSortedAndTheDuplicateIsRefused)
         w->selectRow(0);
         w->cmdZvolitfICClick();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     EXPECT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Audi"), QStringLiteral("Zastava")}));
     EXPECT_EQ(state.model.Vozidlo, 0);
@@ -160,14 +160,14 @@ TEST_F(VehicleListTest, EditingAVehicleKeepsItCurrentUnderItsNewName)
     onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
     nameTheArchive("Rodina", 0);
     enterVehicle("Audi", "AU-1");
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
     onTheList([this](TformInfCar *w) {
         enterVehicle("Zastava", "ZA-1");
         w->cmdNovyfICClick();
         w->selectRow(0);
         w->cmdZvolitfICClick();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     ASSERT_EQ(state.model.Vozidlo, 0);
 
     onTheList([this](TformInfCar *w) {
@@ -183,7 +183,7 @@ TEST_F(VehicleListTest, EditingAVehicleKeepsItCurrentUnderItsNewName)
         EXPECT_EQ(w->selectedRow(), 1);
         w->close();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Zastava"), QStringLiteral("Zeta")}));
     EXPECT_EQ(state.model.Vozidlo, 1);
@@ -194,7 +194,7 @@ TEST_F(VehicleListTest, DeletingOneVehicleMovesTheCurrentOne)
     onTheList([](TformInfCar *w) { w->cmdNovyfICClick(); });
     nameTheArchive("Rodina", 0);
     enterVehicle("A", "1");
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
     onTheList([this](TformInfCar *w) {
         enterVehicle("B", "2");
         w->cmdNovyfICClick();
@@ -203,7 +203,7 @@ TEST_F(VehicleListTest, DeletingOneVehicleMovesTheCurrentOne)
         w->selectRow(2);
         w->cmdZvolitfICClick();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     ASSERT_EQ(state.model.Vozidlo, 2);
 
     prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes, Prompter::Answer::Yes};
@@ -220,7 +220,7 @@ TEST_F(VehicleListTest, DeletingOneVehicleMovesTheCurrentOne)
         EXPECT_EQ(state.model.Vozidlo, 0);
         w->close();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     EXPECT_EQ(names(), QStringList{QStringLiteral("B")});
 }
 
@@ -236,7 +236,7 @@ TEST_F(VehicleListTest, ClosingWithVehiclesButNoneChosenIsRefused)
         w->selectRow(0);
         w->cmdZvolitfICClick();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_EQ(state.model.Vozidlo, 0);
 }
@@ -262,10 +262,10 @@ protected:
         ASSERT_EQ(ArchiveFile::save(saved, archive), ArchiveFile::SaveResult::Saved);
         dir.write(QStringLiteral("a.bak"), "backup");
         dialogs.paths = {archive};
-        main->action("mOpen")->trigger();
+        main->action(Command::mOpen)->trigger();
         ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);
         // The session's language differs from the settings file's; a reload must keep it.
-        main->action("mCzech")->trigger();
+        main->action(Command::mCzech)->trigger();
     }
 
     // Deletes every vehicle, then closes the list with the given answers.
@@ -281,7 +281,7 @@ protected:
             if (w->isVisible())
                 w->close(); // after Cancel: the question again, answered by what is left
         });
-        main->action("mInfAboutCar")->trigger();
+        main->action(Command::mInfAboutCar)->trigger();
         EXPECT_TRUE(script.pending().isEmpty());
     }
 
@@ -309,7 +309,7 @@ TEST_F(LastVehicleTest, NoReloadsTheArchiveThatWasOpenInTheSessionsLanguage)
     EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
     EXPECT_EQ(state.model.Source_FilePath, archive);
     EXPECT_EQ(state.settings.Jazyk, Jazyk_cesky);
-    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("&Soubor"));
+    EXPECT_EQ(main->action(Command::mFile)->text(), QStringLiteral("&Soubor"));
 }
 
 TEST_F(LastVehicleTest, CancelKeepsTheListOpenUntilAnotherAnswer)
@@ -328,14 +328,14 @@ TEST_F(LastVehicleTest, AVehicleCreatedAfterTheDeletionEndsTheQuestion)
         enterVehicleAfterNaming();
         w->cmdNovyfICClick(); // the new first vehicle becomes current and the list closes
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     ASSERT_TRUE(script.pending().isEmpty()) << script.pending().join(u',').toStdString();
     ASSERT_EQ(state.model.Pocet_hlaviciek(), 0);
 
     // A new archive later: its empty list closes without asking to erase the old file.
     onTheList([](TformInfCar *w) { w->close(); });
     prompter.answers = {Prompter::Answer::No};
-    main->action("mNewArchive")->trigger();
+    main->action(Command::mNewArchive)->trigger();
     EXPECT_TRUE(QFile::exists(archive));
     for (const FakePrompter::Shown &s : prompter.shown)
         EXPECT_NE(s.text, state.messages["Msg_LastVehicleDeleted"]);

@@ -74,8 +74,8 @@ TEST(TankCondition, OpensOnTheNextFuellingAndShowsWhatIsLeft)
         EXPECT_TRUE(tank->readingField()->text().isEmpty());
         w->close();
     });
-    main.action("mTankCondition")->trigger();
-    main.action("mTankCondition")->trigger();
+    main.action(Command::mTankCondition)->trigger();
+    main.action(Command::mTankCondition)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_TRUE(state.model.Saved);
 }

@@ -67,7 +67,7 @@ protected:
         return w ? w->findChild<T *>(name) : nullptr;
     }
     // The user's choice from the Style menu.
-    void choose(const char *item) const { main->action(item)->trigger(); }
+    void choose(Command item) const { main->action(item)->trigger(); }
 
     // Everything a style may set on the components the rows name, window by window.
     QStringList look() const
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(WindowStylesTest, EveryWindowTakesTheColoursOfItsRows)
 {
-    choose("mModern");
+    choose(Command::mModern);
     for (QWidget *w : windows()) {
         EXPECT_EQ(w->palette().color(QPalette::Window), kBlack) << w->objectName().toStdString();
         EXPECT_FALSE(Styles::windowStores(w->objectName(), Style::Modern, 1, QPalette()).isEmpty())
@@ -223,23 +223,23 @@ TEST_F(WindowStylesTest, EveryWindowTakesTheColoursOfItsRows)
 
 TEST_F(WindowStylesTest, ApplyingAStyleTwiceOrAfterOthersGivesTheSameLook)
 {
-    choose("mModern");
+    choose(Command::mModern);
     const QStringList modern = look();
     main->styl_moderny();
     EXPECT_EQ(look(), modern);
-    choose("mSimple");
+    choose(Command::mSimple);
     const QStringList simple = look();
     EXPECT_NE(simple, modern);
-    choose("mClassic");
-    choose("mModern");
+    choose(Command::mClassic);
+    choose(Command::mModern);
     EXPECT_EQ(look(), modern);
-    choose("mSimple");
+    choose(Command::mSimple);
     EXPECT_EQ(look(), simple);
 }
 
 TEST_F(WindowStylesTest, TheSimpleStyleLightsNoButtonAndShowsNoHandOverLists)
 {
-    choose("mSimple");
+    choose(Command::mSimple);
     for (QWidget *w : windows()) {
         for (const FlatButton *b : w->findChildren<FlatButton *>())
             EXPECT_FALSE(b->hotTrackColor().isValid()) << b->objectName().toStdString();
@@ -267,18 +267,19 @@ TEST_F(WindowStylesTest, TheIndicatorOfAllVehiclesChangesOnlyWhileNeutral)
     const QLabel *neutral = main->findChild<QLabel *>(u"stOVAll"_s);
 
     const struct {
-        const char *item;
+        Command item;
         QColor neutral;
-    } cases[] = {{"mModern", kBlack},
-                 {"mClassic", Styles::systemColors().color(QPalette::Button)},
-                 {"mSimple", kBlack},
-                 {"mClassic", Styles::systemColors().color(QPalette::Button)}};
+    } cases[] = {{Command::mModern, kBlack},
+                 {Command::mClassic, Styles::systemColors().color(QPalette::Button)},
+                 {Command::mSimple, kBlack},
+                 {Command::mClassic, Styles::systemColors().color(QPalette::Button)}};
     for (const auto &c : cases) {
         choose(c.item);
-        EXPECT_EQ(neutral->palette().color(QPalette::Window), c.neutral) << c.item;
-        EXPECT_FALSE(neutral->autoFillBackground()) << c.item;
-        EXPECT_EQ(lit->palette().color(QPalette::Window), kRed) << c.item;
-        EXPECT_TRUE(lit->autoFillBackground()) << c.item;
+        const char *item = commandName(c.item);
+        EXPECT_EQ(neutral->palette().color(QPalette::Window), c.neutral) << item;
+        EXPECT_FALSE(neutral->autoFillBackground()) << item;
+        EXPECT_EQ(lit->palette().color(QPalette::Window), kRed) << item;
+        EXPECT_TRUE(lit->autoFillBackground()) << item;
     }
 }
 
@@ -287,11 +288,11 @@ TEST_F(WindowStylesTest, AProtectedArchiveShowsTheIconOfTheStyleBesideTheCount)
     main->showProtectionIcons(true);
     const QLabel *modernIcon = main->findChild<QLabel *>(u"imProtectionA"_s);
     const QLabel *otherIcon = main->findChild<QLabel *>(u"imProtectionP"_s);
-    for (const char *item : {"mSimple", "mModern", "mClassic"}) {
+    for (Command item : {Command::mSimple, Command::mModern, Command::mClassic}) {
         choose(item);
-        const bool modern = item == std::string_view("mModern");
-        EXPECT_EQ(modernIcon->isVisibleTo(main.get()), modern) << item;
-        EXPECT_EQ(otherIcon->isVisibleTo(main.get()), !modern) << item;
+        const bool modern = item == Command::mModern;
+        EXPECT_EQ(modernIcon->isVisibleTo(main.get()), modern) << commandName(item);
+        EXPECT_EQ(otherIcon->isVisibleTo(main.get()), !modern) << commandName(item);
     }
     main->showProtectionIcons(false);
     EXPECT_FALSE(otherIcon->isVisibleTo(main.get()));
@@ -300,20 +301,20 @@ TEST_F(WindowStylesTest, AProtectedArchiveShowsTheIconOfTheStyleBesideTheCount)
 TEST_F(WindowStylesTest, OnlyTheClassicStyleOffersAndAppliesTheGraphColour)
 {
     state.settings.GrafColorIndex = 5; // dark red
-    choose("mModern");
-    EXPECT_FALSE(main->action("mColorG")->isVisible());
-    EXPECT_TRUE(main->action("mModern")->isChecked());
-    EXPECT_FALSE(main->action("mClassic")->isChecked());
-    choose("mClassic");
-    EXPECT_TRUE(main->action("mColorG")->isVisible());
-    EXPECT_TRUE(main->action("mDarkRedG")->isChecked());
-    EXPECT_TRUE(main->action("mClassic")->isChecked());
-    EXPECT_FALSE(main->action("mModern")->isChecked());
+    choose(Command::mModern);
+    EXPECT_FALSE(main->action(Command::mColorG)->isVisible());
+    EXPECT_TRUE(main->action(Command::mModern)->isChecked());
+    EXPECT_FALSE(main->action(Command::mClassic)->isChecked());
+    choose(Command::mClassic);
+    EXPECT_TRUE(main->action(Command::mColorG)->isVisible());
+    EXPECT_TRUE(main->action(Command::mDarkRedG)->isChecked());
+    EXPECT_TRUE(main->action(Command::mClassic)->isChecked());
+    EXPECT_FALSE(main->action(Command::mModern)->isChecked());
 }
 
 TEST_F(WindowStylesTest, TheChosenStyleIsWrittenAtExitAndAppliedAtTheNextStart)
 {
-    choose("mModern");
+    choose(Command::mModern);
     EXPECT_EQ(state.settings.Styl, Styl_moderny);
     ASSERT_TRUE(main->close());
     EXPECT_EQ(loadUserSetup(state.settingsPath).Styl, Styl_moderny);
@@ -323,7 +324,7 @@ TEST_F(WindowStylesTest, TheChosenStyleIsWrittenAtExitAndAppliedAtTheNextStart)
     TformMain second(next, prompter, dialogs);
     second.FormShow();
     EXPECT_EQ(next.settings.Styl, Styl_moderny);
-    EXPECT_TRUE(second.action("mModern")->isChecked());
+    EXPECT_TRUE(second.action(Command::mModern)->isChecked());
     EXPECT_EQ(second.palette().color(QPalette::Window), kBlack);
     for (QWidget *w : second.windows().all())
         EXPECT_EQ(w->palette().color(QPalette::Window), kBlack) << w->objectName().toStdString();
@@ -345,7 +346,7 @@ TEST_F(WindowStylesTest, EveryComponentTheRowsNameIsInItsWindow)
 
 TEST_F(WindowStylesTest, BothGraphsKeepTheStyleWhenTheyAreFilledAgain)
 {
-    choose("mModern");
+    choose(Command::mModern);
     ChartScene expected;
     Styles::styleChart(expected, u"formStatistics"_s, u"grafNaklady"_s, state.settings);
     auto *statistics = static_cast<TformStatistics *>(window(u"formStatistics"_s));

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ClockAndTrayTest, TheClockShowsTimeAndDateInTheLanguage)
 {
-    main->action("mCzech")->trigger();
+    main->action(Command::mCzech)->trigger();
     tickAt(QDate(2026, 7, 1), QTime(9, 5, 7, 300));
     EXPECT_EQ(label("stTime"), QStringLiteral("09:05:07"));
     EXPECT_EQ(label("stDatum"), QStringLiteral("01.Červenec 2026"));
@@ -85,7 +85,7 @@ TEST_F(ClockAndTrayTest, ALateTickStillRaisesTheAlarmOnce)
 
 TEST_F(ClockAndTrayTest, AnAlarmAtMidnightFiresAcrossTheDate)
 {
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     arm(0, 0);
     tickAt(day, QTime(23, 59, 59, 500));
     EXPECT_TRUE(prompter.shown.isEmpty());

@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +23,11 @@ namespace {
 QString name(const char *n)
 {
     return QString::fromLatin1(n);
+}
+
+QString name(std::optional<Command> c)
+{
+    return QString::fromLatin1(commandName(*c));
 }
 
 bool drawsSomething(const QPixmap &pixmap)
@@ -55,48 +64,98 @@ TEST(CommandTable, EveryCommandAndButtonHasItsTextsInTheThreeLanguages)
     for (const CommandRow &row : mainMenu()) {
         if (row.kind == CommandRow::Kind::Separator)
             continue;
-        EXPECT_FALSE(names.contains(name(row.name))) << row.name;
-        names.insert(name(row.name));
+        EXPECT_FALSE(names.contains(name(row.command))) << name(row.command).toStdString();
+        names.insert(name(row.command));
         if (row.shortcut) {
             EXPECT_FALSE(shortcuts.contains(name(row.shortcut))) << row.shortcut;
             shortcuts.insert(name(row.shortcut));
         }
-        EXPECT_EQ(row.kind == CommandRow::Kind::Item, row.picture != nullptr) << row.name;
+        EXPECT_EQ(row.kind == CommandRow::Kind::Item, row.picture != nullptr)
+            << name(row.command).toStdString();
         if (row.fixedCaption)
             continue;
         for (const QString *jazyk : {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky})
             EXPECT_FALSE(languageTable(*jazyk)
-                             .text(QStringLiteral("formMain.%1.Caption").arg(name(row.name)))
+                             .text(QStringLiteral("formMain.%1.Caption").arg(name(row.command)))
                              .isEmpty())
-                << row.name << " " << jazyk->toStdString();
+                << name(row.command).toStdString() << " " << jazyk->toStdString();
     }
     for (auto bar : {topToolBar(), recordToolBars()})
         for (const ToolButtonRow &b : bar) {
-            if (!b.name)
+            if (!b.button)
                 continue;
-            EXPECT_TRUE(names.contains(name(b.runs))) << b.name;
+            EXPECT_TRUE(names.contains(name(b.runs))) << name(b.button).toStdString();
             for (const QString *jazyk : {&Jazyk_anglicky, &Jazyk_slovensky, &Jazyk_cesky})
                 EXPECT_FALSE(languageTable(*jazyk)
-                                 .text(QStringLiteral("formMain.%1.Hint").arg(name(b.name)))
+                                 .text(QStringLiteral("formMain.%1.Hint").arg(name(b.button)))
                                  .isEmpty())
-                    << b.name << " " << jazyk->toStdString();
+                    << name(b.button).toStdString() << " " << jazyk->toStdString();
         }
+}
+
+TEST(CommandTable, TheShellCanBuildEveryRowAndEveryCommandHasOne)
+{
+    EXPECT_EQ(commandTableFaults(mainMenu(), {topToolBar(), recordToolBars()}), QStringList());
+}
+
+TEST(CommandTable, ARowTheShellCannotBuildIsNamed)
+{
+    using Rows = std::vector<CommandRow>;
+    using Buttons = std::vector<ToolButtonRow>;
+    auto rowOf = [](Rows &rows, Command c) -> CommandRow & {
+        return *std::find_if(rows.begin(), rows.end(),
+                             [c](const CommandRow &r) { return r.command == c; });
+    };
+    const struct {
+        const char *fault;
+        std::function<void(Rows &, Buttons &)> change;
+    } cases[] = {
+        {"mNew stands in no menu", [&](Rows &r, Buttons &) { rowOf(r, Command::mNew).menu = {}; }},
+        {"mNew stands in mSave, which is no menu above it",
+         [&](Rows &r, Buttons &) { rowOf(r, Command::mNew).menu = Command::mSave; }},
+        {"mNew stands in mEdits, which is no menu above it",
+         [&](Rows &r, Buttons &) {
+             auto menu = std::find_if(r.begin(), r.end(), [](const CommandRow &row) {
+                 return row.command == Command::mEdits;
+             });
+             std::rotate(menu, menu + 1, r.end());
+         }},
+        {"a separator stands in no menu",
+         [](Rows &r, Buttons &) { r.push_back({CommandRow::Kind::Separator}); }},
+        {"mSave has more than one row",
+         [&](Rows &r, Buttons &) { r.push_back(rowOf(r, Command::mSave)); }},
+        {"mAbout has no row",
+         [](Rows &r, Buttons &) {
+             std::erase_if(r, [](const CommandRow &row) { return row.command == Command::mAbout; });
+         }},
+        {"tOpen runs no menu item", [](Rows &, Buttons &b) { b.front().runs = Command::mFile; }},
+        {"tSave has more than one row", [](Rows &, Buttons &b) { b.push_back(b[1]); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        Rows rows(mainMenu().begin(), mainMenu().end());
+        Buttons top(topToolBar().begin(), topToolBar().end());
+        c.change(rows, top);
+        const QStringList faults = commandTableFaults(rows, {top, recordToolBars()});
+        EXPECT_TRUE(faults.contains(QString::fromLatin1(c.fault)))
+            << faults.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(CommandsTest, EveryPictureIsDrawnAtToolbarSize)
 {
-    std::vector<const char *> pictured;
+    std::vector<Command> pictured;
     for (const CommandRow &row : mainMenu())
         if (row.picture)
-            pictured.push_back(row.name);
+            pictured.push_back(*row.command);
     for (auto bar : {topToolBar(), recordToolBars()})
         for (const ToolButtonRow &b : bar)
-            if (b.name)
-                pictured.push_back(b.name);
-    for (const char *n : pictured) {
+            if (b.button)
+                pictured.push_back(*b.button);
+    for (Command n : pictured) {
         const QPixmap pixmap = main->action(n)->icon().pixmap(24, 24);
-        EXPECT_FALSE(pixmap.isNull()) << n;
-        EXPECT_TRUE(drawsSomething(pixmap)) << n;
+        EXPECT_FALSE(pixmap.isNull()) << commandName(n);
+        EXPECT_TRUE(drawsSomething(pixmap)) << commandName(n);
     }
     const QLabel *lock = main->findChild<QLabel *>(QStringLiteral("imProtectionA"));
     EXPECT_TRUE(drawsSomething(lock->pixmap())) << "imProtectionA";
@@ -108,8 +167,8 @@ TEST_F(CommandsTest, EachStateEnablesItsGroupOnly)
         QStringList on;
         for (const CommandRow &row : mainMenu())
             if (row.kind == CommandRow::Kind::Item && row.enabling == group &&
-                main->action(row.name)->isEnabled())
-                on << name(row.name);
+                main->action(*row.command)->isEnabled())
+                on << name(row.command);
         return on;
     };
     auto count = [](Enabling group) {
@@ -129,8 +188,8 @@ TEST_F(CommandsTest, EachStateEnablesItsGroupOnly)
         EXPECT_TRUE(enabled(group).isEmpty());
 
     // A button whose command is disabled does nothing.
-    main->action("tSave")->trigger();
-    main->action("tArchive")->trigger();
+    main->action(Command::tSave)->trigger();
+    main->action(Command::tArchive)->trigger();
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_TRUE(dialogs.setups.isEmpty());
 

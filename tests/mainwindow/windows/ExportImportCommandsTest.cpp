@@ -75,7 +75,7 @@ protected:
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
-        main->windows().importProtection->checkDelayMs = 0;
+        main->windows().importProtection->gate().checkDelayMs = 0;
         main->FormShow();
     }
 
@@ -85,7 +85,7 @@ protected:
     {
         ASSERT_EQ(ArchiveFile::save(m, path(name)), ArchiveFile::SaveResult::Saved);
         dialogs.paths = {path(name)};
-        main->action("mOpen")->trigger();
+        main->action(Command::mOpen)->trigger();
         ASSERT_EQ(state.model.ArchiveName, m.ArchiveName);
     }
 
@@ -146,7 +146,7 @@ TEST_F(ExportImportTest, AProtectedExportIsImportedIntoAnArchiveInAnotherCurrenc
     open("doma.vks", fabiaInCrowns());
     exportWithNewPassword("tajne");
     dialogs.paths = {path("fabia")};
-    main->action("mExport")->trigger();
+    main->action(Command::mExport)->trigger();
     expectScriptPlayed();
     const FileDialogs::Setup &setup = dialogs.setups.last();
     EXPECT_EQ(setup.title, QStringLiteral("Vendrako - Export the actual vehicle"));
@@ -163,7 +163,7 @@ TEST_F(ExportImportTest, AProtectedExportIsImportedIntoAnArchiveInAnotherCurrenc
     closeVehicleList();
     prompter.answers = {Answer::Yes};
     dialogs.paths = {path("fabia.vke")};
-    main->action("mImport")->trigger();
+    main->action(Command::mImport)->trigger();
     expectScriptPlayed();
     EXPECT_EQ(dialogs.setups.last().title, QStringLiteral("Vendrako - Import the vehicle"));
     EXPECT_EQ(prompter.texts(), QStringList{state.messages["Msg_ImportOtherCurrency"]});
@@ -177,7 +177,7 @@ TEST_F(ExportImportTest, AProtectedExportIsImportedIntoAnArchiveInAnotherCurrenc
     EXPECT_EQ(m.Mena, Curr_EUR_EU);
     EXPECT_EQ(m.Vozidlo, 0);
     EXPECT_FALSE(m.Saved);
-    EXPECT_TRUE(main->action("mSave")->isEnabled());
+    EXPECT_TRUE(main->action(Command::mSave)->isEnabled());
     EXPECT_EQ(status(), QStringLiteral("Imported"));
 
     // Again: the same vehicle, with the same last update.
@@ -187,7 +187,7 @@ TEST_F(ExportImportTest, AProtectedExportIsImportedIntoAnArchiveInAnotherCurrenc
     closeVehicleList();
     prompter.answers = {Answer::Yes, Answer::Yes};
     dialogs.paths = {path("fabia.vke")};
-    main->action("mImport")->trigger();
+    main->action(Command::mImport)->trigger();
     expectScriptPlayed();
     ASSERT_EQ(prompter.shown.size(), 2);
     EXPECT_TRUE(prompter.shown[0].text.startsWith(
@@ -214,7 +214,7 @@ TEST_F(ExportImportTest, PlainAndArchivePasswordExportsImportIntoANewArchive)
 
     state.settings.ExportWithPassword = false;
     dialogs.paths = {path("plain.vke")};
-    main->action("mExport")->trigger();
+    main->action(Command::mExport)->trigger();
     EXPECT_EQ(dir.read(QStringLiteral("plain.vke")),
               *ExportFile::encode(m, 0, QStringLiteral("0")));
 
@@ -226,7 +226,7 @@ TEST_F(ExportImportTest, PlainAndArchivePasswordExportsImportIntoANewArchive)
         window->cmdOKfEPClick();
     });
     dialogs.paths = {path("sealed.vke")};
-    main->action("mExport")->trigger();
+    main->action(Command::mExport)->trigger();
     expectScriptPlayed();
     EXPECT_EQ(
         *OpenProtectedContent(dir.read(QStringLiteral("sealed.vke")), QStringLiteral("heslo")),
@@ -246,7 +246,7 @@ TEST_F(ExportImportTest, PlainAndArchivePasswordExportsImportIntoANewArchive)
             typeImportPassword("heslo");
         closeVehicleList();
         dialogs.paths = {path(file)};
-        main->action("mImport")->trigger();
+        main->action(Command::mImport)->trigger();
         expectScriptPlayed();
         EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.last().toStdString();
         EXPECT_EQ(m.ArchiveName, QStringLiteral("Nový"));
@@ -256,8 +256,8 @@ TEST_F(ExportImportTest, PlainAndArchivePasswordExportsImportIntoANewArchive)
         EXPECT_TRUE(m.Mame_auticko);
         EXPECT_FALSE(m.Zasifrovane);
         EXPECT_FALSE(m.Saved);
-        EXPECT_TRUE(main->action("mCosts")->isEnabled());
-        EXPECT_FALSE(main->action("mPaste")->isEnabled());
+        EXPECT_TRUE(main->action(Command::mCosts)->isEnabled());
+        EXPECT_FALSE(main->action(Command::mPaste)->isEnabled());
     }
 
     // Cancelling the open dialog after the name leaves no name behind.
@@ -267,7 +267,7 @@ TEST_F(ExportImportTest, PlainAndArchivePasswordExportsImportIntoANewArchive)
         static_cast<TformArchiveName *>(w)->cmdOKfANClick();
     });
     dialogs.paths.clear();
-    main->action("mImport")->trigger();
+    main->action(Command::mImport)->trigger();
     expectScriptPlayed();
     EXPECT_TRUE(m.ArchiveName.isEmpty());
 }
@@ -319,7 +319,7 @@ TEST_F(ExportImportTest, AFailedOrRefusedImportLeavesTheArchiveAsItWas)
         if (c.rate)
             enterImportRate(c.rate);
         dialogs.paths = {path(c.file)};
-        main->action("mImport")->trigger();
+        main->action(Command::mImport)->trigger();
         expectScriptPlayed();
         const QStringList shown = prompter.texts();
         EXPECT_EQ(shown.mid(c.answers.size()),
@@ -342,12 +342,12 @@ TEST_F(ExportImportTest, TheArchiveCurrencyChangeConvertsEverythingAndEndsThePas
     crowns.Hlavicka[0].PurchasePrice = 45;
     open("doma.vks", crowns);
     main->selectRow(0);
-    main->action("mCopy")->trigger();
+    main->action(Command::mCopy)->trigger();
     TformCosts *costs = main->windows().costs;
     costs->selectRow(0);
     costs->cmdCopyfCClick();
     auto *costPaste = costs->findChild<QPushButton *>(QStringLiteral("cmdPastefC"));
-    ASSERT_TRUE(main->action("mPaste")->isEnabled() && costPaste->isEnabled());
+    ASSERT_TRUE(main->action(Command::mPaste)->isEnabled() && costPaste->isEnabled());
 
     script.then("formModificationCurr", [this](QWidget *w) {
         auto *window = static_cast<TformModificationCurr *>(w);
@@ -364,7 +364,7 @@ TEST_F(ExportImportTest, TheArchiveCurrencyChangeConvertsEverythingAndEndsThePas
                   QStringLiteral("(1Sk = X € => 1€ = (1/X) Sk)"));
         window->cmdApplyfMCClick();
     });
-    main->action("mModificationCurr")->trigger();
+    main->action(Command::mModificationCurr)->trigger();
     expectScriptPlayed();
     const ArchiveModel &m = state.model;
     EXPECT_EQ(prompter.last(), QStringLiteral("Archive currency has been changed successfully.\r\n"
@@ -373,7 +373,7 @@ TEST_F(ExportImportTest, TheArchiveCurrencyChangeConvertsEverythingAndEndsThePas
     EXPECT_EQ(m.Hlavicka[0].PurchasePrice, 2);
     EXPECT_EQ(m.TabArray[0][0].Price, 1000.0 / 30);
     EXPECT_FALSE(m.Saved);
-    EXPECT_FALSE(main->action("mPaste")->isEnabled());
+    EXPECT_FALSE(main->action(Command::mPaste)->isEnabled());
     EXPECT_FALSE(costPaste->isEnabled());
     for (const char *mark : {"stZaznamyM", "stNakladyM"}) {
         EXPECT_TRUE(main->findChild<QLabel *>(QString::fromLatin1(mark))->text().isEmpty());
@@ -403,7 +403,7 @@ TEST_F(ExportImportTest, ThreeDifferentConfirmationsEndTheExport)
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(prompter.texts(), QStringList(3, QStringLiteral("Discordance of Passwords!")));
     });
-    main->action("mExport")->trigger();
+    main->action(Command::mExport)->trigger();
     expectScriptPlayed();
     EXPECT_EQ(dialogs.setups.size(), 1); // the open dialog only
 }

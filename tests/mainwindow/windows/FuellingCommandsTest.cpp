@@ -102,7 +102,7 @@ TEST_F(FuellingCommandsTest, ANewFuellingTakesItsPlaceAndTheFiguresFollow)
 {
     EXPECT_EQ(label("stSpotreba"), QStringLiteral("7,00 l/100 km."));
     enter("11500", "42", "63", QDate(2024, 3, 12));
-    main->action("mNew")->trigger();
+    main->action(Command::mNew)->trigger();
     EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     ASSERT_EQ(rows(), 4);
     EXPECT_EQ(cell(0, 1), QStringLiteral("11500"));
@@ -111,13 +111,13 @@ TEST_F(FuellingCommandsTest, ANewFuellingTakesItsPlaceAndTheFiguresFollow)
     // 100 / 1500 x (35 + 30 + 40) = 7,00 over the whole distance.
     EXPECT_EQ(label("stSpotreba"), QStringLiteral("7,00 l/100 km."));
     EXPECT_FALSE(state.model.Saved);
-    EXPECT_TRUE(main->action("mSave")->isEnabled());
+    EXPECT_TRUE(main->action(Command::mSave)->isEnabled());
     EXPECT_EQ(main->windows().window(QStringLiteral("formNewRecord"))->windowTitle(),
               QStringLiteral("Vendrako - New Record"));
 
     // A refused entry stores nothing.
     enter("9000", "10", "10", QDate(2024, 3, 14));
-    main->action("mNew")->trigger();
+    main->action(Command::mNew)->trigger();
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("Discordance date with kilometre reading.")));
     EXPECT_EQ(rows(), 4);
 }
@@ -131,7 +131,7 @@ TEST_F(FuellingCommandsTest, ANewFuellingIsOfferedTodayOrOnTheDayOfTheLastOne)
             day = d->dateField()->date();
             d->reject();
         });
-        main->action("mNew")->trigger();
+        main->action(Command::mNew)->trigger();
         return day;
     };
     EXPECT_EQ(offered(), QDate(2024, 3, 20));
@@ -142,27 +142,27 @@ TEST_F(FuellingCommandsTest, ANewFuellingIsOfferedTodayOrOnTheDayOfTheLastOne)
 TEST_F(FuellingCommandsTest, CopyAndPasteAcrossVehicles)
 {
     main->selectRow(1);
-    main->action("mCopy")->trigger();
-    EXPECT_TRUE(main->action("mPaste")->isEnabled());
+    main->action(Command::mCopy)->trigger();
+    EXPECT_TRUE(main->action(Command::mPaste)->isEnabled());
     auto *mark = main->findChild<QLabel *>(QStringLiteral("stZaznamyM"));
     EXPECT_EQ(mark->text(), QStringLiteral("R"));
     EXPECT_EQ(mark->toolTip(),
               QStringLiteral("05.03.2024; 10500 km.; 30,00 l.; 30,00 €.; 1,00 €/l."));
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(mark->text(), QStringLiteral("Z"));
 
     // Into the other vehicle, whose only fuelling lies at 16094 km on 1 March: refused.
     auto *chooser = main->findChild<QComboBox *>(QStringLiteral("comboCars"));
     chooser->setCurrentIndex(1);
     emit chooser->activated(1);
-    main->action("mPaste")->trigger();
+    main->action(Command::mPaste)->trigger();
     EXPECT_EQ(prompter.last(), state.messages["Msg_DateOdometerMismatch"]);
     EXPECT_EQ(fuellings(1).size(), 1);
 
     // Back into its own vehicle, the same day again: accepted.
     chooser->setCurrentIndex(0);
     emit chooser->activated(0);
-    main->action("mPaste")->trigger();
+    main->action(Command::mPaste)->trigger();
     EXPECT_EQ(fuellings(0).size(), 4);
     EXPECT_EQ(rows(), 4);
     EXPECT_FALSE(state.model.Saved);
@@ -172,22 +172,22 @@ TEST_F(FuellingCommandsTest, DeletingAsksUnlessDeletionsAreFree)
 {
     main->selectRow(0);
     prompter.answers = {Prompter::Answer::No};
-    main->action("mDelete")->trigger();
+    main->action(Command::mDelete)->trigger();
     EXPECT_TRUE(
         prompter.last().startsWith(QStringLiteral("Do you really want to delete chosen data?")));
     EXPECT_EQ(fuellings().size(), 3);
 
     prompter.answers = {Prompter::Answer::Yes};
-    main->action("mDelete")->trigger();
+    main->action(Command::mDelete)->trigger();
     EXPECT_EQ(fuellings().size(), 2);
     EXPECT_EQ(label("lblZaznamyPocet"), QStringLiteral("2"));
 
     state.settings.DeletingFree = true;
     const qsizetype asked = prompter.shown.size();
     main->selectRow(0);
-    main->action("mDelete")->trigger();
+    main->action(Command::mDelete)->trigger();
     main->selectRow(0);
-    main->action("mDelete")->trigger();
+    main->action(Command::mDelete)->trigger();
     EXPECT_EQ(prompter.shown.size(), asked);
     EXPECT_TRUE(fuellings().isEmpty());
     EXPECT_EQ(rows(), 0);
@@ -210,7 +210,7 @@ TEST_F(FuellingCommandsTest, ASortedTableEditsTheFuellingItShows)
         d->cmdOKfNRClick();
         EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
     });
-    main->action("mEdit")->trigger();
+    main->action(Command::mEdit)->trigger();
     EXPECT_EQ(fuellings()[2].Litres, 41);
     EXPECT_EQ(cell(0, 1), QStringLiteral("11000")); // back in the standard order
     EXPECT_FALSE(state.exchange.Editovanie);
@@ -228,7 +228,7 @@ TEST_F(FuellingCommandsTest, EditingAMilesVehicleKeepsItsKilometres)
         d->field("txtCenafNR")->setText(QStringLiteral("46"));
         d->cmdOKfNRClick();
     });
-    main->action("mEdit")->trigger();
+    main->action(Command::mEdit)->trigger();
     EXPECT_EQ(fuellings(1)[0].Odometer, 16094);
     EXPECT_EQ(fuellings(1)[0].Price, 46);
 }
@@ -261,7 +261,7 @@ TEST_F(FuellingCommandsTest, TheTableFollowsItsVehicleWhileVehiclesAreAddedAndSo
         EXPECT_EQ(cell(0, 1), QStringLiteral("11000"));
         w->close();
     });
-    main->action("mInfAboutCar")->trigger();
+    main->action(Command::mInfAboutCar)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_EQ(cell(0, 1), QStringLiteral("11000"));
 }
@@ -289,7 +289,7 @@ TEST_F(FuellingCommandsTest, TheTableStartsAtTheNewestAndShowsTheFuellingJustEnt
 
     // A fuelling entered far down the list is chosen and in view.
     enter("3050", "30", "45", QDate(2023, 1, 2).addDays(73));
-    main->action("mNew")->trigger();
+    main->action(Command::mNew)->trigger();
     ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     const int row =
         int(fuellings().indexOf(FuelRecord{QDate(2023, 1, 2).addDays(73), 3050, 30, 45, 1.5}));
@@ -315,7 +315,7 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
 
     // Back in the standard order after a new fuelling, and after a vehicle switch.
     enter("11500", "42", "63", QDate(2024, 3, 12));
-    main->action("mNew")->trigger();
+    main->action(Command::mNew)->trigger();
     EXPECT_FALSE(header->isSortIndicatorShown());
     main->listTabulkaColumnClick(1);
     ASSERT_TRUE(header->isSortIndicatorShown());
@@ -333,7 +333,7 @@ TEST_F(FuellingCommandsTest, TheSortMarkStandsOnTheSortedColumnWithItsDirection)
     state.settings.DeletingFree = true;
     while (rows() > 1) {
         main->selectRow(0);
-        main->action("mDelete")->trigger();
+        main->action(Command::mDelete)->trigger();
     }
     ASSERT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 0);

@@ -83,7 +83,8 @@ protected:
                 return s;
         return scene().series.first();
     }
-    bool checked(const char *item) const { return main->action(item)->isChecked(); }
+    bool checked(Command item) const { return main->action(item)->isChecked(); }
+    void trigger(Command item) const { main->action(item)->trigger(); }
     void trigger(const char *item) const
     {
         main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
@@ -119,18 +120,18 @@ TEST_F(MainGraphTest, ShowsTheConsumptionOrTheFuellingsOfTheCurrentVehicle)
     EXPECT_EQ(drawn().color, QColor(0, 128, 0));
     EXPECT_EQ(graph().chart()->scene().series[0].points.size(), 2);
     EXPECT_EQ(graph().chart()->height(), 81);
-    EXPECT_TRUE(checked("mConsumptionG"));
+    EXPECT_TRUE(checked(Command::mConsumptionG));
 
-    trigger("mFuellingG");
+    trigger(Command::mFuellingG);
     EXPECT_EQ(graph().GrafShowIndex, 0);
     EXPECT_EQ(scene().title, QStringLiteral("Fuelling"));
     EXPECT_EQ(values(drawn()), (QList<double>{40, 35, 30}));
     EXPECT_EQ(drawn().points.first().x, double(QDate(2024, 3, 1).toJulianDay()));
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(scene().title, QStringLiteral("Čerpanie paliva"));
     main->findChild<QToolButton *>(QStringLiteral("imGrafShow"))->click();
     EXPECT_EQ(scene().title, QStringLiteral("Spotreba paliva"));
-    EXPECT_TRUE(checked("mConsumptionG"));
+    EXPECT_TRUE(checked(Command::mConsumptionG));
 
     // The average since the oldest fuelling once the actual consumption is off.
     state.settings.ShowActualGraph = false;
@@ -154,7 +155,7 @@ TEST_F(MainGraphTest, WritesItsValuesAndDatesInTheProgramsForms)
 TEST_F(MainGraphTest, OneFuellingLeavesTheGraphEmptyAndGivesNoPicture)
 {
     start({kThree.first()});
-    trigger("mFuellingG");
+    trigger(Command::mFuellingG);
     EXPECT_TRUE(drawn().points.isEmpty());
     for (const char *item : {"pBMPSave", "pKopirovatBMP640", "pGIFSave", "pKopirovatGIF1600"}) {
         trigger(item);
@@ -170,44 +171,44 @@ TEST_F(MainGraphTest, TypeStyleDepthAndColourCommandsAndTheirSettingsLines)
 {
     start();
     const auto expectVisible = [this](bool bar, bool point) {
-        EXPECT_EQ(main->action("mStyleBarG")->isVisible(), bar);
-        EXPECT_EQ(main->action("mStylePointG")->isVisible(), point);
+        EXPECT_EQ(main->action(Command::mStyleBarG)->isVisible(), bar);
+        EXPECT_EQ(main->action(Command::mStylePointG)->isVisible(), point);
         EXPECT_EQ(
             main->findChild<QWidget *>(QStringLiteral("panelGrafPopup"))->isVisibleTo(main.get()),
             bar || point);
     };
     expectVisible(false, false);
 
-    trigger("mBarG");
+    trigger(Command::mBarG);
     EXPECT_TRUE(scene().series[1].active);
     EXPECT_EQ(&drawn(), &scene().series[1]);
     expectVisible(true, false);
     // The pop-up item runs its menu twin; both carry the mark.
     trigger("pPyramidBG");
     EXPECT_EQ(scene().series[1].barStyle, BarStyle::Pyramid);
-    EXPECT_TRUE(checked("mPyramidBG"));
+    EXPECT_TRUE(checked(Command::mPyramidBG));
     EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("pPyramidBG"))->isChecked());
-    trigger("mArrowBG");
+    trigger(Command::mArrowBG);
     EXPECT_TRUE(main->findChild<QAction *>(QStringLiteral("pArrowBG"))->isChecked());
     EXPECT_EQ(state.settings.GrafSubIndex, 6);
 
     // Point keeps the bar's sub-style until a point style is chosen.
-    trigger("mPointG");
+    trigger(Command::mPointG);
     expectVisible(false, true);
     EXPECT_EQ(state.settings.GrafSubIndex, 6);
     EXPECT_EQ(scene().series[3].pointer, PointerStyle::Square);
     trigger("pDiamondPG");
     EXPECT_EQ(scene().series[3].pointer, PointerStyle::Diamond);
-    EXPECT_TRUE(checked("mDiamondPG"));
+    EXPECT_TRUE(checked(Command::mDiamondPG));
     EXPECT_EQ(scene().series[1].barStyle, BarStyle::Arrow);
 
-    trigger("mView3DG");
+    trigger(Command::mView3DG);
     EXPECT_FALSE(scene().view3D);
-    EXPECT_FALSE(checked("mView3DG"));
-    trigger("mDarkRedG");
+    EXPECT_FALSE(checked(Command::mView3DG));
+    trigger(Command::mDarkRedG);
     for (const ChartSeries &s : scene().series)
         EXPECT_EQ(s.color, QColor(128, 0, 0));
-    EXPECT_TRUE(checked("mDarkRedG"));
+    EXPECT_TRUE(checked(Command::mDarkRedG));
 
     restart();
     const UserSetup written = loadUserSetup(state.settingsPath);
@@ -219,9 +220,10 @@ TEST_F(MainGraphTest, TypeStyleDepthAndColourCommandsAndTheirSettingsLines)
     EXPECT_EQ(drawn().pointer, PointerStyle::Diamond);
     EXPECT_FALSE(scene().view3D);
     EXPECT_EQ(drawn().color, QColor(128, 0, 0));
-    for (const char *item : {"mPointG", "mDiamondPG", "mDarkRedG", "mConsumptionG"})
-        EXPECT_TRUE(checked(item)) << item;
-    EXPECT_FALSE(checked("mView3DG"));
+    for (Command item :
+         {Command::mPointG, Command::mDiamondPG, Command::mDarkRedG, Command::mConsumptionG})
+        EXPECT_TRUE(checked(item)) << commandName(item);
+    EXPECT_FALSE(checked(Command::mView3DG));
     expectVisible(false, true);
 }
 
@@ -261,16 +263,15 @@ TEST_F(MainGraphTest, StoredChoicesOutsideTheirStylesRanges)
 TEST_F(MainGraphTest, OnlyTheClassicStyleShowsTheChosenColour)
 {
     start();
-    trigger("mDarkRedG");
-    const std::pair<const char *, QColor> styles[] = {{"mModern", QColor(0, 255, 0)},
-                                                      {"mSimple", QColor(192, 192, 192)},
-                                                      {"mClassic", QColor(128, 0, 0)}};
+    trigger(Command::mDarkRedG);
+    const std::pair<Command, QColor> styles[] = {{Command::mModern, QColor(0, 255, 0)},
+                                                 {Command::mSimple, QColor(192, 192, 192)},
+                                                 {Command::mClassic, QColor(128, 0, 0)}};
     for (const auto &[item, colour] : styles) {
         trigger(item);
         for (const ChartSeries &s : scene().series)
-            EXPECT_EQ(s.color, colour) << item;
-        EXPECT_EQ(main->action("mColorG")->isVisible(),
-                  QLatin1String(item) == QLatin1String("mClassic"));
+            EXPECT_EQ(s.color, colour) << commandName(item);
+        EXPECT_EQ(main->action(Command::mColorG)->isVisible(), item == Command::mClassic);
         EXPECT_EQ(state.settings.GrafColorIndex, 5);
     }
 }
@@ -326,7 +327,7 @@ TEST_F(MainGraphTest, PicturesOfTheGraphNameTheVehicleAndLeaveTheGraphAsItWas)
     EXPECT_EQ(dialogs.setups[0].fileName, QStringLiteral("G Fabia [BA-1]"));
     EXPECT_EQ(QImage(dir.path(QStringLiteral("graf.bmp"))).size(), QSize(1055, 815));
 
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     dialogs.paths = {dir.path(QStringLiteral("graf"))};
     trigger("pGIFSave");
     EXPECT_EQ(dialogs.setups[1].filter, QStringLiteral("SVG File (*.svg)|*.svg"));
@@ -337,6 +338,6 @@ TEST_F(MainGraphTest, PicturesOfTheGraphNameTheVehicleAndLeaveTheGraphAsItWas)
     EXPECT_EQ(graph().chart()->size(), onScreen);
     EXPECT_EQ(graph().chart()->scene().series[0].points.size(), before.series[0].points.size());
     EXPECT_EQ(graph().chart()->scene().title, QStringLiteral("Spotreba paliva"));
-    main->action("mEnglish")->trigger();
+    main->action(Command::mEnglish)->trigger();
     EXPECT_EQ(graph().chart()->scene().title, before.title);
 }

@@ -227,7 +227,7 @@ TEST_F(ProgramInfoPanelTest, TheViewerShowsAProtectedFileUnderItsPasswordAndWrit
 
 TEST_F(ProgramInfoPanelTest, TheResetAsksAndOffersToSaveUnsavedChangesFirst)
 {
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     state.settings.Styl = Styl_moderny;
     state.model.MarkArchiveModified();
     prompter.answers = {Prompter::Answer::No};
@@ -246,6 +246,6 @@ TEST_F(ProgramInfoPanelTest, TheResetAsksAndOffersToSaveUnsavedChangesFirst)
     panel().picResetClick();
     EXPECT_EQ(state.settings.Jazyk, Jazyk_anglicky);
     EXPECT_EQ(state.settings.Styl, Styl_klasicky);
-    EXPECT_TRUE(main->action("mClassic")->isChecked());
+    EXPECT_TRUE(main->action(Command::mClassic)->isChecked());
     EXPECT_TRUE(state.model.Saved);
 }

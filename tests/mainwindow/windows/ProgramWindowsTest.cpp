@@ -32,8 +32,8 @@ TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
     ASSERT_FALSE(windows.isEmpty());
 
     for (const auto &[item, jazyk] :
-         {std::pair{"mCzech", &Jazyk_cesky}, std::pair{"mSlovak", &Jazyk_slovensky},
-          std::pair{"mEnglish", &Jazyk_anglicky}}) {
+         {std::pair{Command::mCzech, &Jazyk_cesky}, std::pair{Command::mSlovak, &Jazyk_slovensky},
+          std::pair{Command::mEnglish, &Jazyk_anglicky}}) {
         main.action(item)->trigger();
         for (const QWidget *w : windows) {
             const QString title =
@@ -95,10 +95,12 @@ TEST(ProgramWindows, TheCommandsAndEveryConversionPanelOpenTheirWindows)
         return shown;
     };
     for (const auto &[command, window] :
-         {std::pair{"mCalculator", "formCalculator"}, std::pair{"mDiary", "formDiary"},
-          std::pair{"mNotepad", "formNotepad"}, std::pair{"mTimerClock", "formTimerClock"},
-          std::pair{"mSearch", "formFind"}})
-        EXPECT_TRUE(opens(window, [&] { main.action(command)->trigger(); })) << command;
+         {std::pair{Command::mCalculator, "formCalculator"},
+          std::pair{Command::mDiary, "formDiary"}, std::pair{Command::mNotepad, "formNotepad"},
+          std::pair{Command::mTimerClock, "formTimerClock"},
+          std::pair{Command::mSearch, "formFind"}})
+        EXPECT_TRUE(opens(window, [&] { main.action(command)->trigger(); }))
+            << commandName(command);
     for (const char *picture : {"picCalculatorfNR", "picCalculatorfNC", "picCalculatorfNN",
                                 "picCalculatorfMC", "picCalculatorpCCfMC"}) {
         QToolButton *button = nullptr;
@@ -138,9 +140,9 @@ TEST(ProgramWindows, TheShortReportAndTheNotesOpenFromTheMenuAndTheVehicleList)
         };
     };
     script.then("formCarReport", readTitle("stCarfCR"));
-    main.action("mCarReport")->trigger();
+    main.action(Command::mCarReport)->trigger();
     script.then("formCarComments", readTitle("stCarpCfIC"));
-    main.action("mCarComments")->trigger();
+    main.action(Command::mCarComments)->trigger();
     // A double click on a row of the vehicle list reports that row's vehicle.
     script.then("formInfCar", [](QWidget *w) {
         auto *list = static_cast<TformInfCar *>(w);
@@ -149,7 +151,7 @@ TEST(ProgramWindows, TheShortReportAndTheNotesOpenFromTheMenuAndTheVehicleList)
         list->close();
     });
     script.then("formCarReport", readTitle("stCarfCR"));
-    main.action("mInfAboutCar")->trigger();
+    main.action(Command::mInfAboutCar)->trigger();
     EXPECT_TRUE(script.pending().isEmpty());
     EXPECT_EQ(shown, QStringList({QStringLiteral("Bus [BA-1]"), QStringLiteral("Bus [BA-1]"),
                                   QStringLiteral("Auto [BA-1]")}));

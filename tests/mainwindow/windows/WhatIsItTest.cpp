@@ -93,7 +93,7 @@ TEST_F(WhatIsItTest, TheThreeFormsNameTheControlAsItStandsNow)
                     .startsWith(QStringLiteral("What is it?:\r\nInternal calculator memory.")));
 
     // Nothing is kept: the next use speaks the language switched to.
-    main->action("mCzech")->trigger();
+    main->action(Command::mCzech)->trigger();
     EXPECT_TRUE(explain("formMain", "tCopy")
                     .startsWith(QStringLiteral("Co je to?: Kopírovat (\"F5\"):\r\n")));
     EXPECT_TRUE(explain("formMain", "boxMemory").startsWith(QStringLiteral("Co je to?: VK: \r\n")));

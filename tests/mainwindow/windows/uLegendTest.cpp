@@ -37,10 +37,10 @@ TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
         return legend->findChild<QLabel *>(QString::fromLatin1(name));
     };
 
-    for (const char *style : {"mClassic", "mModern"}) {
+    for (Command style : {Command::mClassic, Command::mModern}) {
         main.action(style)->trigger();
         legend->show();
-        const bool classic = QLatin1String(style) == QLatin1String("mClassic");
+        const bool classic = style == Command::mClassic;
         EXPECT_EQ(picture("picKeyAfL")->isVisible(), classic);
         EXPECT_EQ(picture("picKeyBfL")->isVisible(), !classic);
         legend->close();

@@ -63,7 +63,7 @@ protected:
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
-            ->checkDelayMs = 0;
+            ->gate().checkDelayMs = 0;
     }
 
     QString path(const char *name) const { return dir.path(QString::fromLatin1(name)); }
@@ -142,14 +142,14 @@ TEST_F(MainWindowTest, AFirstStartHasNoArchiveEnglishAndTheClassicStyle)
 {
     main->FormShow();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako"));
-    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("&File"));
-    EXPECT_TRUE(main->action("mEnglish")->isChecked());
-    EXPECT_TRUE(main->action("mClassic")->isChecked());
+    EXPECT_EQ(main->action(Command::mFile)->text(), QStringLiteral("&File"));
+    EXPECT_TRUE(main->action(Command::mEnglish)->isChecked());
+    EXPECT_TRUE(main->action(Command::mClassic)->isChecked());
     EXPECT_EQ(state.model.Mena, QStringLiteral("€"));
-    for (const char *name :
-         {"mSave", "mSaveArchiveAs", "mCosts", "mProtection", "mPaste", "mArchive"})
-        EXPECT_FALSE(main->action(name)->isEnabled()) << name;
-    EXPECT_TRUE(main->action("mOpen")->isEnabled());
+    for (Command name : {Command::mSave, Command::mSaveArchiveAs, Command::mCosts,
+                         Command::mProtection, Command::mPaste, Command::mArchive})
+        EXPECT_FALSE(main->action(name)->isEnabled()) << commandName(name);
+    EXPECT_TRUE(main->action(Command::mOpen)->isEnabled());
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_EQ(header(3), QStringLiteral("Price [€]"));
 
@@ -166,15 +166,15 @@ TEST_F(MainWindowTest, TheArchiveOfTheLastRunComesBackInTheSavedLanguage)
     main->FormShow();
     EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.last().toStdString();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - auta"));
-    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("&Súbor"));
-    EXPECT_TRUE(main->action("mSlovak")->isChecked());
+    EXPECT_EQ(main->action(Command::mFile)->text(), QStringLiteral("&Súbor"));
+    EXPECT_TRUE(main->action(Command::mSlovak)->isChecked());
     EXPECT_EQ(status(), QStringLiteral("Otvorené"));
     EXPECT_EQ(child<QComboBox>("comboCars")->count(), 2);
     EXPECT_EQ(child<QComboBox>("comboCars")->currentText(), QStringLiteral("Octavia [BA-1]"));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(header(3), QStringLiteral("Cena [€]"));
-    EXPECT_TRUE(main->action("mCosts")->isEnabled());
-    EXPECT_FALSE(main->action("mSave")->isEnabled());
+    EXPECT_TRUE(main->action(Command::mCosts)->isEnabled());
+    EXPECT_FALSE(main->action(Command::mSave)->isEnabled());
 
     // Switching vehicles in the chooser shows the other's fuellings.
     child<QComboBox>("comboCars")->setCurrentIndex(0);
@@ -198,8 +198,8 @@ TEST_F(MainWindowTest, AMissingOrDamagedArchiveOfTheLastRun)
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Archive file to be loaded is either damaged or it has "
                              "been externally modified!"));
-    EXPECT_FALSE(second.action("mCosts")->isEnabled());
-    EXPECT_FALSE(second.action("mSaveArchiveAs")->isEnabled());
+    EXPECT_FALSE(second.action(Command::mCosts)->isEnabled());
+    EXPECT_FALSE(second.action(Command::mSaveArchiveAs)->isEnabled());
     EXPECT_TRUE(state.model.Source_FilePath.isEmpty());
 }
 
@@ -252,9 +252,9 @@ TEST_F(MainWindowTest, ThreeWrongPasswordsLeaveTheArchiveClosedAndUntouchable)
     h.Name = QStringLiteral("Nové");
     state.model.addVehicle(h);
     state.model.Vozidlo = 0;
-    main->action("mSaveArchiveAs")->setEnabled(true); // as the vehicle list does
+    main->action(Command::mSaveArchiveAs)->setEnabled(true); // as the vehicle list does
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_EQ(dialogs.setups.size(), 1); // Save as was offered instead
     EXPECT_EQ(dir.read(QStringLiteral("tajny.vks")), sealed);
     EXPECT_FALSE(QFile::exists(path("tajny.bak")));
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, TheCloseQuestion)
     const QByteArray original = dir.read(QStringLiteral("a.vks"));
     state.model.ArchiveName = QStringLiteral("Zmenené");
     state.model.MarkArchiveModified();
-    EXPECT_TRUE(main->action("mSave")->isEnabled());
+    EXPECT_TRUE(main->action(Command::mSave)->isEnabled());
     EXPECT_EQ(status(), QStringLiteral("Modified"));
 
     prompter.answers = {Prompter::Answer::Cancel};
@@ -298,23 +298,23 @@ TEST_F(MainWindowTest, SaveKeepsTheOldFileAsBackupAndReportsNothingElse)
     writeSettings(Jazyk_anglicky, path("a.vks"));
     main->FormShow();
     const QByteArray original = dir.read(QStringLiteral("a.vks"));
-    main->action("mSave")->trigger(); // nothing changed: nothing happens
+    main->action(Command::mSave)->trigger(); // nothing changed: nothing happens
     EXPECT_FALSE(QFile::exists(path("a.bak")));
 
     state.model.TabArray[1].removeLast();
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), original);
     EXPECT_NE(dir.read(QStringLiteral("a.vks")), original);
     EXPECT_TRUE(state.model.Saved);
     EXPECT_EQ(status(), QStringLiteral("Saved"));
-    EXPECT_FALSE(main->action("mSave")->isEnabled());
+    EXPECT_FALSE(main->action(Command::mSave)->isEnabled());
 
     // A file deleted from outside is written anew and announced.
     QFile::remove(path("a.vks"));
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Source file has been created and saved to:\r\n\r\n") +
                   path("a.vks").toUpper());
@@ -330,13 +330,13 @@ TEST_F(MainWindowTest, SaveAsFollowsTheAcceptRule)
     state.model.OilArray = built.OilArray;
     state.model.ChangesArray = built.ChangesArray;
     state.model.Vozidlo = 0;
-    main->action("mSaveArchiveAs")->setEnabled(true); // as the vehicle list does
+    main->action(Command::mSaveArchiveAs)->setEnabled(true); // as the vehicle list does
     state.model.MarkArchiveModified();
     dir.write(QStringLiteral("old.vks"), "old");
 
     prompter.answers = {Prompter::Answer::No, Prompter::Answer::Yes};
     dialogs.paths = {path("vkdiary.ZVK"), path("old"), path("old"), path("nove")};
-    main->action("mSave")->trigger(); // no path yet: Save as
+    main->action(Command::mSave)->trigger(); // no path yet: Save as
     ASSERT_EQ(dialogs.setups.size(), 1);
     EXPECT_EQ(dialogs.setups[0].title, QStringLiteral("Vendrako - Save archive As"));
     EXPECT_EQ(dialogs.setups[0].filter, QStringLiteral("Vendrako File (*.vks)|*.vks"));
@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, SaveAsFollowsTheAcceptRule)
     // A new name is announced with its path.
     state.model.MarkArchiveModified();
     dialogs.paths = {path("nove")};
-    main->action("mSaveArchiveAs")->trigger();
+    main->action(Command::mSaveArchiveAs)->trigger();
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Source file has been created and saved to:\r\n\r\n") +
                   path("nove.vks").toUpper());
@@ -370,30 +370,30 @@ TEST_F(MainWindowTest, OpeningAndRestoringThroughTheOpenDialog)
     main->FormShow();
 
     dialogs.paths = {path("none.vks"), path("x.vks")};
-    main->action("mOpen")->trigger();
+    main->action(Command::mOpen)->trigger();
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.last(),
               QStringLiteral("File \"") + path("none.vks") + QStringLiteral("\" does not exist."));
     EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Rodina"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - x"));
-    EXPECT_FALSE(main->action("mPaste")->isEnabled());
+    EXPECT_FALSE(main->action(Command::mPaste)->isEnabled());
 
     dialogs.paths = {path("x.bak")};
-    main->action("mOpenBF")->trigger();
+    main->action(Command::mOpenBF)->trigger();
     EXPECT_EQ(dialogs.setups.last().filter, QStringLiteral("Vendrako File (*.bak)|*.bak"));
     EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Staré"));
     EXPECT_TRUE(state.model.BackUp_Opened);
     EXPECT_EQ(state.model.Source_FilePath, path("x.vks"));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - x (BackUp)"));
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - x (Záloha)"));
-    main->action("mEnglish")->trigger();
+    main->action(Command::mEnglish)->trigger();
 
     // Its first save overwrites the archive after a question, and makes no backup.
     const QByteArray backup = dir.read(QStringLiteral("x.bak"));
     state.model.MarkArchiveModified();
     prompter.answers = {Prompter::Answer::Yes};
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Source file \"x.vks\" already exists!\r\nDo you want "
                              "to apply the changes and overwrite it?"));
@@ -403,12 +403,12 @@ TEST_F(MainWindowTest, OpeningAndRestoringThroughTheOpenDialog)
     // A damaged file closes what was open.
     dir.write(QStringLiteral("bad.bak"), invertedLines({"0", "x"}));
     dialogs.paths = {path("bad.bak")};
-    main->action("mOpenBF")->trigger();
+    main->action(Command::mOpenBF)->trigger();
     EXPECT_EQ(prompter.last(),
               QStringLiteral("BackUp file is either damaged or it has been externally modified!"));
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako"));
-    EXPECT_FALSE(main->action("mCosts")->isEnabled());
+    EXPECT_FALSE(main->action(Command::mCosts)->isEnabled());
 }
 
 TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBackup)
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, OpeningAsksAboutUnsavedChangesFirst)
     main->FormShow();
     state.model.MarkArchiveModified();
     prompter.answers = {Prompter::Answer::Cancel};
-    main->action("mOpen")->trigger();
+    main->action(Command::mOpen)->trigger();
     EXPECT_EQ(prompter.last(), QStringLiteral("The changes in the archive \"x.vks\" have not been "
                                               "saved!\r\nDo you want to save the changes?"));
     EXPECT_TRUE(dialogs.setups.isEmpty());
@@ -460,12 +460,12 @@ TEST_F(MainWindowTest, TheLanguageSwitch)
     writeSettings(Jazyk_anglicky, path("a.vks"));
     main->FormShow();
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     ASSERT_EQ(status(), QStringLiteral("Saved"));
     child<QLabel>("stSpotreba")->setText(QStringLiteral("7,25"));
     child<QLabel>("stKolisanie")->setText(QStringLiteral("Inaccessible"));
 
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(status(), QStringLiteral("Uložené"));
     EXPECT_EQ(child<QLabel>("stKolisanie")->text(), QStringLiteral("Neprístupné"));
     EXPECT_EQ(child<QLabel>("stSpotreba")->text(), QStringLiteral("7,25"));
@@ -473,21 +473,21 @@ TEST_F(MainWindowTest, TheLanguageSwitch)
     EXPECT_EQ(main->windows().window(QStringLiteral("formProtection"))->windowTitle(),
               QStringLiteral("Vendrako - Ochrana archívu"));
 
-    main->action("mCzech")->trigger();
+    main->action(Command::mCzech)->trigger();
     EXPECT_EQ(status(), QStringLiteral("Uloženo"));
-    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("&Soubor"));
-    EXPECT_EQ(main->action("mHelp")->text(), QStringLiteral("Náp&ověda"));
+    EXPECT_EQ(main->action(Command::mFile)->text(), QStringLiteral("&Soubor"));
+    EXPECT_EQ(main->action(Command::mHelp)->text(), QStringLiteral("Náp&ověda"));
     EXPECT_EQ(state.settings.Jazyk, Jazyk_cesky);
 
     // Choosing the language in force changes nothing and keeps its mark.
     child<QLabel>("stInfo")->setText(QStringLiteral("Saved"));
-    main->action("mCzech")->trigger();
-    EXPECT_TRUE(main->action("mCzech")->isChecked());
+    main->action(Command::mCzech)->trigger();
+    EXPECT_TRUE(main->action(Command::mCzech)->isChecked());
     EXPECT_EQ(status(), QStringLiteral("Saved"));
 
-    main->action("mEnglish")->trigger();
+    main->action(Command::mEnglish)->trigger();
     EXPECT_EQ(header(3), QStringLiteral("Price [€]"));
-    EXPECT_EQ(main->action("mFile")->text(), QStringLiteral("&File"));
+    EXPECT_EQ(main->action(Command::mFile)->text(), QStringLiteral("&File"));
     EXPECT_TRUE(main->close());
     EXPECT_EQ(loadUserSetup(state.settingsPath).Jazyk, Jazyk_anglicky);
 }
@@ -514,13 +514,13 @@ TEST_F(MainWindowTest, QtsOwnTextsSpeakTheLanguageInForce)
     };
     // The kind of a folder, as the file dialogs list it.
     auto folder = [] { return QFileIconProvider().type(QFileInfo(QDir::tempPath())); };
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(yes(), QStringLiteral("Áno"));
     EXPECT_EQ(folder(), QStringLiteral("Priečinok"));
-    main->action("mCzech")->trigger();
+    main->action(Command::mCzech)->trigger();
     EXPECT_EQ(yes(), QStringLiteral("Ano"));
     EXPECT_EQ(folder(), QStringLiteral("Složka"));
-    main->action("mEnglish")->trigger();
+    main->action(Command::mEnglish)->trigger();
     EXPECT_EQ(yes(), QStringLiteral("Yes"));
     EXPECT_EQ(folder(), QStringLiteral("Folder"));
 }
@@ -537,7 +537,7 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
 
     // Tab leaves the table for the next control, from the chooser round the record commands.
     auto *table = child<QTableView>("listTabulka");
-    auto button = [this](const char *name) {
+    auto button = [this](Command name) {
         QWidget *w = nullptr;
         for (QObject *o : main->action(name)->associatedObjects())
             if (auto *b = qobject_cast<QToolButton *>(o))
@@ -545,8 +545,8 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
         return w;
     };
     const QList<QWidget *> chain{
-        child<QComboBox>("comboCars"), table, button("tNew"), button("tEdit"), button("tCopy"),
-        button("tPaste"), button("tDelete"),
+        child<QComboBox>("comboCars"), table, button(Command::tNew), button(Command::tEdit),
+        button(Command::tCopy), button(Command::tPaste), button(Command::tDelete),
         // The style picture shows only for bars and points.
         child<QToolButton>("imGrafShow"), child<QToolButton>("imGragResize"),
         child<QPushButton>("cmdLogDown")};
@@ -567,7 +567,7 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
     // Alt alone takes the keyboard to the menu bar, at its first menu.
     QTest::keyPress(table, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(table, Qt::Key_Alt);
-    EXPECT_EQ(main->menuBar()->activeAction(), main->action("mFile"));
+    EXPECT_EQ(main->menuBar()->activeAction(), main->action(Command::mFile));
     EXPECT_TRUE(main->menuBar()->hasFocus());
     QTest::keyClick(main->menuBar(), Qt::Key_Escape);
 
@@ -578,17 +578,17 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
     EXPECT_EQ(titles, (QStringList{QStringLiteral("&Súbor"), QStringLiteral("Ú&pravy"),
                                    QStringLiteral("&Nástroje"), QStringLiteral("N&astavenia"),
                                    QStringLiteral("P&ríslušenstvo"), QStringLiteral("P&omoc")}));
-    main->action("mEnglish")->trigger();
-    EXPECT_EQ(main->action("mTools")->text(), QStringLiteral("&Tools"));
+    main->action(Command::mEnglish)->trigger();
+    EXPECT_EQ(main->action(Command::mTools)->text(), QStringLiteral("&Tools"));
 
     // F10 opens the first menu; so does Alt and the letter of a menu its own.
     QTest::keyClick(main.get(), Qt::Key_F10);
-    EXPECT_EQ(main->menuBar()->activeAction(), main->action("mFile"));
-    EXPECT_TRUE(main->action("mFile")->menu()->isVisible());
-    main->action("mFile")->menu()->close();
+    EXPECT_EQ(main->menuBar()->activeAction(), main->action(Command::mFile));
+    EXPECT_TRUE(main->action(Command::mFile)->menu()->isVisible());
+    main->action(Command::mFile)->menu()->close();
     QTest::keyClick(main.get(), Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(main->action("mTools")->menu()->isVisible());
-    main->action("mTools")->menu()->close();
+    EXPECT_TRUE(main->action(Command::mTools)->menu()->isVisible());
+    main->action(Command::mTools)->menu()->close();
 }
 
 TEST_F(MainWindowTest, TheArchiveInformation)
@@ -596,12 +596,12 @@ TEST_F(MainWindowTest, TheArchiveInformation)
     writeArchive("a.vks");
     writeSettings(Jazyk_anglicky, path("a.vks"));
     main->FormShow();
-    main->action("mArchive")->trigger();
+    main->action(Command::mArchive)->trigger();
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_TRUE(prompter.last().startsWith(QStringLiteral("Archive: ") + path("a.vks").toUpper()));
     EXPECT_TRUE(prompter.last().contains(QStringLiteral("Archive name: Rodina")));
     QFile::remove(path("a.vks"));
-    main->action("mArchive")->trigger();
+    main->action(Command::mArchive)->trigger();
     EXPECT_EQ(prompter.last(),
               QStringLiteral("Archive file to be loaded is either damaged or it has "
                              "been externally modified!"));
@@ -614,8 +614,8 @@ TEST_F(MainWindowTest, WhatWasSavedOpensAgainAtTheNextStart)
     main->FormShow();
     state.model.ArchiveName = QStringLiteral("Nový název");
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSave)->trigger();
+    main->action(Command::mSlovak)->trigger();
     ASSERT_TRUE(main->close());
 
     ProgramState next;
@@ -646,18 +646,19 @@ TEST_F(MainWindowTest, EachStyleProcedurePutsItsStyleInForce)
     const struct {
         void (TformMain::*procedure)();
         const QString &word;
-        const char *item;
+        Command item;
     } cases[] = {
-        {&TformMain::styl_moderny, Styl_moderny, "mModern"},
-        {&TformMain::styl_jednoduchy, Styl_jednoduchy, "mSimple"},
-        {&TformMain::styl_klasicky, Styl_klasicky, "mClassic"},
+        {&TformMain::styl_moderny, Styl_moderny, Command::mModern},
+        {&TformMain::styl_jednoduchy, Styl_jednoduchy, Command::mSimple},
+        {&TformMain::styl_klasicky, Styl_klasicky, Command::mClassic},
     };
     for (const auto &c : cases) {
         (main.get()->*c.procedure)();
         EXPECT_EQ(state.settings.Styl, c.word);
-        EXPECT_TRUE(main->action(c.item)->isChecked()) << c.item;
+        EXPECT_TRUE(main->action(c.item)->isChecked()) << commandName(c.item);
         // Only the classic style offers the graph's colours.
-        EXPECT_EQ(main->action("mColorG")->isVisible(), c.word == Styl_klasicky) << c.item;
+        EXPECT_EQ(main->action(Command::mColorG)->isVisible(), c.word == Styl_klasicky)
+            << commandName(c.item);
     }
 }
 

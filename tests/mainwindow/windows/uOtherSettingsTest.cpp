@@ -50,7 +50,7 @@ protected:
         ModalScript script;
         script.then("formOtherSettings",
                     [act](QWidget *w) { act(*static_cast<TformOtherSettings *>(w)); });
-        main->action("mOtherSettings")->trigger();
+        main->action(Command::mOtherSettings)->trigger();
         EXPECT_TRUE(script.pending().isEmpty());
     }
 

@@ -50,14 +50,14 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
             else
                 w->close();
         });
-        main.action("mAcFuelConsumption")->trigger();
+        main.action(Command::mAcFuelConsumption)->trigger();
     };
     choose(1, true);
     EXPECT_EQ(state.settings.ActualKMIndex, 1);
     EXPECT_EQ(state.ActualKM_Spotreba, 5000);
     EXPECT_EQ(figure->text(), QStringLiteral("2,20 l/100 km."));
     EXPECT_TRUE(state.model.Saved);
-    EXPECT_FALSE(main.action("mSave")->isEnabled());
+    EXPECT_FALSE(main.action(Command::mSave)->isEnabled());
 
     // Closed without OK the choice is lost, and the next opening shows the distance in force.
     choose(9, false);
@@ -67,7 +67,7 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
                   QStringLiteral("5000"));
         w->close();
     });
-    main.action("mAcFuelConsumption")->trigger();
+    main.action(Command::mAcFuelConsumption)->trigger();
 
     // The same distance again computes nothing.
     figure->setText(QStringLiteral("untouched"));
