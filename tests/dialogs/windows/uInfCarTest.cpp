@@ -376,7 +376,7 @@ TEST_F(VehicleListTest, AnUnchangedEditKeepsTheVehicleAsItWasRead)
             w->cmdUpravitfICClick();
             w->close();
         });
-        main->action("mInfAboutCar")->trigger();
+        main->action(Command::mInfAboutCar)->trigger();
         EXPECT_TRUE(script.pending().isEmpty());
         ASSERT_EQ(state.model.Hlavicka.size(), 1);
         const hlavne_udaje &after = state.model.Hlavicka[0];

@@ -435,6 +435,6 @@ TEST_F(ExportImportTest, AChoiceMadeByKeyboardLeavesNoFocusFrameOnIt)
         EXPECT_EQ(window->focusWidget(), holder);
         window->reject();
     });
-    main->action("mExport")->trigger();
+    main->action(Command::mExport)->trigger();
     expectScriptPlayed();
 }

@@ -400,7 +400,7 @@ TEST_F(FuellingCommandsTest, AnUnchangedEditKeepsEveryStoredValueBitForBit)
             static_cast<TformNewRecord *>(w)->cmdOKfNRClick();
             EXPECT_FALSE(w->isVisible()) << prompter.last().toStdString();
         });
-        main->action("mEdit")->trigger();
+        main->action(Command::mEdit)->trigger();
         ASSERT_EQ(fuellings().size(), 1);
         const FuelRecord &after = fuellings()[0];
         EXPECT_EQ(after.Date, before.Date);

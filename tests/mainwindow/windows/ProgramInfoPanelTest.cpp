@@ -124,12 +124,12 @@ TEST_F(ProgramInfoPanelTest, TheLanguageAndStyleLabelsFollowTheLanguageSwitch)
 {
     main->findChild<QToolButton *>(QStringLiteral("picSumarum"))->click();
     EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
-    main->action("mSlovak")->trigger();
+    main->action(Command::mSlovak)->trigger();
     EXPECT_EQ(valueOf("Jazyk"), QStringLiteral("anglicky"));
     EXPECT_EQ(valueOf("Styl"), QStringLiteral("klasicky"));
     EXPECT_EQ(valueOf("Language"), QStringLiteral("(missing)"));
     panel().cmdPInfoClick();
-    main->action("mEnglish")->trigger();
+    main->action(Command::mEnglish)->trigger();
     EXPECT_EQ(valueOf("Style"), QStringLiteral("klasicky"));
     panel().cmdPrepocitatpInfoClick();
     EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));

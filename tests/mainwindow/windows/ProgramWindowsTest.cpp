@@ -56,8 +56,9 @@ TEST(ProgramWindows, EveryWindowIsWideEnoughForItsTitleInEachLanguage)
     TformMain main(state, prompter, dialogs);
     main.FormShow();
 
-    for (const char *item : {"mSlovak", "mCzech", "mEnglish", "mSlovak"}) {
-        main.action(item)->trigger();
+    for (Command command : {Command::mSlovak, Command::mCzech, Command::mEnglish, Command::mSlovak}) {
+        const char *item = commandName(command);
+        main.action(command)->trigger();
         for (QWidget *w : main.windows().all())
             EXPECT_GE(w->width(), titleRoom(w)) << item << ' ' << w->objectName().toStdString();
         // These two size themselves as they are shown.

@@ -418,7 +418,7 @@ TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBac
     main->FormShow();
     const QByteArray original = dir.read(QStringLiteral("car.vks.2024"));
     state.model.MarkArchiveModified();
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_EQ(dir.read(QStringLiteral("car.vks.2024.bak")), original);
 
     // A backup whose name gives no archive: Save asks for a name and the backup stays.
@@ -427,13 +427,13 @@ TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBac
     writeArchive("x.bak.old", older);
     const QByteArray backup = dir.read(QStringLiteral("x.bak.old"));
     dialogs.paths = {path("x.bak.old")};
-    main->action("mOpenBF")->trigger();
+    main->action(Command::mOpenBF)->trigger();
     EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Staré"));
     EXPECT_TRUE(state.model.Source_FilePath.isEmpty());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vendrako - x.bak (BackUp)"));
     state.model.MarkArchiveModified();
     dialogs.paths = {path("x.bak.old")};
-    main->action("mSave")->trigger();
+    main->action(Command::mSave)->trigger();
     EXPECT_EQ(dialogs.setups.last().title, QStringLiteral("Vendrako - Save archive As"));
     EXPECT_EQ(dialogs.setups.last().folder, QFileInfo(path("x.bak.old")).absolutePath());
     EXPECT_EQ(dir.read(QStringLiteral("x.bak.old")), backup);
