@@ -2,7 +2,6 @@
 
 #include "archive/Cp1250.h"
 #include "archive/DataFormats.h"
-#include "archive/LineFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -30,9 +29,14 @@ DiaryRead readDiary(const QString &path)
     return parseDiary(*bytes);
 }
 
+LineReader diaryLines(QByteArray content)
+{
+    return LineReader(std::move(content), LineReader::LineEnds::CrLfOrLf);
+}
+
 DiaryRead parseDiary(const QByteArray &content)
 {
-    LineReader in(content, LineReader::LineEnds::CrLfOrLf);
+    LineReader in = diaryLines(content);
     DiaryRead out;
     out.opened = true;
     out.language = Cp1250::decode(in.nextOrEmpty());

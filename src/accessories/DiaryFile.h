@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
+#include "archive/LineFile.h"
 
 #include <QDate>
 #include <QList>
@@ -27,6 +28,9 @@ struct DiaryRead {
 
 // The diary in the per-user data folder.
 QString diaryFilePath();
+
+// The diary's lines as its reader splits them.
+LineReader diaryLines(QByteArray content);
 
 // No file reads as an empty diary.
 DiaryRead readDiary(const QString &path);
