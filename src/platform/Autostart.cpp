@@ -70,11 +70,10 @@ QByteArray entry(const QString &programPath, bool diaryHoldsRemarks)
     return text.toUtf8();
 }
 
-void writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks)
+bool writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    FileSystem::writeFileAtomically(path, entry(programPath, diaryHoldsRemarks));
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           FileSystem::writeFileAtomically(path, entry(programPath, diaryHoldsRemarks));
 }
 
 } // namespace Autostart

@@ -14,7 +14,8 @@ QString entryPath();
 // The entry's bytes for the program at programPath.
 QByteArray entry(const QString &programPath, bool diaryHoldsRemarks);
 
-// Writes the entry; a folder that cannot be written is passed over without a word.
-void writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
+// Writes the entry; false when the folder or the file cannot be written, which the diary passes
+// over without a word.
+bool writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
 
 } // namespace Autostart

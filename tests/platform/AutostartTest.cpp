@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -27,19 +28,23 @@ TEST(Autostart, TheProgramPathIsQuotedByTheDesktopEntryRules)
                   QStringLiteral("ľš").toUtf8() + QByteArray("\" /d\n"));
 }
 
-TEST(Autostart, WritesTheEntryAndPassesOverAFolderItCannotWrite)
+TEST(Autostart, WritesTheEntryAndTellsWhenItCannot)
 {
     TempDir dir;
     const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), true);
+    EXPECT_TRUE(Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), true));
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
               Autostart::entry(QStringLiteral("/usr/bin/vendrako"), true));
-    Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), false);
+    EXPECT_TRUE(Autostart::writeEntry(path, QStringLiteral("/usr/bin/vendrako"), false));
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
               Autostart::entry(QStringLiteral("/usr/bin/vendrako"), false));
 
+    // A folder that cannot be made, and an entry that a folder stands in the way of.
     dir.write(QStringLiteral("file"), "x");
-    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
-                          QStringLiteral("/usr/bin/vendrako"), true);
+    EXPECT_FALSE(Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
+                                       QStringLiteral("/usr/bin/vendrako"), true));
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("taken/Vendrako.desktop"))));
+    EXPECT_FALSE(Autostart::writeEntry(dir.path(QStringLiteral("taken/Vendrako.desktop")),
+                                       QStringLiteral("/usr/bin/vendrako"), true));
 }
