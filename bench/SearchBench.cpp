@@ -12,9 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,30 +105,41 @@ void Search(benchmark::State &state)
         benchmark::Counter(double(handOvers), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(GnuFind)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(Search)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// Other programs share the machine: each is run several times and the median counts.
+BENCHMARK(GnuFind)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5);
+BENCHMARK(Search)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5);
 
-// Prints the usual table, then the search's time as a multiple of find's.
+// Prints the usual table, then the search's time as a multiple of find's, each the median of
+// its repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double find = m_times["GnuFind/min_time:2.000/real_time"];
+        const double find = median(m_times["GnuFind"]);
         if (find > 0)
-            std::printf("search/find %.2f  (goal: within 1.5)\n",
-                        m_times["Search/min_time:2.000/real_time"] / find);
+            std::printf("search/find %.2f, median of %zu repetitions  (goal: within 1.5)\n",
+                        median(m_times["Search"]) / find, m_times["Search"].size());
     }
 
 private:
-    std::map<std::string, double> m_times;
+    static double median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 } // namespace

@@ -2,11 +2,12 @@
 
 #include "archive/Cp1250.h"
 #include "archive/DataFormats.h"
-#include "archive/LineFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,9 +31,14 @@ DiaryRead readDiary(const QString &path)
     return parseDiary(*bytes);
 }
 
+LineReader diaryLines(QByteArray content)
+{
+    return LineReader(std::move(content));
+}
+
 DiaryRead parseDiary(const QByteArray &content)
 {
-    LineReader in(content);
+    LineReader in = diaryLines(content);
     DiaryRead out;
     out.opened = true;
     out.language = Cp1250::decode(in.nextOrEmpty());
@@ -85,15 +91,37 @@ std::optional<QByteArray> diaryContent(const QString &jazyk, const QList<Diar> &
     return std::move(out).content();
 }
 
-DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar> &remarks)
+QString damagedDiaryCopyPath(const QString &path)
 {
-    if (remarks.isEmpty()) {
-        QFile::remove(path);
-        return DiarySave::Deleted;
-    }
-    const std::optional<QByteArray> content = diaryContent(jazyk, remarks);
-    return content && FileSystem::writeFileAtomically(path, *content) ? DiarySave::Written
-                                                                      : DiarySave::Failed;
+    const QFileInfo diary(path);
+    const QString stem = diary.completeBaseName() + QStringLiteral("-damaged");
+    const QString suffix = diary.suffix().isEmpty() ? QString() : u'.' + diary.suffix();
+    QString copy = diary.dir().filePath(stem + suffix);
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = diary.dir().filePath(stem + u'-' + QString::number(n) + suffix);
+    return copy;
+}
+
+DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar> &remarks,
+                    const QString &keepAs)
+{
+    const std::optional<QByteArray> content =
+        remarks.isEmpty() ? std::nullopt : diaryContent(jazyk, remarks);
+    if (!remarks.isEmpty() && !content)
+        return DiarySave::Failed;
+    const bool there = QFileInfo::exists(path);
+    // A rename takes the bytes as they are, also those that could not be read, and never
+    // replaces a file already at the new name.
+    const bool kept = there && !keepAs.isEmpty();
+    if (kept && !QFile::rename(path, keepAs))
+        return DiarySave::Failed;
+    if (!content)
+        return kept || !there || QFile::remove(path) ? DiarySave::Deleted : DiarySave::Failed;
+    if (FileSystem::writeFileAtomically(path, *content))
+        return DiarySave::Written;
+    if (kept)
+        QFile::rename(keepAs, path);
+    return DiarySave::Failed;
 }
 
 DueRemarks dueRemarks(const QList<Diar> &remarks, QDate today)

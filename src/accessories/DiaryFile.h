@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
+#include "archive/LineFile.h"
 
 #include <QDate>
 #include <QList>
@@ -28,6 +29,9 @@ struct DiaryRead {
 // The diary in the per-user data folder.
 QString diaryFilePath();
 
+// The diary's lines as its reader splits them.
+LineReader diaryLines(QByteArray content);
+
 // No file reads as an empty diary.
 DiaryRead readDiary(const QString &path);
 DiaryRead parseDiary(const QByteArray &content);
@@ -40,13 +44,19 @@ bool isDiaryText(QStringView text);
 // text cannot be carried.
 std::optional<QByteArray> diaryContent(const QString &jazyk, const QList<Diar> &remarks);
 
+// Where the bytes of the damaged diary at path are kept once a new list is saved over it: the
+// first free name of "VKDiary-damaged.zvk", "VKDiary-damaged-2.zvk", ... beside it.
+QString damagedDiaryCopyPath(const QString &path);
+
 enum class DiarySave {
     Written, // the remarks are on the disk
-    Deleted, // no remarks: the file is gone, or could not be removed and stays
+    Deleted, // no remarks: no file is left
     Failed,  // Msg_DiarySaveFailed: the old file is left as it was
 };
-// Writes the remarks, or removes the file when there are none.
-DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar> &remarks);
+// Writes the remarks, or removes the file when there are none. With keepAs, the file there now
+// moves to that name first, unread: a damaged diary is kept whole.
+DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar> &remarks,
+                    const QString &keepAs = {});
 
 // Remarks that want attention: any remark of today, and unread remarks of earlier days.
 struct DueRemarks {

@@ -47,10 +47,9 @@ NotepadRead readNotepad(const QString &path, QTextDocument &document)
 
 NotepadWrite writeNotepad(const QString &path, const QTextDocument &document)
 {
-    if (document.isEmpty()) {
-        QFile::remove(path);
-        return NotepadWrite::Removed;
-    }
+    if (document.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path) ? NotepadWrite::Removed
+                                                           : NotepadWrite::Failed;
     return FileSystem::writeFileAtomically(path, Rtf::write(document)) ? NotepadWrite::Written
                                                                        : NotepadWrite::Failed;
 }

@@ -22,8 +22,8 @@ NotepadRead readNotepad(const QString &path, QTextDocument &document);
 
 enum class NotepadWrite {
     Written,
-    Removed, // the note is empty: no file is left (a file that cannot be removed stays)
-    Failed,  // Msg_NotepadSaveFailed: the old file is as it was
+    Removed, // the note is empty: no file is left
+    Failed,  // Msg_NotepadSaveFailed: the old file is as it was, also one that would not go
 };
 
 NotepadWrite writeNotepad(const QString &path, const QTextDocument &document);

@@ -205,7 +205,7 @@ inline bool plainDate(QByteArrayView text, QDate &value)
     w = (w & ~kDots) | (kZeros & kDots);
     const unsigned y2 = unsigned(t[8]) - '0';
     const unsigned y3 = unsigned(t[9]) - '0';
-    if (!eightDigits(w) || (y2 | y3) > 9)
+    if (!eightDigits(w) || y2 > 9 || y3 > 9)
         return false;
     // Every byte now holds its digit and the next one as a two-digit number.
     w -= kZeros;

@@ -77,12 +77,11 @@ QByteArray entry(const QString &programPath, bool diaryHoldsRemarks, bool instal
     return text.toUtf8();
 }
 
-void writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks)
+bool writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    FileSystem::writeFileAtomically(
-        path, entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath)));
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           FileSystem::writeFileAtomically(
+               path, entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath)));
 }
 
 } // namespace Autostart

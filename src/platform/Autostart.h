@@ -14,8 +14,8 @@ QString entryPath();
 // The entry's bytes for the program at programPath; an installed copy's entry names its icon.
 QByteArray entry(const QString &programPath, bool diaryHoldsRemarks, bool installed = false);
 
-// Writes the entry for the program at programPath, installed or not; a folder that cannot be
-// written is passed over without a word.
-void writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
+// Writes the entry for the program at programPath, installed or not; false when the folder or
+// the file cannot be written, which the diary passes over without a word.
+bool writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
 
 } // namespace Autostart

@@ -85,11 +85,7 @@ FileSearch::FileSearch(QObject *parent) : QObject(parent) {}
 
 FileSearch::~FileSearch()
 {
-    if (m_thread) {
-        m_stop = true;
-        m_thread->wait();
-        delete m_thread;
-    }
+    stop();
 }
 
 void FileSearch::setFileNames(const QString &masks)
@@ -142,6 +138,19 @@ void FileSearch::abort()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_thread)
         finish();
+}
+
+void FileSearch::stop()
+{
+    if (!m_thread)
+        return;
+    m_aborted = true;
+    m_stop = true;
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    QMutexLocker lock(&m_mutex);
+    m_pending = SearchProgress{};
 }
 
 void FileSearch::walk(const QStringList &masks, const QStringList &locations,

@@ -57,6 +57,9 @@ public:
     // Stops the worker and waits for it while non-input events go on being handled; what it
     // found and searchFinish are delivered before this returns.
     void abort();
+    // Stops the worker and waits for it without handling any event, for an owner that is going
+    // away: nothing more is delivered, searchFinish neither.
+    void stop();
     bool isBusy() const { return m_thread != nullptr; }
     // The last search was stopped by abort().
     bool wasAborted() const { return m_aborted; }

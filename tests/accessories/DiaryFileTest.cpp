@@ -1,7 +1,9 @@
 #include "accessories/DiaryFile.h"
 
+#include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -128,4 +130,48 @@ TEST(DiaryFile, SavingFailsWithoutTouchingTheOldFileAndAnEmptyDiaryRemovesIt)
     const DiaryRead none = readDiary(path);
     EXPECT_EQ(none.result, Result::Read);
     EXPECT_FALSE(none.opened);
+}
+
+TEST(DiaryFile, ADamagedDiaryMovesAsideWholeWhenANewListIsSavedOverIt)
+{
+    TempDir dir;
+    const QString path = dir.path(DiaryFileName);
+    const QByteArray damaged =
+        invertedLines({"cesky", "2", "01.01.2020;dobre/ZuT", "2026-03-02;x"});
+    dir.write(DiaryFileName, damaged);
+    const QString copy = damagedDiaryCopyPath(path);
+    EXPECT_EQ(copy, dir.path(QStringLiteral("VKDiary-damaged.zvk")));
+    const QList<Diar> fresh = {{QDate(2026, 3, 5), QStringLiteral("nová"), false}};
+    ASSERT_EQ(saveDiary(path, QStringLiteral("cesky"), fresh, copy), DiarySave::Written);
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+    EXPECT_EQ(readDiary(path).remarks.size(), 1);
+
+    // A second damaged file takes the next free name, also when the list saved is empty.
+    dir.write(DiaryFileName, "\xFF");
+    EXPECT_EQ(damagedDiaryCopyPath(path), dir.path(QStringLiteral("VKDiary-damaged-2.zvk")));
+    ASSERT_EQ(saveDiary(path, QStringLiteral("cesky"), {}, damagedDiaryCopyPath(path)),
+              DiarySave::Deleted);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged-2.zvk")), QByteArray("\xFF"));
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+}
+
+TEST(DiaryFile, AFileThatWillNotGoIsAFailedSave)
+{
+    TempDir dir;
+    QDir().mkpath(dir.path(QStringLiteral("locked")));
+    const QString path = dir.path(QStringLiteral("locked/") + DiaryFileName);
+    const QByteArray old = invertedLines({"cesky", "1", "01.01.2020;x/ZuT"});
+    dir.write(QStringLiteral("locked/") + DiaryFileName, old);
+    LockedFolder lock(dir.path(QStringLiteral("locked")));
+    if (!lock.locked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    // Neither removed for an empty list, nor moved aside as a damaged one.
+    EXPECT_EQ(saveDiary(path, QStringLiteral("cesky"), {}), DiarySave::Failed);
+    EXPECT_EQ(saveDiary(path, QStringLiteral("cesky"),
+                        {{QDate(2020, 1, 1), QStringLiteral("y"), false}},
+                        damagedDiaryCopyPath(path)),
+              DiarySave::Failed);
+    EXPECT_EQ(dir.read(QStringLiteral("locked/") + DiaryFileName), old);
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("locked/VKDiary-damaged.zvk"))));
 }

@@ -66,4 +66,8 @@ TEST_F(NotepadFileTest, FailuresAreReportedAndLeaveTheOldFile)
     QTextCursor(&doc).insertText(QStringLiteral("text"));
     EXPECT_EQ(writeNotepad(file(), doc), NotepadWrite::Failed);
     EXPECT_TRUE(QFileInfo(file()).isDir());
+    // Nor removed for an emptied note.
+    doc.clear();
+    EXPECT_EQ(writeNotepad(file(), doc), NotepadWrite::Failed);
+    EXPECT_TRUE(QFileInfo(file()).isDir());
 }

@@ -290,6 +290,10 @@ TEST(DataFormats, PlainDatesMatchTheCalendarOverEveryYear)
                 char text[16];
                 std::snprintf(text, sizeof text, "%02d.%02d.%04d", day, month, year);
                 const QDate expected = year > 0 ? QDate(year, month, day) : QDate();
+                // Every text of the written form is the plain step's own, also where the
+                // general steps would read it to the same day behind its back.
+                QDate plain;
+                ASSERT_TRUE(Plain::plainDate(QByteArrayView(text), plain)) << text;
                 QDate date;
                 ASSERT_EQ(readDate(QByteArrayView(text), date), expected.isValid()) << text;
                 if (expected.isValid()) {

@@ -3,7 +3,6 @@
 
 #include "accessories/DiaryFile.h"
 #include "archive/DataFormats.h"
-#include "archive/LineFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(diary.remarks.isEmpty());
         return 0;
     }
-    LineReader lines(bytes);
+    LineReader lines = diaryLines(bytes);
     lines.next();
     const std::optional<qint32> count = DataFormats::parseInteger(lines.nextOrEmpty());
     FUZZ_CHECK(count && diary.remarks.size() == *count);

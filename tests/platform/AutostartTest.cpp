@@ -29,23 +29,27 @@ TEST(Autostart, TheProgramPathIsQuotedByTheDesktopEntryRules)
                   QStringLiteral("ľš").toUtf8() + QByteArray("\" /d\n"));
 }
 
-TEST(Autostart, WritesTheEntryAndPassesOverAFolderItCannotWrite)
+TEST(Autostart, WritesTheEntryAndTellsWhenItCannot)
 {
     TempDir dir;
     const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
     // A program of its own, so that a copy installed on this machine does not change the entry.
     const QString program = dir.path(QStringLiteral("build/src/vendrako"));
-    Autostart::writeEntry(path, program, true);
+    EXPECT_TRUE(Autostart::writeEntry(path, program, true));
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
               Autostart::entry(program, true));
-    Autostart::writeEntry(path, program, false);
+    EXPECT_TRUE(Autostart::writeEntry(path, program, false));
     EXPECT_EQ(dir.read(QStringLiteral("autostart/Vendrako.desktop")),
               Autostart::entry(program, false));
 
+    // A folder that cannot be made, and an entry that a folder stands in the way of.
     dir.write(QStringLiteral("file"), "x");
-    Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")), program,
-                          true);
+    EXPECT_FALSE(
+        Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")), program, true));
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("taken/Vendrako.desktop"))));
+    EXPECT_FALSE(
+        Autostart::writeEntry(dir.path(QStringLiteral("taken/Vendrako.desktop")), program, true));
 }
 
 TEST(Autostart, AnInstalledCopysEntryCarriesItsIconAndIsPassedOverOnceTheProgramIsGone)

@@ -1,10 +1,12 @@
 #include "platform/FileSearch.h"
 
+#include "support/SlowFolder.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -136,24 +138,57 @@ TEST_F(FileSearchTest, AbortStopsTheWalkAndFinishesBeforeItReturns)
     for (int i = 0; i < 400; ++i)
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("many/%1/%2").arg(i % 20).arg(i))));
     makeFile(QStringLiteral("many/0/0/a.vks"));
-    search.setFileNames(QStringLiteral("*.vks"));
-    search.setLocations({path(QStringLiteral("many"))});
+    // The slow folder is walked first, and for seconds: an abort that let the walk run on
+    // would find the tree after it.
+    search.setFileNames(fillSlowFolder(path(QStringLiteral("slow"))) + QStringLiteral(";*.vks"));
+    search.setLocations({path(QStringLiteral("slow")), path(QStringLiteral("many"))});
     search.start();
+    QThread::msleep(100); // the walk is in the slow folder
+    ASSERT_TRUE(search.isBusy());
     search.abort();
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(search.isBusy());
     EXPECT_TRUE(search.wasAborted());
-    EXPECT_LE(folders, 421);
+    EXPECT_LE(folders, 1);
+    EXPECT_TRUE(found.isEmpty());
     // Nothing arrives after the finish, and the search can run again to its end.
     QEventLoop().processEvents();
     EXPECT_EQ(finishes, 1);
     finishes = 0;
     folders = 0;
     found.clear();
+    search.setFileNames(QStringLiteral("*.vks"));
+    search.setLocations({path(QStringLiteral("many"))});
     search.start();
     waitForFinish();
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(search.wasAborted());
     EXPECT_EQ(folders, 421);
+    EXPECT_EQ(found.size(), 1);
+}
+
+TEST_F(FileSearchTest, StopEndsTheWalkWithoutTheEventLoopAndDeliversNothingMore)
+{
+    search.setFileNames(fillSlowFolder(path(QStringLiteral("slow"))));
+    search.setLocations({path(QStringLiteral("slow"))});
+    search.start();
+    QThread::msleep(100); // the walk is in the slow folder
+    bool loopRan = false;
+    QTimer::singleShot(0, [&loopRan] { loopRan = true; });
+    search.stop();
+    EXPECT_FALSE(loopRan);
+    EXPECT_FALSE(search.isBusy());
+    QEventLoop().processEvents();
+    EXPECT_TRUE(loopRan);
+    EXPECT_EQ(folders, 0);
+    EXPECT_EQ(finishes, 0);
+    // A stopped search starts again.
+    makeFile(QStringLiteral("tree/x.vks"));
+    search.setFileNames(QStringLiteral("*.vks"));
+    search.setLocations({path(QStringLiteral("tree"))});
+    search.start();
+    waitForFinish();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(search.wasAborted());
     EXPECT_EQ(found.size(), 1);
 }

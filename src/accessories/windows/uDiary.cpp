@@ -16,6 +16,7 @@
 #include "platform/widgets/RowList.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,10 +116,17 @@ void TformDiary::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     listDiaryfD->setShowGrid(m_state.settings.GridTable);
     const DiaryRead diary = readDiary(m_state.diaryPath);
-    if (diary.result == DiaryRead::Result::FileDamaged)
-        m_prompter.warning(this, m_state.messages["Msg_DiaryFileDamaged"]);
-    else if (diary.result == DiaryRead::Result::RemarksAreaDamaged)
-        m_prompter.warning(this, m_state.messages["Msg_RemarksAreaDamaged"]);
+    m_damagedCopyPath.clear();
+    if (diary.result != DiaryRead::Result::Read) {
+        m_damagedCopyPath = damagedDiaryCopyPath(m_state.diaryPath);
+        m_prompter.warning(this, m_state.messages[diary.result == DiaryRead::Result::FileDamaged
+                                                      ? "Msg_DiaryFileDamaged"
+                                                      : "Msg_RemarksAreaDamaged"] +
+                                     DataFormats::CrLf +
+                                     languageTable(m_state.settings.Jazyk)
+                                         .text(QStringLiteral("formDiary.DamagedFileKept"))
+                                         .arg(QDir::toNativeSeparators(m_damagedCopyPath)));
+    }
     showRemarks(diary.remarks);
     const QDate today = m_clock.today();
     for (int row = 0; row < diary.remarks.size(); ++row) {
@@ -278,13 +286,20 @@ bool TformDiary::saveDiary()
                        m_state.messages["Msg_AddPendingRemark"]) == Prompter::Answer::Yes &&
         !insertRemark())
         return false;
+    // A damaged diary the user left as it was stays as it is, and so does the entry that
+    // follows it.
+    if (!m_damagedCopyPath.isEmpty() && !DiaryModified)
+        return true;
     const QList<Diar> rows = remarks();
     Autostart::writeEntry(m_state.autostartPath, QCoreApplication::applicationFilePath(),
                           !rows.isEmpty());
-    if (::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, rows) == DiarySave::Failed)
+    if (::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, rows, m_damagedCopyPath) ==
+        DiarySave::Failed) {
         m_prompter.warning(this, m_state.messages["Msg_DiarySaveFailed"]);
-    else
+    } else {
         DiaryModified = false;
+        m_damagedCopyPath.clear();
+    }
     return true;
 }
 

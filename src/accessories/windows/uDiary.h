@@ -72,4 +72,7 @@ private:
     FlatButton *cmdUpravitfD = nullptr;
     QTableWidget *listDiaryfD = nullptr;
     QToolButton *picCalendar = nullptr;
+    // The damaged file read at the show is moved to this name when a new list is saved over
+    // it; empty while the file read well.
+    QString m_damagedCopyPath;
 };

@@ -120,8 +120,9 @@ TformFind::TformFind(const ProgramState &state, QWidget *parent) : QDialog(paren
 
 TformFind::~TformFind()
 {
-    // The worker hands its finds to this window; it ends first.
-    FindFile->abort();
+    // The worker hands its finds to this window; it ends first, and without the event loop,
+    // which would run other windows' handlers while this one goes.
+    FindFile->stop();
 }
 
 void TformFind::fillVolumeList()

@@ -298,12 +298,21 @@ bool TformInfCar::FormCloseQuery()
         switch (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNoCancel,
                                m_state.messages["Msg_LastVehicleDeleted"])) {
         case Prompter::Answer::Yes: {
-            QFile::remove(archive);
+            // An archive that stays on the disk stays in question: the window stays open.
+            if (!QFile::remove(archive)) {
+                m_prompter.warning(this,
+                                   m_state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
+                                                               "Msg_ArchiveSaveFailedEnd"));
+                return false;
+            }
             const QString backup = ArchiveFile::backupPathFor(archive);
             if (FileSystem::isFile(backup) &&
                 m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                               m_state.messages["Msg_EraseBackUpToo"]) == Prompter::Answer::Yes)
-                QFile::remove(backup);
+                               m_state.messages["Msg_EraseBackUpToo"]) == Prompter::Answer::Yes &&
+                !QFile::remove(backup))
+                m_prompter.warning(this,
+                                   m_state.messages.namingFile("Msg_ArchiveSaveFailed", backup,
+                                                               "Msg_ArchiveSaveFailedEnd"));
             break;
         }
         case Prompter::Answer::No:

@@ -57,6 +57,11 @@ ClockAndTray::ClockAndTray(TformMain &main)
     tmrTimeTimer->start(kTickMs);
 }
 
+ClockAndTray::~ClockAndTray()
+{
+    delete TrayIcon1;
+}
+
 void ClockAndTray::tmrTimeTimerTimer()
 {
     ProgramState &state = m_main.state();

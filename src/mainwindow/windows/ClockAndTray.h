@@ -14,6 +14,8 @@ class TrayIcon;
 class ClockAndTray : public QObject {
 public:
     explicit ClockAndTray(TformMain &main);
+    // The icon leaves the notification area with the clock.
+    ~ClockAndTray() override;
 
     // Once a second: time and date; while the timer clock is armed its countdown, and the alarm
     // when its second came since the tick before.

@@ -85,6 +85,9 @@ TformMain::TformMain(ProgramState &state, Prompter &prompter, FileDialogs &dialo
 
 TformMain::~TformMain()
 {
+    // The clock's tick and the tray's menu reach into the kept windows: they stop before any
+    // of those goes.
+    m_clockAndTray.reset();
     m_model.onModified = nullptr;
 }
 

@@ -2,15 +2,17 @@
 
 #include "accessories/DiaryFile.h"
 #include "accessories/windows/uCalendar.h"
-#include "state/widgets/Fields.h"
-#include "localisation/widgets/WindowTexts.h"
 #include "localisation/LanguageTables.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/LockedFolder.h"
 #include "support/Messages.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -185,21 +187,60 @@ TEST_F(DiaryTest, TheCloseQueryOfAModifiedDiary)
               invertedLines({"anglicky", "1", "09.05.2026;yesterday/ZuT"}));
 }
 
-TEST_F(DiaryTest, ADamagedFileShowsAnEmptyDiaryWhoseSaveRemovesIt)
+TEST_F(DiaryTest, ADamagedFileIsNeverErasedAndMovesAsideForANewList)
 {
-    const QByteArray damaged = invertedLines({"anglicky", "2", "09.05.2026;a/ZuT"});
+    const QByteArray damaged =
+        invertedLines({"anglicky", "2", "09.05.2026;dobre/ZuT", "2026-03-02;a/ZuF"});
     dir.write(DiaryFileName, damaged);
+    const QString copy = dir.path(QStringLiteral("VKDiary-damaged.zvk"));
     open();
-    EXPECT_EQ(prompter.last(), QStringLiteral("Source area for remarks is either damaged or it "
-                                              "has been externally modified!"));
+    EXPECT_EQ(prompter.last().toStdString(),
+              (QStringLiteral("Source area for remarks is either damaged or it has been externally "
+                              "modified!\r\nThe file stays as it is. When you save the diary, the "
+                              "damaged file is kept as \"") +
+               copy + QStringLiteral("\"."))
+                  .toStdString());
     EXPECT_TRUE(diary.remarks().isEmpty());
     diary.reject();
     EXPECT_EQ(dir.read(DiaryFileName), damaged);
 
+    // Save and Close with nothing changed leaves the file, and the start entry, as they are.
     open();
     diary.cmdZavrietfDClick();
-    EXPECT_FALSE(QFile::exists(state.diaryPath));
-    EXPECT_TRUE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true\n"));
+    EXPECT_FALSE(diary.isVisible());
+    EXPECT_EQ(dir.read(DiaryFileName), damaged);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(QFile::exists(state.autostartPath));
+
+    // A new list goes into the diary file, the damaged bytes beside it.
+    open();
+    type("nová", today);
+    diary.cmdVlozitfDClick();
+    diary.cmdZavrietfDClick();
+    EXPECT_FALSE(diary.isVisible());
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+    EXPECT_EQ(readDiary(state.diaryPath).remarks.size(), 1);
+    EXPECT_FALSE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
+}
+
+TEST_F(DiaryTest, AnEmptiedDiaryWhoseFileWillNotGoIsAFailedSave)
+{
+    QDir().mkpath(dir.path(QStringLiteral("locked")));
+    state.diaryPath = dir.path(QStringLiteral("locked/") + DiaryFileName);
+    const QByteArray old = invertedLines({"anglicky", "1", "09.05.2026;a/ZuT"});
+    dir.write(QStringLiteral("locked/") + DiaryFileName, old);
+    LockedFolder lock(dir.path(QStringLiteral("locked")));
+    if (!lock.locked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    open();
+    diary.list()->selectRow(0);
+    diary.cmdVymazatfDClick();
+    prompter.answers = {Prompter::Answer::No};
+    diary.cmdZavrietfDClick();
+    EXPECT_EQ(prompter.texts(), (QStringList{state.messages["Msg_DiarySaveFailed"],
+                                             state.messages["Msg_DiaryModified"]}));
+    EXPECT_TRUE(diary.DiaryModified);
+    EXPECT_EQ(dir.read(QStringLiteral("locked/") + DiaryFileName), old);
 }
 
 TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)

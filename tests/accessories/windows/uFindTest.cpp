@@ -4,8 +4,9 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/FileSearch.h"
+#include "state/ProgramState.h"
+#include "support/SlowFolder.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -37,6 +38,17 @@ protected:
     void searchTheTree()
     {
         window.volumeList()->addItem(dir.path(QString()));
+        window.volumeList()->setCurrentIndex(window.volumeList()->count() - 1);
+        window.FindButtonClick();
+    }
+    // A folder that takes seconds to walk, with a match only below it.
+    void searchSlowly()
+    {
+        const QString slow = dir.path(QStringLiteral("slow"));
+        window.FindFilter = fillSlowFolder(slow) + QStringLiteral(";*.vks");
+        QDir().mkpath(slow + QStringLiteral("/below"));
+        QFile(slow + QStringLiteral("/below/found.vks")).open(QIODevice::WriteOnly);
+        window.volumeList()->addItem(slow);
         window.volumeList()->setCurrentIndex(window.volumeList()->count() - 1);
         window.FindButtonClick();
     }
@@ -126,17 +138,25 @@ TEST_F(FindWindowTest, ASearchListsItsFindsWithASummaryAndSortsByColumn)
 TEST_F(FindWindowTest, StopEndsTheSearchWithTheAbortedSummary)
 {
     window.show();
-    searchTheTree();
+    searchSlowly();
     window.StopButtonClick();
     EXPECT_FALSE(window.search().isBusy());
     EXPECT_TRUE(window.status()->text().startsWith(QStringLiteral("Searching aborted - ")))
         << window.status()->text().toStdString();
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral(" and 0 file(s) found")))
+        << window.status()->text().toStdString();
+    EXPECT_EQ(window.found().rowCount(), 0);
     EXPECT_TRUE(button("FindButton")->isEnabled());
 
     // Closing during a search stops it.
-    searchTheTree();
+    window.show();
+    searchSlowly();
     window.close();
     EXPECT_FALSE(window.search().isBusy());
+    EXPECT_TRUE(window.status()->text().startsWith(QStringLiteral("Searching aborted - ")))
+        << window.status()->text().toStdString();
+    QEventLoop().processEvents();
+    EXPECT_EQ(window.found().rowCount(), 0);
 }
 
 // The status line is put together from the last search's figures, so the language switch puts it

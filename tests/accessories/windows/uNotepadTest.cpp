@@ -121,6 +121,16 @@ TEST_F(NotepadWindowTest, AFailedSaveKeepsTheNoteAndAsksAgain)
     EXPECT_EQ(prompter.texts().mid(1),
               (QStringList{messages["Msg_NotepadSaveFailed"], messages["Msg_NotepadModified"]}));
     EXPECT_EQ(w->editor()->toPlainText(), QStringLiteral("important"));
+
+    // An emptied note whose file will not go fails alike.
+    w->editor()->clear();
+    prompter.answers = {Answer::Cancel};
+    w->cmdZavrietfNClick();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->NotepadModified);
+    EXPECT_EQ(prompter.texts().mid(3),
+              (QStringList{messages["Msg_NotepadSaveFailed"], messages["Msg_NotepadModified"]}));
+    EXPECT_TRUE(QFileInfo(file()).isDir());
 }
 
 TEST_F(NotepadWindowTest, TheChosenFontShowsOnTheWholeTextTabMovesOnAndWordWrapToggles)

@@ -2,13 +2,14 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uArchiveName.h"
 #include "dialogs/windows/uNewCar.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/LockedFolder.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -300,6 +301,23 @@ TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackup)
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.bak"))));
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
+}
+
+TEST_F(LastVehicleTest, AnArchiveThatWillNotGoIsReportedAndTheQuestionStays)
+{
+    LockedFolder lock(dir.path(QString()));
+    if (!lock.locked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
+    const QString question = state.messages["Msg_LastVehicleDeleted"];
+    EXPECT_EQ(prompter.texts().mid(prompter.texts().indexOf(question)),
+              (QStringList{question,
+                           state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
+                                                     "Msg_ArchiveSaveFailedEnd"),
+                           question}));
+    // No then brought back the archive that is still there.
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
 }
 
 TEST_F(LastVehicleTest, NoReloadsTheArchiveThatWasOpenInTheSessionsLanguage)

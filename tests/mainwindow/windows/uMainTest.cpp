@@ -1,14 +1,17 @@
 #include "mainwindow/windows/uMain.h"
 
+#include "accessories/windows/uFind.h"
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "archive/windows/uProtection.h"
 #include "mainwindow/windows/ProgramWindows.h"
+#include "platform/FileSearch.h"
 #include "platform/widgets/Prompter.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
+#include "support/SlowFolder.h"
 #include "support/TempDir.h"
 
 #include <QAbstractItemModel>
@@ -136,6 +139,89 @@ TEST_F(MainWindowTest, AWindowShownWithItsArchiveAndGraphIsDestroyedCleanly)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     ASSERT_EQ(rows(), 2);
     main.reset();
+}
+
+namespace {
+
+// Counts its reads: a read while the windows go is a tick that reached them.
+class CountingClock : public FakeClock {
+public:
+    using FakeClock::FakeClock;
+    QDateTime now() const override
+    {
+        ++reads;
+        return FakeClock::now();
+    }
+    mutable int reads = 0;
+};
+
+// Runs the event loop as it goes, as a window may do while it is destroyed.
+class LoopWhenDestroyed : public QObject {
+public:
+    using QObject::QObject;
+    ~LoopWhenDestroyed() override { QCoreApplication::processEvents(); }
+};
+
+// A main window whose timer clock is armed and whose clock ticks at every pass of the event
+// loop, so that a tick while the windows go surely comes.
+class MainWindowShutdownTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        state.timerClock.Stopujeme = true;
+        state.timerClock.AlarmTime = QTime(23, 0);
+        state.timerClock.Stopky = 23 * 3600;
+        main->findChild<QTimer *>(QStringLiteral("tmrTimeTimer"))->start(0);
+        QCoreApplication::processEvents();
+        ASSERT_GT(clock.reads, 0);
+        ASSERT_TRUE(state.timerClock.Stopujeme);
+    }
+    // Deletes the main window; false when the event loop ran or the clock ticked meanwhile.
+    void destroy()
+    {
+        QObject guard;
+        QTimer::singleShot(0, &guard, [this] { loopRan = true; });
+        clock.reads = 0;
+        main.reset();
+        ticksWhileGoing = clock.reads;
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    CountingClock clock{QDate(2026, 3, 14)};
+    std::unique_ptr<TformMain> main;
+    bool loopRan = false;
+    int ticksWhileGoing = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowShutdownTest, ABusySearchEndsWithoutTheEventLoopWhileTheTimerClockIsArmed)
+{
+    // Under the address sanitizer the tick that reached the gone timer clock window was a use
+    // after free.
+    auto *find = static_cast<TformFind *>(main->windows().window(QStringLiteral("formFind")));
+    const QString slow = dir.path(QStringLiteral("slow"));
+    find->FindFilter = fillSlowFolder(slow);
+    find->volumeList()->addItem(slow);
+    find->volumeList()->setCurrentIndex(find->volumeList()->count() - 1);
+    find->FindButtonClick();
+    ASSERT_TRUE(find->search().isBusy());
+    destroy();
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(ticksWhileGoing, 0);
+}
+
+TEST_F(MainWindowShutdownTest, NoTickReachesTheWindowsWhileTheyGo)
+{
+    // The notepad goes after the timer clock window.
+    new LoopWhenDestroyed(main->windows().window(QStringLiteral("formNotepad")));
+    destroy();
+    EXPECT_EQ(ticksWhileGoing, 0);
 }
 
 TEST_F(MainWindowTest, AFirstStartHasNoArchiveEnglishAndTheClassicStyle)
