@@ -308,6 +308,7 @@ void ChangeWindow::cmdVymazatClick()
     }
     changes().remove(r);
     m_rows->refresh();
+    selectListRow(m_list, r);
     entriesChanged();
     runIndicators();
     firstField()->setFocus();
