@@ -4,16 +4,16 @@
 #include "accessories/DiaryRemarks.h"
 #include "accessories/windows/uCalendar.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowStyles.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -248,7 +248,6 @@ void TformDiary::cmdUpravitfDClick()
     txtDatumfD->setDate(edited.Date);
     txtPoznamkafD->setProgramText(edited.Text);
     changeRemarks(rows);
-    selectListRow(listDiaryfD, row);
     cmdUpravitfD->setEnabled(false);
     txtDatumfD->setFocus();
 }
@@ -263,7 +262,6 @@ void TformDiary::cmdVymazatfDClick()
     QList<Diar> rows = remarks();
     rows.removeAt(row);
     changeRemarks(rows);
-    selectListRow(listDiaryfD, row);
     listDiaryfD->setFocus();
 }
 

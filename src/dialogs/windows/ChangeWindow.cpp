@@ -1,17 +1,17 @@
 #include "dialogs/windows/ChangeWindow.h"
 
 #include "archive/DataFormats.h"
-#include "dialogs/windows/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
 #include "dialogs/ChangeRegister.h"
-#include "state/widgets/Fields.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "localisation/LanguageTables.h"
-#include "state/MainWindowServices.h"
-#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -232,9 +232,20 @@ void ChangeWindow::setEditingState(bool editing)
         text(editing ? QStringLiteral("EditBoxCaption") : m_entryBox->objectName() + caption));
     m_insert->setText(
         text(editing ? QStringLiteral("EditInsertCaption") : m_insert->objectName() + caption));
-    for (FlatButton *b : {m_edit, m_delete, m_close})
-        b->setEnabled(!editing);
+    m_close->setEnabled(!editing);
+    enableListCommands();
     editingChanged(editing);
+}
+
+bool ChangeWindow::listCommandsOpen() const
+{
+    return !changes().editing() && m_list->isVisibleTo(this);
+}
+
+void ChangeWindow::enableListCommands()
+{
+    for (FlatButton *b : {m_edit, m_delete})
+        b->setEnabled(listCommandsOpen());
 }
 
 bool ChangeWindow::cmdVlozitClick()
@@ -252,6 +263,8 @@ bool ChangeWindow::cmdVlozitClick()
 
 void ChangeWindow::cmdUpravitClick()
 {
+    if (!listCommandsOpen())
+        return;
     const int r = selectedRow();
     if (r < 0) {
         m_list->setFocus();
@@ -280,6 +293,8 @@ void ChangeWindow::cmdZrusitClick()
 
 void ChangeWindow::cmdVymazatClick()
 {
+    if (!listCommandsOpen())
+        return;
     const int r = selectedRow();
     if (r < 0) {
         firstField()->setFocus();
@@ -293,6 +308,7 @@ void ChangeWindow::cmdVymazatClick()
     }
     changes().remove(r);
     m_rows->refresh();
+    selectListRow(m_list, r);
     entriesChanged();
     runIndicators();
     firstField()->setFocus();
@@ -350,7 +366,7 @@ void ChangeWindow::reject()
 bool ChangeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress && m_state.settings.UseHotkeys &&
-        !changes().editing()) {
+        listCommandsOpen()) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Delete:
         case Qt::Key_F8:

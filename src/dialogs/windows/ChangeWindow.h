@@ -93,6 +93,11 @@ protected:
     virtual void clearOwnFields() {}
     // An edit began or ended.
     virtual void editingChanged(bool) {}
+    // Edit and Delete act on the list the user sees: not during an edit, nor while something
+    // else stands in the list's place.
+    bool listCommandsOpen() const;
+    // Edit and Delete are shown enabled when they would act.
+    void enableListCommands();
 
     // The common fields, for the checks.
     ChangeEntry::Distance odometer() const;

@@ -2,15 +2,15 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/CostTableModel.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uNewCosts.h"
 #include "localisation/LanguageTables.h"
-#include "state/MainWindowServices.h"
-#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -265,6 +265,7 @@ void TformCosts::cmdDeletefCClick()
     if (list.size() < 2)
         showSortMark(CostList::Date, true);
     showCosts();
+    selectListRow(listCosts, r);
     listCosts->setFocus();
 }
 

@@ -1,17 +1,17 @@
 #include "dialogs/windows/uInfCar.h"
 
 #include "archive/ArchiveFile.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/VehicleListModel.h"
 #include "dialogs/windows/uArchiveName.h"
 #include "dialogs/windows/uNewCar.h"
 #include "localisation/LanguageTables.h"
-#include "state/MainWindowServices.h"
-#include "state/ProgramState.h"
 #include "platform/FileSystem.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -215,6 +215,7 @@ void TformInfCar::cmdOdstranitfICClick()
     m.DeleteVehicleIndex = row;
     m_main.vymazanie_casti_pola();
     refreshList();
+    selectListRow(listAutafIC, row);
     if (row == m.Vozidlo) {
         m.Vozidlo = 0;
         m_main.zobrazenie_archivu();

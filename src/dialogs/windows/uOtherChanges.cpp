@@ -1,16 +1,16 @@
 #include "dialogs/windows/uOtherChanges.h"
 
 #include "archive/uZu_Universal_Unit.h"
-#include "dialogs/windows/ChangeLight.h"
 #include "dialogs/ChangeListModel.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/PartsDue.h"
-#include "state/MainWindowServices.h"
-#include "state/ProgramState.h"
+#include "dialogs/windows/ChangeLight.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
+#include "state/MainWindowServices.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -271,6 +271,7 @@ void TformOtherChanges::showDueTable(bool shown)
 {
     m_entryView->setVisible(!shown);
     panelZobrazitfOCH->setVisible(shown);
+    enableListCommands();
 }
 
 void TformOtherChanges::cmdZobrazitfOCHClick()

@@ -4,12 +4,13 @@
 #include "dialogs/FieldChecks.h"
 #include "dialogs/windows/uInfCar.h"
 #include "dialogs/windows/uNewRecord.h"
-#include "mainwindow/windows/Commands.h"
 #include "mainwindow/FuelTableModel.h"
+#include "mainwindow/windows/Commands.h"
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/Prompter.h"
+#include "platform/widgets/RowList.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -170,6 +171,7 @@ void FuellingCommands::mDeleteClick()
         view.showSortedBy(0, true);
     else
         view.showFuellings();
+    selectListRow(view.listTabulka, r);
     // Also after the last fuelling, so that no figure or indicator stays from before.
     m_main.vypocet_spotrieb();
     model.Zaznamy = model.Pocet_zaznamov(v) - 1;

@@ -3,16 +3,20 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QStringList>
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // Keeps the current row and the selected row one and the same.
 class RowKeeper : public QObject {
 public:
-    explicit RowKeeper(QAbstractItemView *view) : QObject(view), m_view(view)
+    explicit RowKeeper(QAbstractItemView *view)
+        : QObject(view), m_view(view), m_model(view->model())
     {
         QItemSelectionModel *selection = view->selectionModel();
         QAbstractItemModel *model = view->model();
@@ -28,25 +32,29 @@ public:
             QItemSelectionModel *s = m_view->selectionModel();
             if (s->selectedRows().isEmpty() && s->currentIndex().isValid())
                 s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            m_selectedEntry = shownEntry(selectedRow());
         });
         // The viewport goes before a model the view owns, which empties itself on the way out:
         // it ends these connections while the view can still be told anything.
         QWidget *alive = view->viewport();
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, alive,
-                [this] { m_keptRow = selectedRow(); });
+        connect(model, &QAbstractItemModel::dataChanged, alive,
+                [this] { m_selectedEntry = shownEntry(selectedRow()); });
+        // A list filled again may show other rows, or the same ones in another order: the
+        // entry the user picked stays selected where it is now, and no other row is chosen
+        // for them. The list's own commands select the row they leave behind themselves.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, alive, [this] {
+            m_keptRow = selectedRow();
+            m_keptEntry = std::exchange(m_selectedEntry, {});
+        });
         connect(model, &QAbstractItemModel::modelReset, alive, [this] {
-            if (m_keptRow >= 0)
-                selectListRow(m_view, m_keptRow);
-            m_keptRow = -1;
+            const int row = rowShowing(m_keptEntry, m_keptRow);
+            if (row >= 0)
+                selectListRow(m_view, row);
+            else
+                leaveNoCursorRow();
+            m_keptEntry.clear();
         });
-        // Rows taken away from under the selection leave the nearest row selected.
-        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, alive,
-                [this] { m_keptRow = selectedRow(); });
-        connect(model, &QAbstractItemModel::rowsRemoved, alive, [this] {
-            if (m_keptRow >= 0 && selectedRow() < 0)
-                selectListRow(m_view, m_keptRow);
-            m_keptRow = -1;
-        });
+        leaveNoCursorRow();
         view->installEventFilter(this);
     }
 
@@ -75,6 +83,49 @@ private:
         return selection.isEmpty() ? -1 : selection.first().top();
     }
 
+    // The texts of a row as the list shows them; an entry is what the user sees of it.
+    QStringList shownEntry(int row) const
+    {
+        QStringList texts;
+        // A model being destroyed still has its selection cleared, and no rows to read.
+        const QAbstractItemModel *model = m_model;
+        if (!model || row < 0 || row >= model->rowCount(m_view->rootIndex()))
+            return texts;
+        for (int column = 0; column < model->columnCount(m_view->rootIndex()); ++column)
+            texts << model->index(row, column, m_view->rootIndex()).data().toString();
+        return texts;
+    }
+
+    // The row that shows the entry, its former row first, as entries alike are told apart by
+    // their place alone; -1 when no row shows it.
+    int rowShowing(const QStringList &entry, int formerRow) const
+    {
+        if (entry.isEmpty())
+            return -1;
+        if (shownEntry(formerRow) == entry)
+            return formerRow;
+        const int rows = m_view->model()->rowCount(m_view->rootIndex());
+        for (int row = 0; row < rows; ++row)
+            if (shows(row, entry))
+                return row;
+        return -1;
+    }
+
+    // Compares a cell at a time, so that a long list is not formatted whole.
+    bool shows(int row, const QStringList &entry) const
+    {
+        const QAbstractItemModel *model = m_view->model();
+        for (int column = 0; column < entry.size(); ++column)
+            if (model->index(row, column, m_view->rootIndex()).data().toString() != entry[column])
+                return false;
+        return model->columnCount(m_view->rootIndex()) == entry.size();
+    }
+
+    // A view that takes the focus without a current row puts its cursor on the first row,
+    // which would then be selected without the user having picked it; told that it has no
+    // current row, it leaves the first move to the keyboard.
+    void leaveNoCursorRow() { m_view->setCurrentIndex(QModelIndex()); }
+
     void selectRow(int row)
     {
         const QModelIndex index = m_view->model()->index(row, 0, m_view->rootIndex());
@@ -83,6 +134,10 @@ private:
     }
 
     QAbstractItemView *m_view;
+    const QPointer<QAbstractItemModel> m_model;
+    // What the selected row shows, read while the model and the selection agree.
+    QStringList m_selectedEntry;
+    QStringList m_keptEntry;
     int m_keptRow = -1;
 };
 

@@ -7,10 +7,13 @@ class QAbstractItemView;
 // Tab goes on to the window's next control, so a keyboard user is never caught in a list.
 // The row the keyboard is on is always the selected row, so that a command on the selected row
 // acts on the row the user sees; Home and End go to the first and the last row. When the list
-// is filled again, the row that was selected stays selected, or the nearest one when the list
-// got shorter.
+// is filled again (another vehicle, a new sort, a window shown again), the entry that was
+// selected stays selected wherever it now stands, and when it is gone no row is selected: a
+// selection is always the user's pick, or the entry a command just made or left behind, which
+// the command selects itself.
 void makeRowList(QAbstractItemView *view);
 
 // Selects the row, or the nearest one when the list is shorter, and shows it; an empty list
-// keeps no selection.
+// keeps no selection. A command that deleted the selected entry gives its row, so that the user
+// stays where they were.
 void selectListRow(QAbstractItemView *view, int row);

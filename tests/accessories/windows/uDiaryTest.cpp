@@ -63,6 +63,11 @@ protected:
         return diary.findChild<QLabel *>(QStringLiteral("lblZnakyfD"))->text();
     }
     void tick(int row) { diary.list()->item(row, 0)->setCheckState(Qt::Checked); }
+    int selected() const
+    {
+        const QModelIndexList s = diary.list()->selectionModel()->selectedRows();
+        return s.size() == 1 ? s.first().row() : -1;
+    }
 
     const QDate today{2026, 5, 10};
     TempDir dir;
@@ -261,13 +266,9 @@ TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
     EXPECT_TRUE(diary.DiaryModified);
 }
 
-TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesTheNearest)
+TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesNoneSelected)
 {
     open();
-    auto selected = [this]() {
-        const QModelIndexList s = diary.list()->selectionModel()->selectedRows();
-        return s.size() == 1 ? s.first().row() : -1;
-    };
     type("old", today.addDays(-3));
     diary.cmdVlozitfDClick();
     type("first", today);
@@ -283,9 +284,38 @@ TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesTheNearest)
     diary.list()->selectRow(3);
     diary.cmdVymazatfDClick();
     EXPECT_EQ(texts(), strings({"first", "second", "middle"}));
-    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(selected(), -1);
     QTest::keyClick(diary.list(), Qt::Key_Home);
     EXPECT_EQ(selected(), 0);
+}
+
+TEST_F(DiaryTest, ADeleteRemovesOnlyARemarkTheUserPicked)
+{
+    dir.write(DiaryFileName, invertedLines({"anglicky", "3", "08.05.2026;c/ZuF", "07.05.2026;b/ZuF",
+                                            "05.05.2026;a/ZuT"}));
+    open();
+    type("new", today.addDays(-4));
+    diary.cmdVlozitfDClick();
+    ASSERT_EQ(texts(), strings({"c", "b", "new", "a"}));
+    EXPECT_EQ(selected(), 2);
+    // Delete asks nothing, so a second click must find nothing picked.
+    diary.cmdVymazatfDClick();
+    diary.cmdVymazatfDClick();
+    EXPECT_EQ(texts(), strings({"c", "b", "a"}));
+    EXPECT_EQ(selected(), -1);
+
+    diary.list()->selectRow(0);
+    diary.cmdUpravitfDClick();
+    ASSERT_EQ(texts(), strings({"b", "a"}));
+    EXPECT_EQ(selected(), -1);
+    diary.cmdVymazatfDClick();
+    EXPECT_EQ(texts(), strings({"b", "a"}));
+
+    // The row the user moves to is the one a Delete takes.
+    QTest::keyClick(diary.list(), Qt::Key_Down);
+    ASSERT_EQ(selected(), 0);
+    diary.cmdVymazatfDClick();
+    EXPECT_EQ(texts(), strings({"a"}));
 }
 
 TEST_F(DiaryTest, ARemarkTakenOutForAnEditGoesBackWhole)

@@ -1,7 +1,7 @@
 #include "dialogs/windows/uOtherChanges.h"
 
-#include "state/widgets/Fields.h"
 #include "mainwindow/windows/uMain.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,12 @@ protected:
 
 TEST_F(OtherChangesTest, ThePartsDueForChangeInPlaceOfTheEntry)
 {
+    auto button = [this](const char16_t *name) {
+        return window->findChild<QPushButton *>(QString::fromUtf16(name));
+    };
     const QString title = window->windowTitle();
+    // "Remeň" stays selected in the list under the table.
+    window->selectRow(1);
     window->cmdZobrazitfOCHClick();
     EXPECT_TRUE(window->duePanel()->isVisible());
     EXPECT_FALSE(window->list()->isVisible());
@@ -83,10 +89,29 @@ TEST_F(OtherChangesTest, ThePartsDueForChangeInPlaceOfTheEntry)
     EXPECT_EQ(column(window->dueList(), 5), (QStringList{u"X"_s, QString()}));
     EXPECT_EQ(column(window->dueList(), 3), (QStringList{u"---"_s, u"30000"_s}));
 
+    // The table sees the whole list: Edit and Delete, by button or hot key, do nothing.
+    EXPECT_FALSE(button(u"cmdUpravitfOCH")->isEnabled());
+    EXPECT_FALSE(button(u"cmdVymazatfOCH")->isEnabled());
+    EXPECT_TRUE(button(u"cmdZavrietfOCH")->isEnabled());
+    state.settings.DeletingFree = true;
+    const QList<OtherChanges> before = state.model.ChangesArray[0];
+    window->cmdVymazatClick();
+    window->cmdUpravitClick();
+    for (QWidget *list :
+         {static_cast<QWidget *>(window->list()), static_cast<QWidget *>(window->dueList())})
+        for (Qt::Key key : {Qt::Key_Delete, Qt::Key_F8, Qt::Key_F4})
+            QTest::keyClick(list, key);
+    EXPECT_EQ(state.model.ChangesArray[0], before);
+    EXPECT_FALSE(window->editing());
+    EXPECT_TRUE(window->duePanel()->isVisible());
+    EXPECT_EQ(column(window->dueList(), 1), (QStringList{u"Remeň"_s, u"Filter"_s}));
+
     window->cmdOKfOCHClick();
     EXPECT_FALSE(window->duePanel()->isVisible());
     EXPECT_TRUE(window->list()->isVisible());
     EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_TRUE(button(u"cmdUpravitfOCH")->isEnabled());
+    EXPECT_TRUE(button(u"cmdVymazatfOCH")->isEnabled());
 
     // Closing in the table's view brings the entry view back for the next opening.
     window->cmdZobrazitfOCHClick();

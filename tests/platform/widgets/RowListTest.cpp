@@ -10,6 +10,9 @@
 #include "support/LastArchive.h"
 #include "support/TempDir.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -44,6 +47,14 @@ protected:
                                OilChange{day.addDays(-200), 20000, 10000, 1}};
         archive.ChangesArray[0] = {OtherChanges{day, QStringLiteral("Belt"), 29000, 60000, 4},
                                    OtherChanges{day, QStringLiteral("Brakes"), 29000, 1000, 0}};
+        archive.TabArray[1] = {FuelRecord{day.addDays(20), 8000, 30, 45, 1.5},
+                               FuelRecord{day.addDays(5), 7500, 30, 45, 1.5}};
+        archive.Naklady[1] = {{QStringLiteral("B-Service"), day.addDays(3), 150},
+                              {QStringLiteral("Parking"), day.addDays(2), 2}};
+        archive.OilArray[1] = {OilChange{day, 7000, 10000, 1},
+                               OilChange{day.addDays(-300), 1000, 10000, 1}};
+        archive.ChangesArray[1] = {OtherChanges{day, QStringLiteral("Wipers"), 7000, 20000, 1},
+                                   OtherChanges{day, QStringLiteral("Belt"), 1000, 60000, 4}};
         archive.Vozidlo = 0;
         ASSERT_TRUE(prepareLastArchive(dir, state, archive));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
@@ -55,7 +66,33 @@ protected:
     FakePrompter prompter;
     FakeFileDialogs dialogs;
     std::unique_ptr<TformMain> main;
+
+    QWidget *windowOf(const char *name) const
+    {
+        return name ? main->findChild<QWidget *>(QString::fromLatin1(name)) : main.get();
+    }
+    void switchTo(int vehicle)
+    {
+        auto *chooser = main->findChild<QComboBox *>(QStringLiteral("comboCars"));
+        chooser->setCurrentIndex(vehicle);
+        emit chooser->activated(vehicle);
+    }
 };
+
+int selectedRow(const QTableView *list)
+{
+    const QModelIndexList s = list->selectionModel()->selectedRows();
+    return s.size() == 1 ? s.first().row() : -1;
+}
+
+QStringList rowTexts(const QTableView *list, int row)
+{
+    QStringList texts;
+    const QAbstractItemModel *m = list->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        texts << m->data(m->index(row, c)).toString();
+    return texts;
+}
 
 } // namespace
 
@@ -156,5 +193,91 @@ TEST_F(RowListTest, TheRowTheKeyboardIsOnIsTheSelectedRow)
         EXPECT_EQ(selected(), 0);
         if (window != main.get())
             window->hide();
+    }
+}
+
+TEST_F(RowListTest, AListOfAnotherVehicleSelectsNoRowTheUserDidNotPick)
+{
+    struct Case {
+        const char *window; // nullptr: the main window, which stays open over the switch
+        const char *list;
+        std::function<int()> entries; // the current vehicle's entries in the archive
+    };
+    ArchiveModel &m = state.model;
+    const Case cases[] = {
+        {"formCosts", "listCosts", [&m] { return int(m.Naklady[m.Vozidlo].size()); }},
+        {"formOil", "listVymenaOlejafO", [&m] { return int(m.OilArray[m.Vozidlo].size()); }},
+        {"formOtherChanges", "listOstatneVymenyfOCH",
+         [&m] { return int(m.ChangesArray[m.Vozidlo].size()); }},
+        {nullptr, "listTabulka", [&m] { return int(m.TabArray[m.Vozidlo].size()); }},
+    };
+    state.settings.DeletingFree = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        QWidget *window = windowOf(c.window);
+        ASSERT_TRUE(window);
+        auto *list = window->findChild<QTableView *>(QString::fromLatin1(c.list));
+        ASSERT_TRUE(list);
+        window->show();
+        list->selectRow(1);
+        ASSERT_EQ(selectedRow(list), 1);
+        if (window != main.get())
+            window->hide();
+
+        switchTo(1);
+        window->show();
+        EXPECT_EQ(selectedRow(list), -1);
+        // A Delete that asks nothing has nothing to delete.
+        const int before = c.entries();
+        ASSERT_EQ(before, 2);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        if (window == main.get())
+            main->action(Command::mDelete)->trigger();
+        EXPECT_EQ(c.entries(), before);
+        EXPECT_EQ(list->model()->rowCount(), before);
+
+        if (window != main.get())
+            window->hide();
+        switchTo(0);
+        EXPECT_EQ(selectedRow(list), -1);
+    }
+}
+
+TEST_F(RowListTest, ASortAndAShowAgainKeepTheEntryThatWasSelected)
+{
+    struct Case {
+        const char *window; // nullptr: the main window
+        const char *list;
+        int column; // a column whose sort moves the entry of row 0
+        int clicks; // a column's first sort is descending
+    };
+    const Case cases[] = {
+        {"formCosts", "listCosts", 2, 1},
+        {nullptr, "listTabulka", 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        QWidget *window = windowOf(c.window);
+        ASSERT_TRUE(window);
+        auto *list = window->findChild<QTableView *>(QString::fromLatin1(c.list));
+        ASSERT_TRUE(list);
+        window->show();
+        list->selectRow(0);
+        const QStringList entry = rowTexts(list, 0);
+
+        for (int click = 0; click < c.clicks; ++click)
+            emit list->horizontalHeader()->sectionClicked(c.column);
+        ASSERT_NE(rowTexts(list, 0), entry);
+        ASSERT_GE(selectedRow(list), 0);
+        EXPECT_EQ(rowTexts(list, selectedRow(list)), entry);
+
+        if (window != main.get()) {
+            window->hide();
+            window->show();
+            ASSERT_GE(selectedRow(list), 0);
+            EXPECT_EQ(rowTexts(list, selectedRow(list)), entry);
+            window->hide();
+        }
     }
 }
