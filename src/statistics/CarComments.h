@@ -7,11 +7,17 @@
 // characters with each line break counting two.
 namespace CarComments {
 
-// The lines of the notes; every line break (CR LF, or a CR or LF alone) starts a new one.
+// The lines of the notes; every line break (CR LF, a CR or LF alone, or an editor's line or
+// paragraph separator) starts a new one.
 QStringList lines(const QString &notes);
 
 // The length the limit counts: the lines' characters and two for each line break.
 int charsCount(const QStringList &lines);
+
+// What of a text put into the notes fits in `room` more characters: the characters a code page
+// 1250 file cannot hold are left out, and the text ends where the room does, a line break
+// needing two. Its line breaks are LFs.
+QString fitting(const QString &text, int room);
 
 // The notes the lines make; lines with nothing but blanks make no notes.
 QString notes(const QStringList &lines);

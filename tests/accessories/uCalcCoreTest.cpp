@@ -555,7 +555,19 @@ TEST_F(EngineTest, AnyTextComesBack)
         }
         engine.Expression = formula;
         const QString result = engine.Evaluate();
-        EXPECT_TRUE(engine.ErrorFlag() ? result.isEmpty() : !engine.ErrorText().size());
+        // Either a result of the kind told or an error with its text, never both or neither.
+        if (engine.ErrorFlag()) {
+            EXPECT_EQ(result, QString()) << formula.toStdString();
+            EXPECT_FALSE(engine.ErrorText().isEmpty()) << formula.toStdString();
+        } else {
+            EXPECT_EQ(engine.ErrorText(), QString()) << formula.toStdString();
+            EXPECT_EQ(engine.ResultKind() == 2, result.startsWith(u'"') && result.endsWith(u'"'))
+                << formula.toStdString() << " gave " << result.toStdString();
+        }
+        // Whatever happened, the engine answers the next formula afresh.
+        engine.Expression = QStringLiteral("1+1");
+        EXPECT_EQ(engine.Evaluate(), QStringLiteral("2")) << formula.toStdString();
+        EXPECT_FALSE(engine.ErrorFlag()) << formula.toStdString();
     }
 }
 

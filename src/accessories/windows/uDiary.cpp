@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -288,11 +289,13 @@ bool TformDiary::saveDiary()
     // follows it.
     if (!m_damagedCopyPath.isEmpty() && !DiaryModified)
         return true;
-    const QList<Diar> rows = remarks();
+    const DiarySave saved =
+        ::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, remarks(), m_damagedCopyPath);
+    // The entry follows the diary on the disk, which a failed save left as it was: a diary file
+    // exists only while it holds remarks.
     Autostart::writeEntry(m_state.autostartPath, QCoreApplication::applicationFilePath(),
-                          !rows.isEmpty());
-    if (::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, rows, m_damagedCopyPath) ==
-        DiarySave::Failed) {
+                          QFileInfo::exists(m_state.diaryPath));
+    if (saved == DiarySave::Failed) {
         m_prompter.warning(this, m_state.messages["Msg_DiarySaveFailed"]);
     } else {
         DiaryModified = false;

@@ -1,20 +1,15 @@
 #include "statistics/windows/uCarComments.h"
 
-#include "archive/Cp1250.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/Fields.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 #include "statistics/CarComments.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -41,7 +36,7 @@ TformCarComments::TformCarComments(ProgramState &state, QWidget *parent)
     column->addWidget(stCarpCfIC);
     column->addWidget(named(new QLabel(this), "stCommentspCfIC"));
 
-    memoCommentspCfIC = named(new QPlainTextEdit(this), "memoCommentspCfIC");
+    memoCommentspCfIC = named(new NotesMemo(this), "memoCommentspCfIC");
     memoCommentspCfIC->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab leaves the memo, as in every other control.
     memoCommentspCfIC->setTabChangesFocus(true);
@@ -70,15 +65,8 @@ TformCarComments::TformCarComments(ProgramState &state, QWidget *parent)
     bottom->addWidget(cancel);
     column->addLayout(bottom);
 
-    connect(memoCommentspCfIC->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) {
-                m_changeAt = position;
-                m_changeAdded = added;
-            });
-    connect(memoCommentspCfIC, &QPlainTextEdit::textChanged, this, [this] {
-        keepWithinLimits();
-        memoCommentspCfICChange();
-    });
+    connect(memoCommentspCfIC, &QPlainTextEdit::textChanged, this,
+            &TformCarComments::memoCommentspCfICChange);
     connect(ok, &QPushButton::clicked, this, &TformCarComments::cmdOKpCfICClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -99,12 +87,9 @@ void TformCarComments::showEvent(QShowEvent *event)
     lblMaxCharspCfIC->setText(QStringLiteral("(max. ") + QString::number(CommentsCharsCount) +
                               u')');
     // Notes from a file are shown whole, even beyond the limit of what may be typed.
-    m_adjusting = true;
     memoCommentspCfIC->clear();
     if (!Trim(h.Comments).isEmpty())
         memoCommentspCfIC->setPlainText(CarComments::lines(h.Comments).join(u'\n'));
-    m_adjusting = false;
-    m_changeAdded = 0;
     memoCommentspCfICChange();
     memoCommentspCfIC->setFocus();
 }
@@ -122,36 +107,6 @@ QStringList TformCarComments::memoLines() const
 void TformCarComments::memoCommentspCfICChange()
 {
     stCharsCountpCfIC->setText(QString::number(CarComments::charsCount(memoLines())));
-}
-
-void TformCarComments::keepWithinLimits()
-{
-    if (m_adjusting || m_changeAdded <= 0)
-        return;
-    QTextDocument *doc = memoCommentspCfIC->document();
-    const int start = m_changeAt;
-    // The document's last character is the end of its last block, which no edit removes.
-    int end = std::min(start + m_changeAdded, doc->characterCount() - 1);
-    m_changeAdded = 0;
-    m_adjusting = true;
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    auto remove = [&cursor](int at) {
-        cursor.setPosition(at);
-        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    };
-    for (int at = end - 1; at >= start; --at) {
-        const QChar c = doc->characterAt(at);
-        if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator && !Cp1250::canEncode(c)) {
-            remove(at);
-            --end;
-        }
-    }
-    while (end > start && CarComments::charsCount(memoLines()) > CommentsCharsCount)
-        remove(--end);
-    cursor.endEditBlock();
-    m_adjusting = false;
 }
 
 void TformCarComments::cmdOKpCfICClick()

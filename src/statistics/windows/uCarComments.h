@@ -1,9 +1,10 @@
 #pragma once
 
+#include "statistics/windows/NotesMemo.h"
+
 #include <QDialog>
 
 class QLabel;
-class QPlainTextEdit;
 struct ProgramState;
 
 // The notes of one vehicle, edited in a memo with a live character counter.
@@ -29,17 +30,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Takes out of what was just typed or pasted the characters a file cannot hold and what
-    // goes beyond the limit.
-    void keepWithinLimits();
-
     ProgramState &m_state;
     QLabel *stCarpCfIC = nullptr;
-    QPlainTextEdit *memoCommentspCfIC = nullptr;
+    NotesMemo *memoCommentspCfIC = nullptr;
     QLabel *stCharsCountpCfIC = nullptr;
     QLabel *lblMaxCharspCfIC = nullptr;
-    // The last change of the memo: where it happened and how many characters came in.
-    int m_changeAt = 0;
-    int m_changeAdded = 0;
-    bool m_adjusting = false;
 };

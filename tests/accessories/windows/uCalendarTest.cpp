@@ -1,8 +1,8 @@
 #include "accessories/windows/uCalendar.h"
 
 #include "accessories/CalendarTables.h"
-#include "localisation/widgets/WindowTexts.h"
 #include "localisation/LanguageTables.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -90,11 +91,24 @@ TEST_F(CalendarWindowTest, TheCzechInterfaceShowsTheCzechCalendarAndTheListsOpen
     EXPECT_EQ(text("lblDatum2fC"), QStringLiteral("Prosinec 2025"));
     EXPECT_EQ(text("lblDay1"), QStringLiteral("Čt:"));
     auto *states = window.findChild<QHeaderView *>(QStringLiteral("headStatneS"));
-    EXPECT_TRUE(states->parentWidget()->isVisibleTo(&window));
+    auto *church = window.findChild<QHeaderView *>(QStringLiteral("headCirkevneSv"));
+    EXPECT_TRUE(church->isVisible());
     EXPECT_EQ(states->model()->headerData(0, Qt::Horizontal).toString(),
               QStringLiteral("Státní svátky a dny pracovního volna"));
-    window.headStatneSSectionClick(1);
-    window.headCirkevneSvSectionClick(2);
+    // The state holidays are Slovak: their strip shows once the Slovak calendar is chosen.
+    EXPECT_FALSE(states->isVisible());
+    QTest::keyClick(combo(), Qt::Key_Up);
+    EXPECT_EQ(combo()->currentIndex(), 0);
+    EXPECT_TRUE(states->isVisible());
+    // A click lands on the strip where the window shows it.
+    auto click = [this](QHeaderView *strip, int section) {
+        const QPoint at(strip->sectionViewportPosition(section) + strip->sectionSize(section) / 2,
+                        strip->viewport()->height() / 2);
+        EXPECT_EQ(window.childAt(strip->viewport()->mapTo(&window, at)), strip->viewport());
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, at);
+    };
+    click(states, 1);
+    click(church, 2);
     EXPECT_EQ(prompter.texts(), QStringList({SlovakMemorialDaysList(), ChurchMovableFeastsList()}));
     EXPECT_TRUE(ChurchMovableFeastsList().startsWith(
         QStringLiteral("Cirkevné pohyblivé sviatky:\r\n\r\nPrvá adventná nedeľa\r\n")));

@@ -246,6 +246,10 @@ TEST_F(DiaryTest, AnEmptiedDiaryWhoseFileWillNotGoIsAFailedSave)
                                              state.messages["Msg_DiaryModified"]}));
     EXPECT_TRUE(diary.DiaryModified);
     EXPECT_EQ(dir.read(QStringLiteral("locked/") + DiaryFileName), old);
+    // The remark is still on the disk, so the start entry still runs the diary.
+    const QByteArray entry = dir.read(QStringLiteral("autostart/Vendrako.desktop"));
+    EXPECT_TRUE(entry.contains(" /d\n"));
+    EXPECT_FALSE(entry.contains("Hidden=true"));
 }
 
 TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
@@ -264,6 +268,8 @@ TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
               QStringLiteral("Diary has been modified!\r\nDo you want to save changes?"));
     EXPECT_FALSE(diary.isVisible());
     EXPECT_TRUE(diary.DiaryModified);
+    // No remark reached the disk, so the start entry runs nothing.
+    EXPECT_TRUE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
 }
 
 TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesNoneSelected)

@@ -4,8 +4,12 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
+#include "statistics/CarComments.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -56,38 +60,132 @@ TEST_F(CarCommentsWindowTest, TheCounterCountsEachLineBreakTwice)
     window.show();
     EXPECT_EQ(window.memo()->toPlainText(), QString());
     EXPECT_EQ(counter(), QStringLiteral("0"));
-}
-
-TEST_F(CarCommentsWindowTest, TheMemoTakesNoMoreThanTheLimitAndOnlyWhatAFileCanHold)
-{
-    window.show();
-    window.memo()->setPlainText(QString(997, u'x'));
-    window.memo()->moveCursor(QTextCursor::End);
-    EXPECT_EQ(counter(), QStringLiteral("997"));
-    QTest::keyClick(window.memo(), Qt::Key_Return);
-    EXPECT_EQ(counter(), QStringLiteral("999"));
-    // A line break would make 1001.
-    QTest::keyClick(window.memo(), Qt::Key_Return);
-    EXPECT_EQ(counter(), QStringLiteral("999"));
-    QTest::keyClicks(window.memo(), QStringLiteral("ab"));
-    EXPECT_EQ(counter(), QStringLiteral("1000"));
-    EXPECT_EQ(window.memoLines().last(), QStringLiteral("a"));
-
-    // Pasted text loses what no code page 1250 file can hold, then what is too much.
-    window.memo()->clear();
-    window.memo()->insertPlainText(QStringLiteral("a\u4E2Db\r\nč") + QString(1200, u'y'));
-    const QStringList lines = window.memoLines();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("ab"));
-    EXPECT_EQ(lines[1], QStringLiteral("č") + QString(995, u'y'));
-    EXPECT_EQ(counter(), QStringLiteral("1000"));
 
     // Notes read from a file are shown whole, whatever their length.
-    notes() = QString(1500, u'z');
     window.hide();
+    notes() = QString(1500, u'z');
     window.show();
     EXPECT_EQ(counter(), QStringLiteral("1500"));
 }
+
+namespace {
+
+// What comes into notes of `before`, the memo's lines joined by "\n", at the cursor or over the
+// selection from `from` to `to`.
+struct Insertion {
+    const char *name;
+    enum class How { Type, Paste, Drop } how;
+    QString before;
+    int from;
+    int to;
+    QString inserted;
+    QString after;
+};
+
+void PrintTo(const Insertion &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QString xs(int n)
+{
+    return QString(n, u'x');
+}
+
+class InsertionTest : public CarCommentsWindowTest,
+                      public ::testing::WithParamInterface<Insertion> {
+protected:
+    void insert(const Insertion &c)
+    {
+        QPlainTextEdit *memo = window.memo();
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        switch (c.how) {
+        case Insertion::How::Type:
+            for (QChar ch : c.inserted)
+                if (ch == u'\n')
+                    QTest::keyClick(memo, Qt::Key_Return);
+                else
+                    QTest::keyClick(memo, ch.toLatin1());
+            break;
+        case Insertion::How::Paste:
+            QGuiApplication::clipboard()->setText(c.inserted);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Insertion::How::Drop: {
+            QMimeData data;
+            data.setText(c.inserted);
+            const QPoint at = memo->cursorRect(cursor).center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(memo->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(memo->viewport(), &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(memo->viewport(), &drop);
+            break;
+        }
+        }
+    }
+};
+
+} // namespace
+
+// Only what comes in is cut, and only as far as it goes beyond the limit or a file cannot hold
+// it; what was there stays, the counter shows what is there, and undo takes the insertion back
+// and then ends.
+TEST_P(InsertionTest, TheMemoTakesNoMoreThanTheLimitAndOnlyWhatAFileCanHold)
+{
+    const Insertion &c = GetParam();
+    window.show();
+    window.memo()->setPlainText(c.before);
+    insert(c);
+    EXPECT_EQ(window.memo()->toPlainText().toStdString(), c.after.toStdString());
+    EXPECT_EQ(counter(), QString::number(CarComments::charsCount(c.after.split(u'\n'))));
+    for (int presses = 0; presses < 10 && window.memo()->document()->isUndoAvailable(); ++presses)
+        QTest::keyClick(window.memo(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window.memo()->document()->isUndoAvailable());
+    EXPECT_EQ(window.memo()->toPlainText().toStdString(), c.before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InsertionTest,
+    ::testing::Values(
+        Insertion{"PasteAtTheStartOfFullNotes", Insertion::How::Paste,
+                  xs(996) + QStringLiteral("END"), 0, 0, QStringLiteral("abc"),
+                  QStringLiteral("a") + xs(996) + QStringLiteral("END")},
+        Insertion{"PasteAtTheStartOfTwoLines", Insertion::How::Paste,
+                  QStringLiteral("first\n") + QString(990, u'y'), 0, 0,
+                  QStringLiteral("0123456789"), QStringLiteral("012first\n") + QString(990, u'y')},
+        Insertion{"PasteOfFiftyAtTheStart", Insertion::How::Paste, xs(993), 0, 0, QString(50, u'p'),
+                  QString(7, u'p') + xs(993)},
+        Insertion{"PasteOverASelection", Insertion::How::Paste,
+                  xs(500) + QStringLiteral("ABCDE") + QString(495, u'z'), 500, 505,
+                  QStringLiteral("0123456789"),
+                  xs(500) + QStringLiteral("01234") + QString(495, u'z')},
+        Insertion{"PasteInTheMiddle", Insertion::How::Paste,
+                  xs(500) + QStringLiteral("|") + xs(497), 500, 500, QStringLiteral("abcdef"),
+                  xs(500) + QStringLiteral("ab|") + xs(497)},
+        // A line break needs room for two.
+        Insertion{"PasteOfALineBreak", Insertion::How::Paste, xs(998), 0, 0,
+                  QStringLiteral("a\r\nb"), QStringLiteral("a") + xs(998)},
+        Insertion{"PasteOfCharactersNoFileHolds", Insertion::How::Paste, QString(), 0, 0,
+                  QStringLiteral("a\u4E2Db\r\n\u010D") + QString(1200, u'y'),
+                  QStringLiteral("ab\n\u010D") + QString(995, u'y')},
+        Insertion{"DropAtTheStart", Insertion::How::Drop, xs(996) + QStringLiteral("END"), 0, 0,
+                  QStringLiteral("abc"), QStringLiteral("a") + xs(996) + QStringLiteral("END")},
+        Insertion{"TypedAtTheStart", Insertion::How::Type, xs(996) + QStringLiteral("END"), 0, 0,
+                  QStringLiteral("abc"), QStringLiteral("a") + xs(996) + QStringLiteral("END")},
+        Insertion{"TypedAtTheEnd", Insertion::How::Type, xs(997), 997, 997,
+                  QStringLiteral("\n\nab"), xs(997) + QStringLiteral("\na")},
+        Insertion{"TypedOverASelection", Insertion::How::Type,
+                  xs(10) + QStringLiteral("ABCDE") + xs(985), 10, 15, QStringLiteral("qrstuv"),
+                  xs(10) + QStringLiteral("qrstu") + xs(985)},
+        // Notes read from a file may be longer than one can type; typing adds nothing to them.
+        Insertion{"TypedIntoLongNotes", Insertion::How::Type, QString(1500, u'z'), 0, 0,
+                  QStringLiteral("a"), QString(1500, u'z')}),
+    [](const ::testing::TestParamInfo<Insertion> &info) { return std::string(info.param.name); });
 
 TEST_F(CarCommentsWindowTest, OkStoresTheMemoAndAnEmptyMemoClearsTheNotes)
 {
