@@ -19,6 +19,8 @@ EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (this->maxLength() != m_limit && text().size() <= m_limit)
             setMaxLength(m_limit);
+        if (text().isEmpty())
+            m_shown.reset();
     });
     // Every kind keeps to what a line file can carry, typed or pasted.
     setValidator(new LineSafeValidator(this));
@@ -26,8 +28,15 @@ EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
 
 void EntryField::setProgramText(const QString &text)
 {
+    m_shown.reset();
     setMaxLength(std::max(m_limit, int(text.size())));
     setText(text);
+}
+
+void EntryField::setStoredValue(const Fields::ShownValue &shown)
+{
+    setProgramText(shown.text);
+    m_shown = shown;
 }
 
 void setProgramEditText(QComboBox *combo, const QString &text)
