@@ -16,20 +16,22 @@ Outcome check(const Texts &t, QDate today, const MessageTable &m)
     };
     if (t.description.isEmpty() || t.price.isEmpty() || !Fields::holdsLetterOrDigit(t.description))
         return refuse(Fields::insertAllDataCorrectly(m, description));
-    const std::optional<double> p = Fields::decimalValue(t.price);
-    if (!p)
+    const std::optional<double> typed = Fields::decimalValue(t.price);
+    if (!typed)
         return refuse(Fields::notANumber(m, t.price, price));
-    if (*p < 0 || *p > Fields::MaxValue)
+    const std::optional<double> kept = Fields::keptValue(t.price, t.shownPrice);
+    const double p = kept.value_or(*typed);
+    if (p < 0 || p > Fields::MaxValue)
         return refuse(Fields::insertAllDataCorrectly(m, price));
     if (t.date > today)
         return refuse({Fields::Refusal::Box::Information, m["Msg_DateAfterToday"],
                        QStringLiteral("txtDatumfNN")});
 
-    out.priceText = DataFormats::formatFixed2(*p);
+    out.priceText = DataFormats::formatFixed2(p);
     out.cost.Description = t.description;
     out.cost.Date = t.date;
-    // The stored price is its text read back, so the list and the file agree to the cent.
-    out.cost.Price = DataFormats::parseNumber(out.priceText.toLatin1()).value_or(0);
+    // A typed price is stored as its text read back, so the list and the file agree to the cent.
+    out.cost.Price = kept.value_or(DataFormats::parseNumber(out.priceText.toLatin1()).value_or(0));
     return out;
 }
 

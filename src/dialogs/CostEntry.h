@@ -16,12 +16,15 @@ struct Texts {
     QString description;
     QDate date;
     QString price;
+    // What an edit showed of the stored price; left as shown, it keeps the price whole.
+    std::optional<Fields::ShownValue> shownPrice{};
 };
 
 struct Outcome {
     std::optional<Fields::Refusal> refusal;
-    all_naklady cost;  // when accepted: the whole day and the price to hundredths
-    QString priceText; // the stored price in its "0.00" form
+    // When accepted: the whole day, and the price to hundredths or as it was stored.
+    all_naklady cost;
+    QString priceText; // the price in its "0.00" form
 };
 
 Outcome check(const Texts &texts, QDate today, const MessageTable &messages);

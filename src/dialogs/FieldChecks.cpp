@@ -151,6 +151,13 @@ std::optional<double> decimalValue(const QString &text)
     return std::nullopt;
 }
 
+std::optional<double> keptValue(const QString &text, const std::optional<ShownValue> &shown)
+{
+    if (shown && shown->text == text)
+        return shown->value;
+    return std::nullopt;
+}
+
 bool holdsLetterOrDigit(const QString &text)
 {
     const QString plain = StripDiacritics(text);

@@ -35,6 +35,16 @@ std::optional<qint64> integerValue(const QString &text);
 // The same for a decimal field: only zeros and at most one comma pass as 0 ("," too).
 std::optional<double> decimalValue(const QString &text);
 
+// A stored value as an edit shows it in its field, perhaps rounded (a miles reading, an amount
+// beyond hundredths). While the field holds that text, the user has left it alone, and it stands
+// for the stored value whole.
+struct ShownValue {
+    QString text;
+    double value = 0;
+};
+// The stored value the field's text stands for; nothing once the text is not the one shown.
+std::optional<double> keptValue(const QString &text, const std::optional<ShownValue> &shown);
+
 // A name, description or subject must hold a digit or a letter (accented letters count).
 bool holdsLetterOrDigit(const QString &text);
 

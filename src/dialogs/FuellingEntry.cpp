@@ -37,33 +37,39 @@ Outcome check(const Texts &t, const ArchiveModel &model, int vehicle, bool editi
     const std::optional<qint64> reading = Fields::integerValue(t.odometer);
     if (!reading)
         return refuse(Fields::notAnInteger(m, t.odometer, kOdometer));
-    const std::optional<double> litresField = Fields::decimalValue(t.litres);
-    if (!litresField)
+    const std::optional<double> typedLitres = Fields::decimalValue(t.litres);
+    if (!typedLitres)
         return refuse(Fields::notANumber(m, t.litres, kLitres));
-    const std::optional<double> price = Fields::decimalValue(t.price);
-    if (!price)
+    const std::optional<double> typedPrice = Fields::decimalValue(t.price);
+    if (!typedPrice)
         return refuse(Fields::notANumber(m, t.price, QStringLiteral("txtCenafNR")));
 
+    // The litres an edit showed no longer stand for the stored litres once they are read as
+    // the price of one litre.
+    const std::optional<double> keptKm = Fields::keptValue(t.odometer, t.shownOdometer);
+    const std::optional<double> keptLitres =
+        t.mode == Litres ? Fields::keptValue(t.litres, t.shownLitres) : std::nullopt;
+    const std::optional<double> keptPrice = Fields::keptValue(t.price, t.shownPrice);
     const hlavne_udaje &h = model.Hlavicka[vehicle];
-    qint64 km = *reading;
-    if (h.OdometerUnit == 1)
-        km = (t.shownOdometer && t.shownOdometer->first == t.odometer)
-                 ? t.shownOdometer->second
-                 : DataFormats::milesToKm(double(*reading));
+    const qint64 km = keptKm                ? qint64(*keptKm)
+                      : h.OdometerUnit == 1 ? DataFormats::milesToKm(double(*reading))
+                                            : *reading;
+    const double litresField = keptLitres.value_or(*typedLitres);
+    const double price = keptPrice.value_or(*typedPrice);
 
-    if (km <= 0 || *litresField <= 0 || *price <= 0 || km > Fields::MaxValue ||
-        *litresField > Fields::MaxValue || *price > Fields::MaxValue)
+    if (km <= 0 || litresField <= 0 || price <= 0 || km > Fields::MaxValue ||
+        litresField > Fields::MaxValue || price > Fields::MaxValue)
         return refuse(Fields::insertAllDataCorrectly(m, kOdometer));
-    if (t.mode == PricePerLitre && *litresField > *price)
+    if (t.mode == PricePerLitre && litresField > price)
         return refuse(Fields::insertAllDataCorrectly(m, kLitres));
-    if (*litresField < 0.01 || *price < 0.01)
+    if (litresField < 0.01 || price < 0.01)
         return refuse(info(m["Msg_MinimumValue"], kLitres));
 
-    double litres = *litresField;
+    double litres = litresField;
     if (t.mode == PricePerLitre) {
-        out.litresText = DataFormats::formatFixed2(*price / *litresField);
+        out.litresText = DataFormats::formatFixed2(price / litresField);
         out.mode = Litres;
-        litres = DataFormats::roundTo2(*price / *litresField);
+        litres = DataFormats::roundTo2(price / litresField);
     }
     if (!editing && t.date > today)
         return refuse(info(m["Msg_DateAfterToday"], kDate));
@@ -87,9 +93,12 @@ Outcome check(const Texts &t, const ArchiveModel &model, int vehicle, bool editi
 
     out.record.Date = t.date;
     out.record.Odometer = qint32(km);
-    out.record.Litres = DataFormats::roundTo2(litres);
-    out.record.Price = DataFormats::roundTo2(*price);
-    out.record.UnitPrice = DataFormats::roundTo2(out.record.Price / out.record.Litres);
+    out.record.Litres = keptLitres ? litresField : DataFormats::roundTo2(litres);
+    out.record.Price = keptPrice ? price : DataFormats::roundTo2(price);
+    // Litres and price left alone keep the price of one litre that was stored with them.
+    out.record.UnitPrice = editing && keptLitres && keptPrice
+                               ? fuellings[editIndex].UnitPrice
+                               : DataFormats::roundTo2(out.record.Price / out.record.Litres);
     return out;
 }
 

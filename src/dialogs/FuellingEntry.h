@@ -20,8 +20,11 @@ struct Texts {
     QString litres;   // litres, or the price of one litre
     QString price;
     int mode = Litres;
-    // An edit shows a miles vehicle's reading rounded; unchanged, it stands for the stored km.
-    std::optional<std::pair<QString, qint32>> shownOdometer;
+    // What an edit showed of the stored record (a miles vehicle's reading rounded to whole miles,
+    // litres and price to hundredths); a field left as shown keeps the stored value whole.
+    std::optional<Fields::ShownValue> shownOdometer{}; // the km
+    std::optional<Fields::ShownValue> shownLitres{};
+    std::optional<Fields::ShownValue> shownPrice{};
 };
 
 struct Outcome {

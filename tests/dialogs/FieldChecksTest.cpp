@@ -1,6 +1,9 @@
 #include "dialogs/FieldChecks.h"
 
+#include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
+#include "dialogs/CostEntry.h"
+#include "dialogs/FuellingEntry.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
 
@@ -9,6 +12,8 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 using namespace Fields;
 
@@ -166,4 +171,94 @@ TEST(FieldChecks, ANewEntryStartsOnTheLastDateOnlyWhenAskedAndThereIsOne)
     for (const auto &c : cases)
         EXPECT_EQ(Fields::newEntryDate(c.newest, c.showLastDate, today), c.expected)
             << c.newest.toString().toStdString() << c.showLastDate;
+}
+
+TEST(FieldChecks, AFieldLeftAsAnEditShowedItKeepsTheStoredValueWhole)
+{
+    const MessageTable m = englishMessages();
+    const QDate day(2024, 3, 10);
+    auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+    enum class Value { CostPrice, Litres, FuellingPrice };
+    // A change of the archive currency divides the amounts with full precision, and a file holds
+    // fifteen digits; an edit shows a cost's price whole and a fuelling's to hundredths.
+    const struct {
+        const char *what;
+        Value value;
+        double stored;
+        const char *typed;  // the user's own text in place of the one shown
+        double typedStored; // what that text stores
+    } cases[] = {
+        {"a cost of 12,5 converted at rate 3", Value::CostPrice, 12.5 / 3, "4,1666", 4.17},
+        {"that cost read back from the file", Value::CostPrice, 4.16666666666667, "4,166", 4.17},
+        {"a cost below a cent", Value::CostPrice, 0.01 / 3, "0,004", 0},
+        {"litres with a third decimal", Value::Litres, 40.125, "40,12", 40.12},
+        {"a price with a third decimal", Value::FuellingPrice, 100.005, "100", 100},
+        {"a price of 100 converted at rate 3", Value::FuellingPrice, 100.0 / 3, "33,3", 33.3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString typed = QString::fromLatin1(c.typed);
+        if (c.value == Value::CostPrice) {
+            const all_naklady stored{QStringLiteral("Tyres"), day, c.stored};
+            const ShownValue shown{DataFormats::formatNumber(c.stored), c.stored};
+            const CostEntry::Outcome kept =
+                CostEntry::check({stored.Description, day, shown.text, shown}, day, m);
+            ASSERT_FALSE(kept.refusal);
+            EXPECT_EQ(bits(kept.cost.Price), bits(c.stored));
+            const CostEntry::Outcome changed =
+                CostEntry::check({stored.Description, day, typed, shown}, day, m);
+            ASSERT_FALSE(changed.refusal);
+            EXPECT_EQ(changed.cost.Price, c.typedStored);
+            continue;
+        }
+        const bool litres = c.value == Value::Litres;
+        FuelRecord stored{day, 2500, 40, 60, 0};
+        (litres ? stored.Litres : stored.Price) = c.stored;
+        stored.UnitPrice = stored.Price / stored.Litres; // as a file is read
+        ArchiveModel model;
+        hlavne_udaje h;
+        h.TankVolume = 50;
+        model.addVehicle(h);
+        model.TabArray[0] = {stored};
+        FuellingEntry::Texts texts;
+        texts.date = day;
+        texts.odometer = QStringLiteral("2500");
+        texts.shownOdometer = ShownValue{texts.odometer, 2500};
+        texts.shownLitres = ShownValue{DataFormats::formatFixed2(stored.Litres), stored.Litres};
+        texts.shownPrice = ShownValue{DataFormats::formatFixed2(stored.Price), stored.Price};
+        texts.litres = texts.shownLitres->text;
+        texts.price = texts.shownPrice->text;
+        const FuellingEntry::Outcome kept = FuellingEntry::check(texts, model, 0, true, 0, day, m);
+        ASSERT_FALSE(kept.refusal) << kept.refusal->text.toStdString();
+        EXPECT_EQ(kept.record.Date, stored.Date);
+        EXPECT_EQ(kept.record.Odometer, stored.Odometer);
+        EXPECT_EQ(bits(kept.record.Litres), bits(stored.Litres));
+        EXPECT_EQ(bits(kept.record.Price), bits(stored.Price));
+        EXPECT_EQ(bits(kept.record.UnitPrice), bits(stored.UnitPrice));
+
+        (litres ? texts.litres : texts.price) = typed;
+        const FuellingEntry::Outcome changed =
+            FuellingEntry::check(texts, model, 0, true, 0, day, m);
+        ASSERT_FALSE(changed.refusal);
+        const FuelRecord &r = changed.record;
+        EXPECT_EQ(litres ? r.Litres : r.Price, c.typedStored);
+        // The other value is still the stored one; the price of one litre is computed anew.
+        EXPECT_EQ(bits(litres ? r.Price : r.Litres), bits(litres ? stored.Price : stored.Litres));
+        EXPECT_EQ(r.UnitPrice, DataFormats::roundTo2(r.Price / r.Litres));
+    }
+
+    // Read as the price of one litre, the litres an edit showed no longer stand for the litres.
+    ArchiveModel model;
+    hlavne_udaje h;
+    h.TankVolume = 50;
+    model.addVehicle(h);
+    model.TabArray[0] = {FuelRecord{day, 2500, 40.125, 100.005, 100.005 / 40.125}};
+    const FuellingEntry::Outcome perLitre = FuellingEntry::check(
+        {day, QStringLiteral("2500"), QStringLiteral("40,13"), QStringLiteral("100,00"),
+         FuellingEntry::PricePerLitre, std::nullopt, ShownValue{QStringLiteral("40,13"), 40.125},
+         ShownValue{QStringLiteral("100,00"), 100.005}},
+        model, 0, true, 0, day, m);
+    ASSERT_FALSE(perLitre.refusal);
+    EXPECT_EQ(perLitre.record.Litres, 2.49);
+    EXPECT_EQ(perLitre.record.Price, 100.005);
 }

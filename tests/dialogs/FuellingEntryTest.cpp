@@ -134,13 +134,13 @@ TEST_F(FuellingEntryTest, MilesBecomeKilometres)
     model.TabArray[0] = {FuelRecord{kToday, 16094, 40, 60, 1.5}};
     const Outcome kept =
         check({kToday, QStringLiteral("10000"), QStringLiteral("40"), QStringLiteral("60"), Litres,
-               std::pair{QStringLiteral("10000"), 16094}},
+               Fields::ShownValue{QStringLiteral("10000"), 16094}},
               model, 0, true, 0, kToday, m);
     ASSERT_FALSE(kept.refusal);
     EXPECT_EQ(kept.record.Odometer, 16094);
     const Outcome changed =
         check({kToday, QStringLiteral("10001"), QStringLiteral("40"), QStringLiteral("60"), Litres,
-               std::pair{QStringLiteral("10000"), 16094}},
+               Fields::ShownValue{QStringLiteral("10000"), 16094}},
               model, 0, true, 0, kToday, m);
     EXPECT_EQ(changed.record.Odometer, 16095);
 }

@@ -187,7 +187,7 @@ void TformCosts::showEvent(QShowEvent *event)
     listCosts->setFocus();
 }
 
-bool TformCosts::runDialog(const QString &title, QDate day, const QString &price,
+bool TformCosts::runDialog(const QString &title, QDate day, std::optional<double> price,
                            const QString &text, int editIndex)
 {
     const QList<all_naklady> &list = *costs();
@@ -210,7 +210,7 @@ void TformCosts::cmdNewfCClick()
     }
     const QDate day = Fields::newEntryDate(list->isEmpty() ? QDate() : list->first().Date,
                                            m_state.settings.ShowLastDate, m_main.clock().today());
-    if (runDialog(QStringLiteral("formCosts.NewCostTitle"), day, QString(), QString(), -1)) {
+    if (runDialog(QStringLiteral("formCosts.NewCostTitle"), day, std::nullopt, QString(), -1)) {
         m_state.model.MarkArchiveModified();
         showSorted(costs()->last());
     }
@@ -225,8 +225,8 @@ void TformCosts::cmdEditfCClick()
         return;
     }
     const all_naklady cost = (*costs())[m];
-    if (runDialog(QStringLiteral("formCosts.EditCostTitle"), cost.Date,
-                  DataFormats::formatNumber(cost.Price), cost.Description, m)) {
+    if (runDialog(QStringLiteral("formCosts.EditCostTitle"), cost.Date, cost.Price,
+                  cost.Description, m)) {
         m_state.model.MarkArchiveModified();
         showSorted((*costs())[m]);
     }

@@ -67,8 +67,8 @@ private:
     // the costs).
     void showSorted(all_naklady stored);
     // Shows the cost dialog for a new cost (editIndex -1) or an edited one.
-    bool runDialog(const QString &title, QDate day, const QString &price, const QString &text,
-                   int editIndex);
+    bool runDialog(const QString &title, QDate day, std::optional<double> price,
+                   const QString &text, int editIndex);
 
     ProgramState &m_state;
     Prompter &m_prompter;

@@ -1,14 +1,15 @@
 #include "dialogs/windows/uNewCosts.h"
 
+#include "archive/DataFormats.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "dialogs/AmountConversion.h"
-#include "dialogs/windows/AmountConversionPanel.h"
 #include "dialogs/CostEntry.h"
-#include "state/widgets/Fields.h"
-#include "state/ProgramState.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -97,11 +98,15 @@ void TformNewCosts::setCurrencyLabel(const QString &symbol)
     lblSkfNN->setText(symbol);
 }
 
-void TformNewCosts::prepare(QDate day, const QString &price, const QStringList &descriptions,
+void TformNewCosts::prepare(QDate day, std::optional<double> price, const QStringList &descriptions,
                             const QString &description)
 {
     txtDatumfNN->setDate(day);
-    txtCenafNN->setProgramText(price);
+    // The price is shown whole, as a change of the archive currency may have left it.
+    if (price)
+        txtCenafNN->setStoredValue({DataFormats::formatNumber(*price), *price});
+    else
+        txtCenafNN->clear();
     comboPopisfNN->clear();
     comboPopisfNN->addItems(descriptions);
     setProgramEditText(comboPopisfNN, description);
@@ -136,9 +141,9 @@ void TformNewCosts::cmdOKfNNClick()
     const QString description = Trim(comboPopisfNN->currentText());
     if (description != comboPopisfNN->currentText())
         comboPopisfNN->setEditText(description);
-    const CostEntry::Outcome outcome =
-        CostEntry::check({description, txtDatumfNN->date(), txtCenafNN->trimmedText()},
-                         m_clock.today(), m_state.messages);
+    const CostEntry::Outcome outcome = CostEntry::check(
+        {description, txtDatumfNN->date(), txtCenafNN->trimmedText(), txtCenafNN->shown()},
+        m_clock.today(), m_state.messages);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);
         return;

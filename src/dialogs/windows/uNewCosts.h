@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class AmountConversionPanel;
 class Clock;
 class DateField;
@@ -20,8 +22,9 @@ public:
                   QWidget *parent = nullptr);
 
     void setCurrencyLabel(const QString &symbol);
-    // The day, the price text, the description choices and the description shown.
-    void prepare(QDate day, const QString &price, const QStringList &descriptions,
+    // The day, the price of the cost edited (none for a new cost), the description choices and
+    // the description shown.
+    void prepare(QDate day, std::optional<double> price, const QStringList &descriptions,
                  const QString &description);
 
     void cmdOKfNNClick();

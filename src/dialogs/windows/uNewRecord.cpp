@@ -1,13 +1,13 @@
 #include "dialogs/windows/uNewRecord.h"
 
 #include "archive/DataFormats.h"
-#include "dialogs/windows/AmountConversionPanel.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/FuellingEntry.h"
-#include "state/ProgramState.h"
+#include "dialogs/windows/AmountConversionPanel.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -138,18 +138,16 @@ void TformNewRecord::prepareNew(QDate day)
     txtDatumfNR->setDate(day);
     for (EntryField *f : {txtTachomfNR, txtLitrefNR, txtCenafNR})
         f->clear();
-    m_shownOdometer.reset();
 }
 
 void TformNewRecord::prepareEdit(const FuelRecord &r, bool inMiles)
 {
     txtDatumfNR->setDate(r.Date);
-    const QString reading =
-        QString::number(inMiles ? DataFormats::kmToMiles(r.Odometer) : r.Odometer);
-    txtTachomfNR->setProgramText(reading);
-    m_shownOdometer = std::pair{reading, r.Odometer};
-    txtLitrefNR->setProgramText(DataFormats::formatFixed2(r.Litres));
-    txtCenafNR->setProgramText(DataFormats::formatFixed2(r.Price));
+    txtTachomfNR->setStoredValue(
+        {QString::number(inMiles ? DataFormats::kmToMiles(r.Odometer) : r.Odometer),
+         double(r.Odometer)});
+    txtLitrefNR->setStoredValue({DataFormats::formatFixed2(r.Litres), r.Litres});
+    txtCenafNR->setStoredValue({DataFormats::formatFixed2(r.Price), r.Price});
 }
 
 void TformNewRecord::showEvent(QShowEvent *event)
@@ -174,10 +172,13 @@ void TformNewRecord::cmdOKfNRClick()
     DialogExchange &ex = m_state.exchange;
     const FuellingEntry::Texts texts{txtDatumfNR->date(),           txtTachomfNR->trimmedText(),
                                      txtLitrefNR->trimmedText(),    txtCenafNR->trimmedText(),
-                                     comboLitrefNR->currentIndex(), m_shownOdometer};
+                                     comboLitrefNR->currentIndex(), txtTachomfNR->shown(),
+                                     txtLitrefNR->shown(),          txtCenafNR->shown()};
     const FuellingEntry::Outcome outcome = FuellingEntry::check(
         texts, m, m.Vozidlo, ex.Editovanie, ex.Edit_index, m_clock.today(), m_state.messages);
-    txtLitrefNR->setProgramText(outcome.litresText);
+    // Only litres computed from the price of one litre are new; litres left alone stay as shown.
+    if (outcome.litresText != texts.litres)
+        txtLitrefNR->setProgramText(outcome.litresText);
     setMode(outcome.mode);
     if (outcome.refusal) {
         showRefusal(this, m_prompter, *outcome.refusal);

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <optional>
-
 class AmountConversionPanel;
 class Clock;
 class DateField;
@@ -62,6 +60,4 @@ private:
     EntryField *txtLitrepOCFfNR = nullptr;
     QLabel *lblLpOCFfNR = nullptr;
     EntryField *txtCenapOCFfNR = nullptr;
-    // The reading an edit showed, in the vehicle's unit, and the km it stands for.
-    std::optional<std::pair<QString, qint32>> m_shownOdometer;
 };

@@ -1,8 +1,8 @@
 #include "state/widgets/Fields.h"
 
 #include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/TextValidator.h"
 #include "platform/widgets/Prompter.h"
+#include "state/widgets/TextValidator.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,10 +14,13 @@ EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
     : QLineEdit(parent), m_kind(kind), m_limit(maxLength)
 {
     setMaxLength(maxLength);
-    // Once the user has edited a longer computed text down, typing keeps to the limit again.
-    connect(this, &QLineEdit::textEdited, this, [this] {
+    // A longer text of the program's raises the limit only while it stands: once it is edited
+    // down, cleared or replaced for a new entry, typing and pasting keep to the limit again.
+    connect(this, &QLineEdit::textChanged, this, [this] {
         if (this->maxLength() != m_limit && text().size() <= m_limit)
             setMaxLength(m_limit);
+        if (text().isEmpty())
+            m_shown.reset();
     });
     // Every kind keeps to what a line file can carry, typed or pasted.
     setValidator(new LineSafeValidator(this));
@@ -25,8 +28,15 @@ EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
 
 void EntryField::setProgramText(const QString &text)
 {
+    m_shown.reset();
     setMaxLength(std::max(m_limit, int(text.size())));
     setText(text);
+}
+
+void EntryField::setStoredValue(const Fields::ShownValue &shown)
+{
+    setProgramText(shown.text);
+    m_shown = shown;
 }
 
 void setProgramEditText(QComboBox *combo, const QString &text)

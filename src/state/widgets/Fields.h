@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 class QComboBox;
 
 // The entry fields of every data-entry window: each kind filters its keys, and Enter in a field
@@ -21,6 +23,10 @@ public:
     QString trimmedText();
     // A text the program computed (a converted amount) may be longer than the typing limit.
     void setProgramText(const QString &text);
+    // The text an edit shows of a stored value; the field remembers the value until it is
+    // cleared or given another text of the program's (Fields::keptValue).
+    void setStoredValue(const Fields::ShownValue &shown);
+    const std::optional<Fields::ShownValue> &shown() const { return m_shown; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,6 +35,7 @@ private:
     Fields::Kind m_kind;
     int m_limit;
     QPointer<QWidget> m_next;
+    std::optional<Fields::ShownValue> m_shown;
 };
 
 // The program's text in an editable combo box whose edit is an entry field, as long as it is.

@@ -2,10 +2,10 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uNewCosts.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/FlatButton.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/LastArchive.h"
@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace {
 
@@ -322,19 +324,34 @@ TEST_F(CostsTest, TheKeyboardAloneCopiesPastesAndDeletesTheRowItIsOn)
 
 TEST_F(CostsTest, AnUnchangedEditKeepsTheCostAsItWasRead)
 {
-    // Longer than the 40 characters of the description, and more than nine of the price.
-    const all_naklady cost{QStringLiteral("Winter tyres with rims, mounting and balancing"),
-                           QDate(2024, 2, 10), 123456789.12};
-    ASSERT_GT(cost.Description.size(), 40);
-    state.model.Naklady[0] = {cost};
-    onCosts([this](TformCosts *w) {
-        w->selectRow(0);
-        inDialog([this](TformNewCosts *d) {
-            d->cmdOKfNNClick();
-            EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
+    const struct {
+        all_naklady cost;
+        const char *shown;
+    } cases[] = {
+        // Longer than the 40 characters of the description, and more than nine of the price.
+        {{QStringLiteral("Winter tyres with rims, mounting and balancing"), QDate(2024, 2, 10),
+          123456789.12},
+         "123456789,12"},
+        // 12,5 converted at rate 3 by a change of the archive currency, and as a file holds it.
+        {{QStringLiteral("Tyres"), QDate(2024, 2, 10), 12.5 / 3}, "4,16666666666667"},
+        {{QStringLiteral("Tyres"), QDate(2024, 2, 10), 4.16666666666667}, "4,16666666666667"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        state.model.Naklady[0] = {c.cost};
+        onCosts([&, this](TformCosts *w) {
+            w->selectRow(0);
+            inDialog([&, this](TformNewCosts *d) {
+                EXPECT_EQ(d->field("txtCenafNN")->text(), QString::fromLatin1(c.shown));
+                d->cmdOKfNNClick();
+                EXPECT_FALSE(d->isVisible()) << prompter.last().toStdString();
+            });
+            w->cmdEditfCClick();
         });
-        w->cmdEditfCClick();
-    });
-    ASSERT_EQ(state.model.Pocet_nakl(0), 1);
-    EXPECT_EQ(state.model.Naklady[0][0], cost);
+        ASSERT_EQ(state.model.Pocet_nakl(0), 1);
+        const all_naklady &after = state.model.Naklady[0][0];
+        EXPECT_EQ(after.Description, c.cost.Description);
+        EXPECT_EQ(after.Date, c.cost.Date);
+        EXPECT_EQ(std::bit_cast<quint64>(after.Price), std::bit_cast<quint64>(c.cost.Price));
+    }
 }

@@ -2,11 +2,11 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uInfCar.h"
 #include "dialogs/windows/uNewCar.h"
 #include "dialogs/windows/uNewRecord.h"
 #include "mainwindow/windows/ProgramWindows.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -381,12 +381,14 @@ TEST_F(FuellingCommandsTest, AnUnchangedEditKeepsEveryStoredValueBitForBit)
         const char *litres;
         const char *price;
     };
-    // Longer than the fields' typing limit of nine characters, and the largest values.
+    // Longer than the fields' typing limit of nine characters, the largest values, and more
+    // decimals than the fields show, as a file or a change of the archive currency leaves them.
     const Case cases[] = {
-        {12000, "1000,00", "1201350,15"},  {12000, "40,00", "1234567,89"},
-        {12000, "40,00", "12345678,90"},   {12000, "40,00", "123456789,12"},
+        {12000, "1000,00", "1201350,15"},   {12000, "40,00", "1234567,89"},
+        {12000, "40,00", "12345678,90"},    {12000, "40,00", "123456789,12"},
         {12000, "1234567,89", "999999999"}, {999999999, "999999999", "999999999"},
-        {123456789, "0,01", "0,01"},
+        {123456789, "0,01", "0,01"},        {12000, "40,125", "100,005"},
+        {12000, "30", "33,3333333333333"},
     };
     state.model.Hlavicka[0].TankVolume = 999999999;
     for (const Case &c : cases) {
@@ -407,5 +409,15 @@ TEST_F(FuellingCommandsTest, AnUnchangedEditKeepsEveryStoredValueBitForBit)
         EXPECT_EQ(after.Odometer, before.Odometer);
         EXPECT_EQ(std::bit_cast<quint64>(after.Litres), std::bit_cast<quint64>(before.Litres));
         EXPECT_EQ(std::bit_cast<quint64>(after.Price), std::bit_cast<quint64>(before.Price));
+        EXPECT_EQ(std::bit_cast<quint64>(after.UnitPrice),
+                  std::bit_cast<quint64>(before.UnitPrice));
     }
+
+    // A new fuelling typed as the last edit showed its values is stored to hundredths.
+    enter("12500", "40,13", "100,01", QDate(2024, 3, 12));
+    main->action(Command::mNew)->trigger();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    ASSERT_EQ(fuellings().size(), 2);
+    EXPECT_EQ(fuellings()[0].Litres, 40.13);
+    EXPECT_EQ(fuellings()[0].Price, 100.01);
 }

@@ -12,12 +12,15 @@
 #include "archive/UserSetup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -111,6 +114,33 @@ TEST(EntryField, AComputedAmountMayBeLongerThanTyping)
     field.setCursorPosition(0);
     press(&field, Qt::Key_Delete, QString(), Qt::KeypadModifier);
     EXPECT_EQ(field.text(), QStringLiteral("2"));
+}
+
+TEST(EntryField, ALongTextOfTheProgramsRaisesTheLimitOnlyWhileItStands)
+{
+    // However the field is emptied or filled for a new entry, a paste keeps to the limit again.
+    const struct {
+        const char *what;
+        std::function<void(EntryField &)> prepare;
+        const char *afterPaste;
+    } cases[] = {
+        {"cleared", [](EntryField &f) { f.clear(); }, "123456789"},
+        {"emptied", [](EntryField &f) { f.setText(QString()); }, "123456789"},
+        {"given a short text", [](EntryField &f) { f.setText(QStringLiteral("12")); }, "121234567"},
+        {"given a short text of the program's",
+         [](EntryField &f) { f.setProgramText(QStringLiteral("12")); }, "121234567"},
+    };
+    QApplication::clipboard()->setText(QStringLiteral("12345678901"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryField field(Fields::Kind::Decimal, 9);
+        field.setProgramText(QStringLiteral("4,16666666666667"));
+        c.prepare(field);
+        EXPECT_EQ(field.maxLength(), 9);
+        field.end(false);
+        field.paste();
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.afterPaste));
+    }
 }
 
 TEST(FocusHolder, TakesTheFocusFromItsWindowOnlyNeverFromTab)
