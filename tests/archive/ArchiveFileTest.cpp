@@ -450,14 +450,14 @@ TEST(ArchiveFile, BackupPathsAndCaptions)
         const char *caption;
     } cases[] = {
         {"/home/jan/archiv.vks", "/home/jan/archiv.bak", "Vendrako - archiv"},
-        {"/home/jan/Archiv.VKS", "/home/jan/Archiv.bak", "Vendrako - Archiv"},
+        {"/home/jan/Archiv.VKS", "/home/jan/Archiv.BAK", "Vendrako - Archiv"},
         {"/data.vks/x/auto.vks", "/data.vks/x/auto.bak", "Vendrako - auto"},
-        {"/data.vks/x/auto.txt", "/data.vks/x/auto.txt.bak", "Vendrako - auto"},
-        {"/x/a.vks.old", "/x/a.vks.old.bak", "Vendrako - a.vks"},
+        {"/data.vks/x/auto.txt", "/data.vks/x/auto.txt.vkb", "Vendrako - auto"},
+        {"/x/a.vks.old", "/x/a.vks.old.vkb", "Vendrako - a.vks"},
         {"/x/my.vks.copy.vks", "/x/my.vks.copy.bak", "Vendrako - my.copy"},
-        {"/x/plain", "/x/plain.bak", "Vendrako - plain"},
-        {"/x/car.vks.2024", "/x/car.vks.2024.bak", "Vendrako - car.vks"},
-        {"/x/car.vks~", "/x/car.vks~.bak", "Vendrako - car"},
+        {"/x/plain", "/x/plain.vkb", "Vendrako - plain"},
+        {"/x/car.vks.2024", "/x/car.vks.2024.vkb", "Vendrako - car.vks"},
+        {"/x/car.vks~", "/x/car.vks~.vkb", "Vendrako - car"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ArchiveFile::backupPathFor(QString::fromUtf8(c.archive)),
