@@ -40,23 +40,10 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
     return bytes && FileSystem::writeFileAtomically(backupPath, *bytes, stamp);
 }
 
-QString archivePathForBackup(const QString &backupPath)
-{
-    if (!backupPath.endsWith(BackUp_ExtensionName, Qt::CaseInsensitive))
-        return {};
-    const QString stem = backupPath.chopped(BackUp_ExtensionName.size());
-    const QString replaced = stem + Source_ExtensionName;
-    // Both "car.vks" and "car" back up to "car.bak"; the one that is there decides.
-    const bool couldBeAppended = !stem.endsWith(Source_ExtensionName, Qt::CaseInsensitive);
-    if (couldBeAppended && !FileSystem::isFile(replaced) && FileSystem::isFile(stem))
-        return stem;
-    return replaced;
-}
-
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)
 {
     model.BackUp_Opened = true;
-    model.Source_FilePath = archivePathForBackup(backupPath);
+    model.Source_FilePath = ArchiveFile::archivePathForBackup(backupPath);
     model.BackUp_FilePath = backupPath;
 }
 

@@ -27,12 +27,6 @@ QString savePath(const ArchiveModel &model);
 // (Msg_BackUpFailed); the old one stays.
 bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QString &backupPath);
 
-// The backup branch of the open dialog: the archive beside the backup, by the backup rule
-// undone. A final ".bak" becomes ".vks"; where only the name without it is on disk, the ".bak"
-// was appended and is dropped. Empty when the name does not end in ".bak": no archive name can
-// be derived, and Save then asks for one.
-QString archivePathForBackup(const QString &backupPath);
-
 // The archive that the open dialog read from a backup now belongs to the archive file beside it.
 void openedFromBackup(ArchiveModel &model, const QString &backupPath);
 

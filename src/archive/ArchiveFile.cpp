@@ -49,15 +49,48 @@ void markDamaged(ArchiveModel &model)
     model.DecipheredArchive.clear();
 }
 
+// Any other archive name gets this appended for its backup. It cannot end in ".bak": every such
+// name is already the backup of the archive named with ".vks" in its place.
+const QString kAppendedBackUpExtension = QStringLiteral(".vkb");
+
+bool endsInExtension(const QString &path, const QString &extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+// The final extension swapped for the other one letter by letter, each in the case the name has
+// it: "car.VKS" and "car.vks" are two archives on this system and keep two backups.
+QString swappedExtension(const QString &path, const QString &from, const QString &to)
+{
+    QString out = path;
+    const qsizetype at = path.size() - from.size();
+    for (qsizetype i = 0; i < to.size(); ++i)
+        out[at + i] = path[at + i].isUpper() ? to[i].toUpper() : to[i];
+    return out;
+}
+
 } // namespace
 
 QString backupPathFor(const QString &archivePath)
 {
     if (archivePath.isEmpty())
         return {};
-    if (!archivePath.endsWith(Source_ExtensionName, Qt::CaseInsensitive))
-        return archivePath + BackUp_ExtensionName;
-    return archivePath.chopped(Source_ExtensionName.size()) + BackUp_ExtensionName;
+    if (endsInExtension(archivePath, Source_ExtensionName))
+        return swappedExtension(archivePath, Source_ExtensionName, BackUp_ExtensionName);
+    return archivePath + kAppendedBackUpExtension;
+}
+
+QString archivePathForBackup(const QString &backupPath)
+{
+    if (endsInExtension(backupPath, BackUp_ExtensionName))
+        return swappedExtension(backupPath, BackUp_ExtensionName, Source_ExtensionName);
+    if (!backupPath.endsWith(kAppendedBackUpExtension))
+        return {};
+    const QString archive = backupPath.chopped(kAppendedBackUpExtension.size());
+    // An archive ending in ".vks" never has this backup, and a name needs more than its folder.
+    if (endsInExtension(archive, Source_ExtensionName) || QFileInfo(archive).fileName().isEmpty())
+        return {};
+    return archive;
 }
 
 QString windowCaption(const QString &archivePath)

@@ -12,9 +12,15 @@
 // count line and its entries. A protected archive is sealed as a whole.
 namespace ArchiveFile {
 
-// The backup beside an archive: a final ".vks" of the file name (any case) becomes ".bak", and
-// any other name gets ".bak" appended, so that every archive has its backup.
+// The backup beside an archive, one of its own for every archive name in a folder: a final
+// ".vks" of the file name (any case) becomes ".bak" in the same case, as the earlier program
+// named it, and any other name gets ".vkb" appended.
 QString backupPathFor(const QString &archivePath);
+
+// The archive a backup belongs to, by the backup rule undone, so that a restored backup is saved
+// over its own archive only. Empty when no archive name has this backup (a name that ends in
+// neither ".bak" nor ".vkb", or "car.vks.vkb"): Save then asks for a name.
+QString archivePathForBackup(const QString &backupPath);
 
 // "Vendrako - " and the file name with every occurrence of its extension removed.
 QString windowCaption(const QString &archivePath);

@@ -8,9 +8,13 @@
 
 namespace {
 
-bool endsLinesAtBareLf(QByteArrayView content)
+// Line 1 ends at the first LF, and every line ends as line 1 does: at CR LF when a CR stands
+// before that LF. Line 1 is one the program knows, so neither a text ending in ň, whose byte is
+// a CR, nor one holding ő, whose byte is an LF, can be mistaken for its end.
+bool lineOneEndsAtBareLf(QByteArrayView content)
 {
-    return !content.contains(QByteArrayView("\r\n"));
+    const qsizetype lf = content.indexOf('\n');
+    return lf >= 0 && (lf == 0 || content[lf - 1] != '\r');
 }
 
 } // namespace
@@ -19,8 +23,9 @@ bool endsLinesAtBareLf(QByteArrayView content)
 static constexpr char kCr = char(~0x0D);
 static constexpr char kLf = char(~0x0A);
 
-LineReader::LineReader(QByteArray content)
-    : m_bareLf(endsLinesAtBareLf(content)), m_plain(InvertText(std::move(content)))
+LineReader::LineReader(QByteArray content, LineEnds ends)
+    : m_bareLf(ends == LineEnds::AsLineOne && lineOneEndsAtBareLf(content)),
+      m_plain(InvertText(std::move(content)))
 {
 }
 
@@ -109,13 +114,6 @@ QByteArray LineWriter::content() &&
     return InvertText(std::move(m_plain));
 }
 
-QByteArrayView firstLineOf(QByteArrayView content)
-{
-    const qsizetype crLf = content.indexOf(QByteArrayView("\r\n"));
-    const qsizetype end = crLf >= 0 ? crLf : content.indexOf('\n');
-    return end >= 0 ? content.first(end) : content;
-}
-
 bool firstLineIs(QByteArrayView content, QByteArrayView plainLine)
 {
     const qsizetype n = plainLine.size();
@@ -125,8 +123,7 @@ bool firstLineIs(QByteArrayView content, QByteArrayView plainLine)
         if (content[i] != char(~static_cast<unsigned char>(plainLine[i])))
             return false;
     const QByteArrayView rest = content.sliced(n);
-    return rest.isEmpty() || rest.startsWith(QByteArrayView("\r\n")) ||
-           (rest.startsWith('\n') && endsLinesAtBareLf(content));
+    return rest.isEmpty() || rest.startsWith(QByteArrayView("\r\n")) || rest.startsWith('\n');
 }
 
 bool isLineSafeText(QStringView text)

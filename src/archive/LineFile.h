@@ -11,14 +11,22 @@
 
 // The line files (archive, backup, export, settings, diary): every line is its text with each
 // byte complemented, followed by a CR LF that is not. ň and ő complement to CR and LF, and ĺ to
-// the end-of-file mark, so lines are split only at CR LF and read to the physical end. A file
-// that holds no CR LF at all went through a tool that turned its line ends into bare LF: its
-// lines end at LF. Every reader of a line file goes by this one rule.
+// the end-of-file mark, so lines are split only at CR LF and read to the physical end. A tool
+// may have turned the line ends of a file into bare LF; line 1 of every line file is a known
+// one ("0", a language word, the empty line of the settings), and how it ends says how all
+// lines end. Every reader of a line file goes by this one rule.
+
+enum class LineEnds {
+    AsLineOne,
+    // The content inside a seal, which only the program writes and no tool reaches: its line 1
+    // is the password, which may hold ő or end in ň.
+    CrLf,
+};
 
 // Reads the lines of a line file's content, already inverted back to their plain bytes.
 class LineReader {
 public:
-    explicit LineReader(QByteArray content);
+    explicit LineReader(QByteArray content, LineEnds ends = LineEnds::AsLineOne);
 
     // The next line, or nothing past the last one. A last line without CR LF still counts.
     std::optional<QByteArrayView> next();
@@ -51,9 +59,6 @@ private:
     QByteArray m_plain;
     qsizetype m_size = 0;
 };
-
-// Line 1 of a line file's content as it lies in the file, still inverted.
-QByteArrayView firstLineOf(QByteArrayView content);
 
 // Whether line 1 of a line file's content is plainLine, looked at without inverting the file.
 // Content without any line has no line 1.

@@ -155,7 +155,12 @@ private:
 // a fuelling without litres. Values only an entry window would refuse are taken.
 class Reader {
 public:
-    explicit Reader(QByteArray content) : r(std::move(content)) {}
+    // Line 1 is "0" in a plain file; any other is the password of a sealed content.
+    explicit Reader(QByteArray content)
+        : r(firstLineIs(content, "0") ? LineReader(std::move(content))
+                                      : LineReader(std::move(content), LineEnds::CrLf))
+    {
+    }
 
     bool ok = true;
 

@@ -238,7 +238,9 @@ std::optional<QByteArray> OpenProtectedContent(const QByteArray &fileBytes,
     std::optional<QByteArray> content = CryptBuffer(fileBytes, candidate, 0);
     if (!content)
         return std::nullopt;
-    if (Cp1250::decode(InvertText(firstLineOf(*content).toByteArray())) != candidate)
+    LineReader lines(*content, LineEnds::CrLf);
+    const std::optional<QByteArrayView> first = lines.next();
+    if (!first || Cp1250::decode(*first) != candidate)
         return std::nullopt;
     return content;
 }

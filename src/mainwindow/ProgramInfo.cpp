@@ -59,6 +59,14 @@ private:
     QList<Vypisova_tabulka> m_rows;
 };
 
+QStringList linesOf(LineReader reader)
+{
+    QStringList lines;
+    while (const std::optional<QByteArrayView> line = reader.next())
+        lines.append(Cp1250::decode(*line));
+    return lines;
+}
+
 } // namespace
 
 void relabel(QList<Vypisova_tabulka> &rows, const QString &jazyk)
@@ -250,11 +258,7 @@ QString htmlReport(const QList<Vypisova_tabulka> &rows, const ReportList &titles
 
 QStringList fileLines(const QByteArray &content)
 {
-    QStringList lines;
-    LineReader reader(content);
-    while (const std::optional<QByteArrayView> line = reader.next())
-        lines.append(Cp1250::decode(*line));
-    return lines;
+    return linesOf(LineReader(content));
 }
 
 std::optional<QStringList> viewedLines(const QByteArray &bytes, const QString &password)
@@ -264,7 +268,7 @@ std::optional<QStringList> viewedLines(const QByteArray &bytes, const QString &p
     const std::optional<QByteArray> opened = CryptBuffer(bytes, password, 0);
     if (!opened)
         return std::nullopt;
-    return fileLines(*opened);
+    return linesOf(LineReader(*opened, LineEnds::CrLf));
 }
 
 } // namespace ProgramInfo

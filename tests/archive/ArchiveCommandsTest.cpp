@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "support/Messages.h"
 
@@ -94,31 +95,16 @@ TEST(AskSaveChanges, NamesTheFileOrTheBackupThatIsOpen)
 
 TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
 {
+    using ArchiveFile::archivePathForBackup;
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.bak")), QStringLiteral("/d/x.vks"));
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/old.bak.d/X.BAK")),
-              QStringLiteral("/old.bak.d/X.vks"));
-    // No archive name comes from a name that does not end in ".bak".
-    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.txt")), QString());
-    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.bak.old")), QString());
-
-    // The reverse of the backup rule: the ".bak" it appended is dropped where only that name is
-    // on disk, and a final ".bak" becomes ".vks" otherwise.
-    TempDir dir;
-    dir.write(QStringLiteral("car.vks.2024"), "a");
-    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("car.vks.2024.bak"))),
-              dir.path(QStringLiteral("car.vks.2024")));
-    dir.write(QStringLiteral("car.vks.2024.vks"), "a");
-    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("car.vks.2024.bak"))),
-              dir.path(QStringLiteral("car.vks.2024.vks")));
-    dir.write(QStringLiteral("a.vks"), "a");
-    EXPECT_EQ(archivePathForBackup(dir.path(QStringLiteral("a.vks.bak"))),
-              dir.path(QStringLiteral("a.vks.vks")));
-    for (const char *name : {"b.vks", "car", "car.vks~", "car.2024"}) {
-        TempDir beside;
-        const QString archive = beside.path(QString::fromLatin1(name));
-        beside.write(QString::fromLatin1(name), "a");
-        EXPECT_EQ(archivePathForBackup(ArchiveFile::backupPathFor(archive)), archive) << name;
-    }
+              QStringLiteral("/old.bak.d/X.VKS"));
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.Bak")), QStringLiteral("/d/x.Vks"));
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/car.vkb")), QStringLiteral("/d/car"));
+    // No archive name comes from a name that no archive's backup has.
+    for (const char *name :
+         {"/d/x.txt", "/d/x.bak.old", "/d/car.vks.vkb", "/d/car.VKS.vkb", "/d/.vkb", "/d/car.VKB"})
+        EXPECT_EQ(archivePathForBackup(QString::fromLatin1(name)), QString()) << name;
 
     ArchiveModel model;
     openedFromBackup(model, QStringLiteral("/old.vks.d/x.bak"));
@@ -131,6 +117,27 @@ TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
     EXPECT_TRUE(underived.Source_FilePath.isEmpty());
     EXPECT_EQ(openFilePath(underived), QStringLiteral("/d/x.bak.old"));
     EXPECT_TRUE(savePath(underived).isEmpty());
+}
+
+TEST(ArchiveCommands, NoTwoArchivesOfAFolderShareABackupAndEveryRestoreNamesItsOwn)
+{
+    // All of them in one folder, so that nothing on disk can make two names meet.
+    TempDir dir;
+    const char *names[] = {"car",     "car.vks", "car.VKS",     "car.vks.vks",     "car.vks.2024",
+                           "car.bak", "car.vkb", "car.bak.vks", "car.vks.2024.vks"};
+    QSet<QString> backups;
+    for (const char *name : names)
+        dir.write(QString::fromLatin1(name), "a");
+    for (const char *name : names) {
+        const QString archive = dir.path(QString::fromLatin1(name));
+        const QString backup = ArchiveFile::backupPathFor(archive);
+        EXPECT_NE(backup, archive) << name;
+        EXPECT_FALSE(backups.contains(backup)) << name << " shares " << backup.toStdString();
+        backups.insert(backup);
+        EXPECT_EQ(ArchiveFile::archivePathForBackup(backup), archive) << name;
+    }
+    EXPECT_EQ(ArchiveFile::backupPathFor(dir.path(QStringLiteral("car.vks"))),
+              dir.path(QStringLiteral("car.bak")));
 }
 
 TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)

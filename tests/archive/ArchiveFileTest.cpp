@@ -302,26 +302,51 @@ TEST(ArchiveFile, AMissingFileIsForgottenAndOnlyASealedFileAsksForThePassword)
 
 TEST(ArchiveFile, AFileWhoseLineEndsWereTurnedIntoLfOpensAsItWas)
 {
+    // Texts ending in ň leave a CR before each converted LF; ő is the LF itself, so a text that
+    // holds it reads back from the file as written only.
+    ArchiveModel plzen = twoFuellings();
+    plzen.ArchiveName = QStringLiteral("Plzeň");
+    plzen.Hlavicka[0].Name = QStringLiteral("kôň");
+    plzen.Hlavicka[0].Plate = QStringLiteral("deň");
+    plzen.Naklady[0] = {all_naklady{QStringLiteral("Plzeň"), QDate(2004, 3, 1), 5}};
+    plzen.ChangesArray[0] = {OtherChanges{QDate(2004, 3, 2), QStringLiteral("Remeň"), 1, 2, 0}};
+    ArchiveModel gyor = plzen;
+    gyor.ArchiveName = QStringLiteral("Győr");
+    gyor.Naklady[0][0].Description = QStringLiteral("őň");
+    const struct {
+        ArchiveModel model;
+        bool convertible;
+    } archives[] = {{twoFuellings(), true}, {plzen, true}, {gyor, false}, {everyField(), false}};
     TempDir dir;
-    QByteArray lf = kTwoFuellingsFile;
-    lf.replace("\r\n", "\n");
-    dir.write(QStringLiteral("lf.vks"), lf);
-    ArchiveModel m;
-    ASSERT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("lf.vks"))),
-              ArchiveFile::LoadResult::Loaded);
-    expectSameArchive(m, twoFuellings());
-    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+    for (const auto &a : archives) {
+        const std::optional<QByteArray> crLf = ArchiveFile::encode(a.model);
+        ASSERT_TRUE(crLf) << a.model.ArchiveName.toStdString();
+        QByteArray lf = *crLf;
+        lf.replace("\r\n", "\n");
+        for (const QByteArray &file : a.convertible ? QList{*crLf, lf} : QList{*crLf}) {
+            SCOPED_TRACE(a.model.ArchiveName.toStdString() + (file == lf ? " LF" : " CR LF"));
+            dir.write(QStringLiteral("lf.vks"), file);
+            ArchiveModel m;
+            ASSERT_EQ(ArchiveFile::load(m, dir.path(QStringLiteral("lf.vks"))),
+                      ArchiveFile::LoadResult::Loaded);
+            expectSameArchive(m, a.model);
+            EXPECT_EQ(ArchiveFile::firstLine(file), ArchiveFile::FirstLine::Plain);
 
-    // Sealed later, the backup of such a file reads as the archive does.
-    const std::optional<QByteArray> sealed = ArchiveFile::sealPlainFile(lf, QStringLiteral("ľő1"));
-    ASSERT_TRUE(sealed);
-    const std::optional<QByteArray> content = OpenProtectedContent(*sealed, QStringLiteral("ľő1"));
-    ASSERT_TRUE(content);
-    ArchiveModel opened;
-    ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString()),
-              ArchiveFile::LoadResult::Loaded);
-    EXPECT_EQ(opened.ArchivePassword, QStringLiteral("ľő1"));
-    expectSameArchive(opened, twoFuellings());
+            // Sealed later, the backup of such a file reads as the archive does, under a
+            // password that holds ő or ends in ň.
+            for (const QString &password : {QStringLiteral("ľő1"), QStringLiteral("Győr Plzeň")}) {
+                const std::optional<QByteArray> sealed = ArchiveFile::sealPlainFile(file, password);
+                ASSERT_TRUE(sealed);
+                const std::optional<QByteArray> content = OpenProtectedContent(*sealed, password);
+                ASSERT_TRUE(content);
+                ArchiveModel opened;
+                ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString()),
+                          ArchiveFile::LoadResult::Loaded);
+                EXPECT_EQ(opened.ArchivePassword, password);
+                expectSameArchive(opened, a.model);
+            }
+        }
+    }
 }
 
 TEST(ArchiveFile, RefusesToWriteAModelThatWouldNotReadBack)
@@ -450,14 +475,14 @@ TEST(ArchiveFile, BackupPathsAndCaptions)
         const char *caption;
     } cases[] = {
         {"/home/jan/archiv.vks", "/home/jan/archiv.bak", "Vendrako - archiv"},
-        {"/home/jan/Archiv.VKS", "/home/jan/Archiv.bak", "Vendrako - Archiv"},
+        {"/home/jan/Archiv.VKS", "/home/jan/Archiv.BAK", "Vendrako - Archiv"},
         {"/data.vks/x/auto.vks", "/data.vks/x/auto.bak", "Vendrako - auto"},
-        {"/data.vks/x/auto.txt", "/data.vks/x/auto.txt.bak", "Vendrako - auto"},
-        {"/x/a.vks.old", "/x/a.vks.old.bak", "Vendrako - a.vks"},
+        {"/data.vks/x/auto.txt", "/data.vks/x/auto.txt.vkb", "Vendrako - auto"},
+        {"/x/a.vks.old", "/x/a.vks.old.vkb", "Vendrako - a.vks"},
         {"/x/my.vks.copy.vks", "/x/my.vks.copy.bak", "Vendrako - my.copy"},
-        {"/x/plain", "/x/plain.bak", "Vendrako - plain"},
-        {"/x/car.vks.2024", "/x/car.vks.2024.bak", "Vendrako - car.vks"},
-        {"/x/car.vks~", "/x/car.vks~.bak", "Vendrako - car"},
+        {"/x/plain", "/x/plain.vkb", "Vendrako - plain"},
+        {"/x/car.vks.2024", "/x/car.vks.2024.vkb", "Vendrako - car.vks"},
+        {"/x/car.vks~", "/x/car.vks~.vkb", "Vendrako - car"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ArchiveFile::backupPathFor(QString::fromUtf8(c.archive)),

@@ -133,6 +133,11 @@ TEST(Consumption, TheFluctuationIsKeptWithinAHundredPercent)
         figures(logbook({{1000, 10, 1}, {2000, 1000, 1}, {2100, 50, 1}}), 3000);
     ASSERT_TRUE(high);
     EXPECT_EQ(high->fluctuation, 100);
+    // A reading below the oldest one drives the figure far under -100.
+    const std::optional<Figures> low =
+        figures(logbook({{1000, 10, 1}, {2000, 10, 1}, {900, 1, 1}}), 3000);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->fluctuation, -100);
 }
 
 TEST(Consumption, ReadingsThatFallGiveNegativeFiguresAndNoCrash)

@@ -129,21 +129,40 @@ TEST(ExportFile, PlainAndSealedExportsReadBackWhole)
         OpenProtectedContent(sealed, QStringLiteral("Heslo ő"));
     ASSERT_TRUE(content);
 
-    QByteArray lf = kOneVehicleFile;
-    lf.replace("\r\n", "\n");
-    EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
-    for (const QByteArray &bytes : {kOneVehicleFile, *content, lf}) {
-        const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes);
-        ASSERT_TRUE(v);
-        EXPECT_EQ(v->Mena, Curr_CZK_CZ);
-        EXPECT_EQ(v->header, m.Hlavicka[0]);
-        EXPECT_EQ(v->costs, m.Naklady[0]);
-        EXPECT_EQ(v->oilChanges, m.OilArray[0]);
-        EXPECT_EQ(v->otherChanges, m.ChangesArray[0]);
-        ASSERT_EQ(v->fuellings.size(), 2);
-        EXPECT_EQ(v->fuellings[1].Price, 1234.5);
-        EXPECT_EQ(v->fuellings[1].UnitPrice, 1234.5 / 38.25);
+    // Texts ending in ň leave a CR before each converted LF; the sealed content's line 1 is a
+    // password holding ő.
+    ArchiveModel plzen = m;
+    plzen.Hlavicka[0].Name = QStringLiteral("kôň");
+    plzen.Hlavicka[0].Plate = QStringLiteral("Plzeň");
+    plzen.Naklady[0] = {all_naklady{QStringLiteral("deň"), QDate(2004, 3, 1), 5}};
+    for (const ArchiveModel &vehicle : {m, plzen}) {
+        const std::optional<QByteArray> crLf = ExportFile::encode(vehicle, 0, QStringLiteral("0"));
+        ASSERT_TRUE(crLf);
+        QByteArray lf = *crLf;
+        lf.replace("\r\n", "\n");
+        EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+        const std::optional<QByteArray> opened = OpenProtectedContent(
+            *CryptBuffer(*ExportFile::encode(vehicle, 0, QStringLiteral("Heslo ő")),
+                         QStringLiteral("Heslo ő"), 1),
+            QStringLiteral("Heslo ő"));
+        ASSERT_TRUE(opened);
+        for (const QByteArray &bytes : {*crLf, *opened, lf}) {
+            const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes);
+            ASSERT_TRUE(v) << vehicle.Hlavicka[0].Name.toStdString();
+            EXPECT_EQ(v->Mena, Curr_CZK_CZ);
+            EXPECT_EQ(v->header, vehicle.Hlavicka[0]);
+            EXPECT_EQ(v->costs, vehicle.Naklady[0]);
+            EXPECT_EQ(v->oilChanges, m.OilArray[0]);
+            EXPECT_EQ(v->otherChanges, m.ChangesArray[0]);
+            ASSERT_EQ(v->fuellings.size(), 2);
+            EXPECT_EQ(v->fuellings[1].Price, 1234.5);
+            EXPECT_EQ(v->fuellings[1].UnitPrice, 1234.5 / 38.25);
+        }
     }
+    const std::optional<ExportFile::ExportedVehicle> saved = ExportFile::read(*content);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->header, m.Hlavicka[0]);
+    EXPECT_EQ(saved->fuellings.size(), 2);
 }
 
 TEST(ExportFile, AFileThatDoesNotReadOrHoldsWhatNoArchiveHoldsIsDamaged)
@@ -216,8 +235,7 @@ TEST(ExportFile, AVehicleTheArchiveTakesIsExportedImportedAndConvertedAlike)
          [](ArchiveModel &m) { m.ChangesArray[0][0].Subject = QString(21, u's'); }},
         {"a part life of 10,5 years",
          [](ArchiveModel &m) { m.ChangesArray[0][0].LifeYears = 10.5; }},
-        {"a part followed by nothing",
-         [](ArchiveModel &m) { m.ChangesArray[0][0].LifeYears = 0; }},
+        {"a part followed by nothing", [](ArchiveModel &m) { m.ChangesArray[0][0].LifeYears = 0; }},
     };
     TempDir dir;
     const QString path = dir.path(QStringLiteral("edge.vks"));
@@ -227,7 +245,8 @@ TEST(ExportFile, AVehicleTheArchiveTakesIsExportedImportedAndConvertedAlike)
         ASSERT_EQ(ArchiveFile::save(written, path), ArchiveFile::SaveResult::Saved) << c.what;
         ArchiveModel loaded;
         ASSERT_EQ(ArchiveFile::load(loaded, path), ArchiveFile::LoadResult::Loaded) << c.what;
-        const std::optional<QByteArray> exported = ExportFile::encode(loaded, 0, QStringLiteral("0"));
+        const std::optional<QByteArray> exported =
+            ExportFile::encode(loaded, 0, QStringLiteral("0"));
         ASSERT_TRUE(exported) << c.what;
         const std::optional<ExportFile::ExportedVehicle> imported = ExportFile::read(*exported);
         ASSERT_TRUE(imported) << c.what;

@@ -44,14 +44,33 @@ TEST(LineFile, SplitsOnlyAtCrLfAndReadsToTheEnd)
 
 TEST(LineFile, AFileWithoutAnyCrLfEndsItsLinesAtLf)
 {
-    // A tool that turns CR LF into LF leaves no CR LF in the file; a file that holds one keeps
-    // a lone LF (the inverted ő) inside its line.
-    const QByteArray crLf = invertedLines({"0", "", "\x8Akoda", "\xF2x", "last"});
-    QByteArray lf = crLf;
-    lf.replace("\r\n", "\n");
-    EXPECT_EQ(allLines(lf), allLines(crLf));
-    EXPECT_EQ(allLines(lf).size(), 5u);
-    EXPECT_EQ(allLines(invertedLines({"a\xF5", "c"})), (std::vector<QByteArray>{"a\xF5", "c"}));
+    // A tool that turns CR LF into LF leaves a CR LF where a text ended in ň (whose byte is the
+    // CR); the known line 1 of every line file ("0", the empty line of the settings, a language
+    // word) says how the lines end. ő (the LF) stays inside its line of a CR LF file; no tool
+    // can keep it apart from a line end once CR LF became LF.
+    const struct {
+        std::vector<QByteArray> lines;
+        bool convertible;
+    } files[] = {
+        {{"0", "Plze\xF2", "abc", "5"}, true},
+        {{"0", "", "\x8Akoda", "\xF2x", "k\xF4\xF2", "\xF2\xF2", "last\xF2"}, true},
+        {{"", "cesky", "moderny", "/d/k\xF4\xF2", "0"}, true},
+        {{"anglicky", "1", "05.03.2004;de\xF2/ZuT"}, true},
+        {{"0", "Gy\xF5r", "\xF5", "Plze\xF2", "\xF5\xF2", "last"}, false},
+        {{"", "slovensky", "/d/Gy\xF5r/Plze\xF2", "1"}, false},
+    };
+    for (const auto &f : files) {
+        QByteArray crLf;
+        for (const QByteArray &line : f.lines)
+            crLf += invertedLines({line});
+        QByteArray lf = crLf;
+        lf.replace("\r\n", "\n");
+        for (const QByteArray &content : f.convertible ? QList{crLf, lf} : QList{crLf}) {
+            EXPECT_EQ(allLines(content), f.lines) << content.toHex().constData();
+            // Whoever looks at line 1 alone takes the same line.
+            EXPECT_TRUE(firstLineIs(content, f.lines[0])) << content.toHex().constData();
+        }
+    }
 }
 
 TEST(LineFile, ALastLineWithoutCrLfCountsAndNothingFollowsTheEnd)
@@ -105,7 +124,7 @@ TEST(LineFile, LooksAtLineOneWithoutInvertingTheFile)
         {"\xCF\xCF\r\n", "0", false},
         {"\xCF\r", "0", false},
         {"\xCF\n\x9E\n", "0", true},
-        {"\xCF\n\x9E\r\n", "0", false},
+        {"\xCF\n\x9E\r\n", "0", true}, // "0", then "aň" of a file whose CR LF became LF
         {"\n\xCF", "", true},
         {"", "0", false},
         {"\r\n\xCF", "", true},

@@ -48,9 +48,8 @@ TEST(UserSetup, EveryValueSurvivesARoundTrip)
 
 TEST(UserSetup, APathTheCodePageCannotHoldComesBackWhole)
 {
-    for (const char *path :
-         {"/home/ivan/Документы/машина.vks", "/home/eleni/Έγγραφα/α.vks", "/home/李/车.vks",
-          "/d/100%/Д 🚗.vks", "/d/koňő.vks", "*rel.vks"}) {
+    for (const char *path : {"/home/ivan/Документы/машина.vks", "/home/eleni/Έγγραφα/α.vks",
+                             "/home/李/车.vks", "/d/100%/Д 🚗.vks", "/d/koňő.vks", "*rel.vks"}) {
         UserSetup s;
         s.Source_FilePath = QString::fromUtf8(path);
         const QByteArray bytes = encodeUserSetup(s);
@@ -59,8 +58,9 @@ TEST(UserSetup, APathTheCodePageCannotHoldComesBackWhole)
             lines.next();
         const QByteArrayView line4 = lines.nextOrEmpty();
         EXPECT_TRUE(line4.startsWith('*')) << path;
-        EXPECT_TRUE(std::all_of(line4.begin(), line4.end(), [](char c) { return c > 32 && c < 127; }))
-            << path;
+        EXPECT_TRUE(std::all_of(line4.begin(), line4.end(), [](char c) {
+            return c > 32 && c < 127;
+        })) << path;
         EXPECT_EQ(parseUserSetup(bytes).Source_FilePath, s.Source_FilePath) << path;
     }
 }
@@ -128,6 +128,28 @@ TEST(UserSetup, ReadingFollowsTheFileRules)
              s.Jazyk = Jazyk_cesky;
              s.Styl = Styl_moderny;
              s.Source_FilePath = QStringLiteral("/a.vks");
+             s.Graf3DIndex = 0;
+             s.GrafColorIndex = 0;
+             s.GridTable = s.ExportWithPassword = s.ShowLastDate = s.DeletingFree = true;
+         }},
+        {"a path ending in ň leaves a CR before its LF, and line 1 says how lines end",
+         QByteArray(
+             invertedLines({"", "cesky", "moderny", "/d/k\xF4\xF2", "0", "0", "0", "0", "0"}))
+             .replace("\r\n", "\n"),
+         [](UserSetup &s) {
+             s.Jazyk = Jazyk_cesky;
+             s.Styl = Styl_moderny;
+             s.Source_FilePath = QStringLiteral("/d/kôň");
+             s.Graf3DIndex = 0;
+             s.GrafColorIndex = 0;
+             s.GridTable = s.ExportWithPassword = s.ShowLastDate = s.DeletingFree = true;
+         }},
+        {"a path holding ő stays one line of a CR LF file",
+         invertedLines({"", "cesky", "moderny", "/d/Gy\xF5r/Plze\xF2", "0", "0", "0", "0", "0"}),
+         [](UserSetup &s) {
+             s.Jazyk = Jazyk_cesky;
+             s.Styl = Styl_moderny;
+             s.Source_FilePath = QStringLiteral("/d/Győr/Plzeň");
              s.Graf3DIndex = 0;
              s.GrafColorIndex = 0;
              s.GridTable = s.ExportWithPassword = s.ShowLastDate = s.DeletingFree = true;

@@ -135,12 +135,16 @@ TEST_F(CryptBufferTest, ThePasswordTestWantsLineOneToBeTheCandidate)
     ASSERT_TRUE(other);
     EXPECT_FALSE(OpenProtectedContent(*other, QStringLiteral("iné")));
 
-    // Line 1 ends as in every line file: at a bare LF when the content holds no CR LF, and at
-    // the end of a content without any line end.
+    // Only the program writes inside a seal, with CR LF: line 1 is the password up to its CR LF,
+    // or to the end of a content without any line end, and an LF inside it is the password's ő.
+    const QByteArray withO = InvertText("ab\xF5\xF2") + "\r\n" + InvertText("0") + "\r\n";
+    const auto o = CryptBuffer(withO, QStringLiteral("abőň"), 1);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(OpenProtectedContent(*o, QStringLiteral("abőň")), withO);
     const QByteArray lfContent = InvertText("abc") + "\n" + InvertText("0");
     const auto lf = CryptBuffer(lfContent, QStringLiteral("abc"), 1);
     ASSERT_TRUE(lf);
-    EXPECT_EQ(OpenProtectedContent(*lf, QStringLiteral("abc")), lfContent);
+    EXPECT_FALSE(OpenProtectedContent(*lf, QStringLiteral("abc")));
     const auto noLine = CryptBuffer(InvertText("abc"), QStringLiteral("abc"), 1);
     ASSERT_TRUE(noLine);
     EXPECT_TRUE(OpenProtectedContent(*noLine, QStringLiteral("abc")));

@@ -1,5 +1,7 @@
 // The exported-vehicle reader over any file: never a crash or a hang; a vehicle it gives holds
-// only what the model holds safely, and, written again, reads back the same.
+// only what the model holds safely, and what the program writes of it reads back to the same
+// bytes. A number read with more digits than the file form writes comes back rounded, so the
+// numbers are compared as written.
 #include "FuzzCheck.h"
 
 #include "archive/Cp1250.h"
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(back);
     FUZZ_CHECK(back->Mena == v->Mena && back->header == v->header);
     FUZZ_CHECK(back->costs.size() == v->costs.size() &&
-               back->fuellings.size() == v->fuellings.size() && back->oilChanges == v->oilChanges &&
+               back->fuellings.size() == v->fuellings.size() &&
+               back->oilChanges.size() == v->oilChanges.size() &&
                back->otherChanges.size() == v->otherChanges.size());
 
     // A second writing gives the same bytes.

@@ -23,24 +23,35 @@ TEST(HelpText, EverySectionHasItsHeadingItsLinesAndAnEmptyLineAfter)
     const struct {
         const QString &jazyk;
         std::array<int, 13> hyphens;
-        const char *first;
+        std::array<const char *, 13> headings;
     } languages[] = {
         {Jazyk_anglicky,
          {44, 18, 28, 53, 44, 23, 23, 36, 25, 33, 49, 25, 27},
-         "HOW TO USE THE PROGRAM"},
+         {"HOW TO USE THE PROGRAM", "STATISTICS", "USUAL FUNCTIONS", "OIL CHANGE AND OTHER CHANGES",
+          "EXPORT / IMPORT VEHICLES", "ARCHIVE DATA", "VEHICLE DATA", "PROGRAM VARIABILITY",
+          "OWN SEARCHER", "DIARY AND NOTEPAD", "TIMER CLOCK AND CALCULATOR", "PROGRAM FILES",
+          "DEFAULT SAVING"}},
         {Jazyk_slovensky,
          {39, 18, 24, 55, 45, 27, 27, 37, 35, 42, 38, 31, 39},
-         "AKO POUŽÍVAŤ PROGRAM"},
-        {Jazyk_cesky, {38, 18, 22, 54, 45, 27, 27, 37, 34, 42, 38, 33, 38}, "JAK POUŽÍVAT PROGRAM"},
+         {"AKO POUŽÍVAŤ PROGRAM", "ŠTATISTIKA", "BEŽNÉ FUNKCIE", "VÝMENA OLEJA A OSTATNÉ VÝMENY",
+          "EXPORT / IMPORT VOZIDIEL", "ÚDAJE O ARCHÍVE", "ÚDAJE O VOZIDLE", "VARIABILITA PROGRAMU",
+          "VLASTNÝ VYHĽADÁVAČ", "DIÁR A POZNÁMKOVÝ BLOK", "ČASOVAČ A KALKULAČKA", "SÚBORY PROGRAMU",
+          "PREDVOLENÉ UKLADANIA"}},
+        {Jazyk_cesky,
+         {38, 18, 22, 54, 45, 27, 27, 37, 34, 42, 38, 33, 38},
+         {"JAK POUŽÍVAT PROGRAM", "STATISTIKA", "BĚŽNÉ FUNKCE", "VÝMĚNA OLEJE A OSTATNÍ VÝMĚNY",
+          "EXPORT / IMPORT VOZIDEL", "ÚDAJE O ARCHÍVU", "ÚDAJE O VOZIDLE", "VARIABILITA PROGRAMU",
+          "VLASTNÍ VYHLEDÁVAČ", "DIÁŘ A POZNÁMKOVÝ BLOK", "ČASOVAČ A KALKULAČKA",
+          "SOUBORY PROGRAMU", "PŘEDVOLENÉ UKLÁDÁNÍ"}},
     };
     for (const auto &l : languages) {
         const HelpText::Sections s = sectionsOf(l.jazyk);
         EXPECT_TRUE(s[0].startsWith(QStringLiteral("    Zu_Vendrako, ")));
         EXPECT_TRUE(s[0].endsWith(QStringLiteral("\r\n\r\n")));
-        EXPECT_TRUE(s[1].startsWith(QString::fromUtf8(l.first)));
         for (std::size_t i = 1; i < 14; ++i) {
             const QStringList lines = s[i].split(QStringLiteral("\r\n"));
             ASSERT_GE(lines.size(), 4) << i;
+            EXPECT_EQ(lines[0], QString::fromUtf8(l.headings[i - 1])) << l.jazyk.toStdString() << i;
             EXPECT_EQ(lines[1], QString(l.hyphens[i - 1], u'-')) << l.jazyk.toStdString() << i;
             EXPECT_TRUE(s[i].endsWith(QStringLiteral("\r\n\r\n"))) << i;
             for (qsizetype n = 2; n + 2 < lines.size(); ++n)

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/UserSetup.h"
+#include "archive/uZu_Universal_Unit.h"
 #include "statistics/ReportWriters.h"
 #include "support/TempDir.h"
 
@@ -187,6 +188,19 @@ TEST(ProgramInfo, TheViewerShowsTheLinesOfAProtectedFileOnlyUnderItsPassword)
         ProgramInfo::viewedLines(dir.read(QStringLiteral("sealed.vks")), {});
     ASSERT_TRUE(raw);
     EXPECT_FALSE(raw->contains(QStringLiteral("Rodina")));
+    // A file whose CR LF became LF with a name ending in ň before one, and a content sealed
+    // under a password that holds ő and ends in ň, show the lines the archive reader takes.
+    ArchiveModel plzen;
+    plzen.Mena = Curr_EUR_EU;
+    plzen.ArchiveName = QStringLiteral("Plzeň");
+    QByteArray lf = *ArchiveFile::encode(plzen);
+    lf.replace("\r\n", "\n");
+    EXPECT_EQ(ProgramInfo::viewedLines(lf, {}), texts({"0", "€", "Plzeň", "-1", "-1"}));
+    plzen.ArchivePassword = QStringLiteral("Győr Plzeň");
+    EXPECT_EQ(ProgramInfo::viewedLines(
+                  *CryptBuffer(*ArchiveFile::encode(plzen), plzen.ArchivePassword, 1),
+                  plzen.ArchivePassword),
+              texts({"Győr Plzeň", "€", "Plzeň", "-1", "-1"}));
     // The settings file: seventeen lines, the first empty.
     ASSERT_TRUE(saveUserSetup(dir.path(QStringLiteral("VKUserSetup.zvk")), UserSetup{}));
     const QStringList setup = ProgramInfo::fileLines(dir.read(QStringLiteral("VKUserSetup.zvk")));

@@ -1,5 +1,6 @@
 #include "archive/windows/uProtection.h"
 
+#include "archive/ArchiveFile.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
@@ -224,8 +225,8 @@ void TformProtection::checkPassword()
         const QString path = m.ProtectionMode == QStringLiteral("OpenDialog")
                                  ? m_state.OpenDialogFileName
                                  : m.Source_FilePath;
-        // A backup is chosen in the open dialog by its own extension.
-        const bool backup = path.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
+        // A backup is chosen in the open dialog by a name the backup rule gives.
+        const bool backup = !ArchiveFile::archivePathForBackup(path).isEmpty();
         ProtectedFileTest test = m_gate->testFile(
             m_password, path,
             m_state.messages[backup ? "Msg_BackUpFileDamaged" : "Msg_ArchiveFileDamaged"],

@@ -1,7 +1,7 @@
 #include "mainwindow/windows/WhatIsItHelp.h"
 
-#include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/WhatIsItTable.h"
+#include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/Pictures.h"
 #include "platform/widgets/Prompter.h"
@@ -10,17 +10,19 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
 
-// A toolbar's buttons are actions: the widget that shows one takes the right click.
+// A toolbar's buttons are actions: the button that shows one takes the right click, not the
+// toolbar that holds them all.
 QWidget *clickedWidget(QObject *control)
 {
     if (auto *action = qobject_cast<QAction *>(control)) {
         for (QObject *o : action->associatedObjects())
-            if (auto *w = qobject_cast<QWidget *>(o); w && !qobject_cast<QMenu *>(w))
-                return w;
+            if (auto *button = qobject_cast<QToolButton *>(o))
+                return button;
         return nullptr;
     }
     return qobject_cast<QWidget *>(control);

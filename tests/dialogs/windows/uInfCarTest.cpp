@@ -303,6 +303,22 @@ TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackup)
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
 }
 
+TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
+{
+    // "a" beside "a.vks": the backup of "a.vks" stays when "a" goes with its own.
+    const QString bare = dir.path(QStringLiteral("a"));
+    ASSERT_TRUE(QFile::copy(archive, bare));
+    dir.write(QStringLiteral("a.vkb"), "backup of a");
+    dialogs.paths = {bare};
+    main->action(Command::mOpen)->trigger();
+    ASSERT_EQ(state.model.Source_FilePath, bare);
+    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::Yes});
+    EXPECT_FALSE(QFile::exists(bare));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.vkb"))));
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("backup"));
+}
+
 TEST_F(LastVehicleTest, AnArchiveThatWillNotGoIsReportedAndTheQuestionStays)
 {
     LockedFolder lock(dir.path(QString()));

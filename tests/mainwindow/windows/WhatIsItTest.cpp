@@ -2,15 +2,18 @@
 
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
-#include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/WhatIsItTable.h"
+#include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSet>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -103,15 +106,39 @@ TEST_F(WhatIsItTest, EveryRowFindsItsControlInItsWindow)
 {
     QList<QWidget *> windows = main->windows().all();
     windows.prepend(main.get());
+    auto *popup = main->findChild<QMenu *>(QStringLiteral("pMenuWhatIsIt"));
+    ASSERT_TRUE(popup);
+    int opened = 0;
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, &opened] {
+        ++opened;
+        QTimer::singleShot(0, popup, &QMenu::close);
+    });
     QStringList missing;
     for (const WhatIsItTable::Row &row : WhatIsItTable::rows()) {
         // A list's header is its one sort mark, named after the first of the two pictures.
         if (QLatin1String(row.control).startsWith(QLatin1String("imSipka_P")))
             continue;
-        for (QWidget *w : windows)
-            if (w->objectName() == QLatin1String(row.window) &&
-                !w->findChild<QObject *>(QLatin1String(row.control)))
+        for (QWidget *w : windows) {
+            if (w->objectName() != QLatin1String(row.window))
+                continue;
+            QObject *control = w->findChild<QObject *>(QLatin1String(row.control));
+            // A toolbar's button is an action; the right click goes to the button showing it.
+            QWidget *clicked = qobject_cast<QWidget *>(control);
+            if (auto *action = qobject_cast<QAction *>(control))
+                for (QObject *o : action->associatedObjects())
+                    if (qobject_cast<QToolButton *>(o) && !clicked)
+                        clicked = static_cast<QWidget *>(o);
+            // The right click opens the popup, and its item explains this row's control.
+            const int before = opened;
+            prompter.shown.clear();
+            if (clicked) {
+                emit clicked->customContextMenuRequested(QPoint(1, 1));
+                main->whatIsIt().pWhatIsItClick();
+            }
+            if (opened != before + 1 || prompter.shown.size() != 1 ||
+                !prompter.last().endsWith(state.messages[row.slot]))
                 missing << QLatin1String(row.window) + u'.' + QLatin1String(row.control);
+        }
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
 }

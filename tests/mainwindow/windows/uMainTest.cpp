@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +66,8 @@ protected:
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
-            ->gate().checkDelayMs = 0;
+            ->gate()
+            .checkDelayMs = 0;
     }
 
     QString path(const char *name) const { return dir.path(QString::fromLatin1(name)); }
@@ -505,7 +506,7 @@ TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBac
     const QByteArray original = dir.read(QStringLiteral("car.vks.2024"));
     state.model.MarkArchiveModified();
     main->action(Command::mSave)->trigger();
-    EXPECT_EQ(dir.read(QStringLiteral("car.vks.2024.bak")), original);
+    EXPECT_EQ(dir.read(QStringLiteral("car.vks.2024.vkb")), original);
 
     // A backup whose name gives no archive: Save asks for a name and the backup stays.
     ArchiveModel older = twoVehicles();
@@ -525,6 +526,53 @@ TEST_F(MainWindowTest, EveryArchiveGetsItsBackupAndARestoreNeverWritesOverItsBac
     EXPECT_EQ(dir.read(QStringLiteral("x.bak.old")), backup);
     EXPECT_EQ(state.model.Source_FilePath, path("x.bak.old.vks"));
     EXPECT_EQ(dir.read(QStringLiteral("x.bak.old.vks")), backup);
+}
+
+TEST_F(MainWindowTest, CarAndCarVksKeepTwoBackupsAndEachRestoreSavesOverItsOwnArchive)
+{
+    const struct {
+        const char *archive;
+        const char *backup;
+    } archives[] = {{"car.vks", "car.bak"}, {"car", "car.vkb"}};
+    for (const auto &a : archives) {
+        ArchiveModel m = twoVehicles();
+        m.ArchiveName = QString::fromLatin1(a.archive);
+        writeArchive(a.archive, m);
+    }
+    main->FormShow();
+    for (const auto &a : archives) {
+        dialogs.paths = {path(a.archive)};
+        main->action(Command::mOpen)->trigger();
+        ASSERT_EQ(state.model.ArchiveName, QString::fromLatin1(a.archive));
+        for (int save = 0; save < 2; ++save) {
+            state.model.MarkArchiveModified();
+            main->action(Command::mSave)->trigger();
+        }
+    }
+    for (const auto &a : archives) {
+        ArchiveModel backup;
+        ASSERT_EQ(ArchiveFile::load(backup, path(a.backup)), ArchiveFile::LoadResult::Loaded)
+            << a.backup;
+        EXPECT_EQ(backup.ArchiveName, QString::fromLatin1(a.archive));
+    }
+
+    for (const auto &a : archives) {
+        const char *other = qstrcmp(a.archive, "car") == 0 ? "car.vks" : "car";
+        const QByteArray untouched = dir.read(QString::fromLatin1(other));
+        dialogs.paths = {path(a.backup)};
+        main->action(Command::mOpenBF)->trigger();
+        EXPECT_EQ(state.model.Source_FilePath, path(a.archive));
+        EXPECT_EQ(state.model.ArchiveName, QString::fromLatin1(a.archive));
+        state.model.ArchiveName = QStringLiteral("restored");
+        state.model.MarkArchiveModified();
+        prompter.answers = {Prompter::Answer::Yes};
+        main->action(Command::mSave)->trigger();
+        ArchiveModel saved;
+        ASSERT_EQ(ArchiveFile::load(saved, path(a.archive)), ArchiveFile::LoadResult::Loaded);
+        EXPECT_EQ(saved.ArchiveName, QStringLiteral("restored")) << a.archive;
+        // The other archive is as it was.
+        EXPECT_EQ(dir.read(QString::fromLatin1(other)), untouched) << a.archive;
+    }
 }
 
 TEST_F(MainWindowTest, OpeningAsksAboutUnsavedChangesFirst)
