@@ -135,6 +135,32 @@ TEST_F(ProgramInfoPanelTest, TheLanguageAndStyleLabelsFollowTheLanguageSwitch)
     EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
 }
 
+TEST_F(ProgramInfoPanelTest, TheReportsOfAnArchiveInAFolderOutsideTheCodePageAreWritten)
+{
+    state.model.Source_FilePath = dir.path(QStringLiteral("日本/auto.vks"));
+    panel().picSumarumClick();
+    dialogs.paths = {dir.path(QStringLiteral("info"))};
+    panel().imTextSavepInfoClick();
+    dialogs.paths = {dir.path(QStringLiteral("info"))};
+    panel().imHTMLSavepInfoClick();
+    EXPECT_EQ(prompter.texts(), QStringList());
+    const auto written = [this](const char *as) {
+        return QString(state.model.Source_FilePath)
+            .replace(QStringLiteral("日本"), QLatin1String(as))
+            .toLatin1();
+    };
+    EXPECT_TRUE(dir.read(QStringLiteral("info.txt")).contains(" " + written("??") + "\r\n"));
+    EXPECT_TRUE(dir.read(QStringLiteral("info.html"))
+                    .contains("<td nowrap>" + written("&#26085;&#26412;") + "</td>\r\n"));
+
+    // A file that cannot be written keeps its message.
+    dialogs.paths = {dir.path(QStringLiteral("none/info"))};
+    panel().imHTMLSavepInfoClick();
+    EXPECT_EQ(prompter.last(), QStringLiteral("Report of variables and values cannot be saved!\r\n"
+                                              "File \"info.html\" is probably used by another "
+                                              "program."));
+}
+
 TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)
 {
     for (const char *name : {"Fabia", "Mini"}) {
