@@ -6,6 +6,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoArchive = QStringLiteral("0");
@@ -46,6 +48,12 @@ QString knownLanguage(const QString &word)
 int actualKmFor(quint8 actualKmIndex, int current)
 {
     return actualKmIndex < ActualKMDistances.size() ? ActualKMDistances[actualKmIndex] : current;
+}
+
+int actualKmChoice(int actualKm)
+{
+    const auto *hit = std::find(ActualKMDistances.begin(), ActualKMDistances.end(), actualKm);
+    return hit == ActualKMDistances.end() ? -1 : int(hit - ActualKMDistances.begin());
 }
 
 UserSetup parseUserSetup(const QByteArray &content)

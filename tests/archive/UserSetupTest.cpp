@@ -146,6 +146,9 @@ TEST(UserSetup, TheDistanceTable)
     EXPECT_EQ(actualKmFor(4, 1), 20000);
     EXPECT_EQ(actualKmFor(9, 1), 100000);
     EXPECT_EQ(actualKmFor(12, 3000), 3000);
+    EXPECT_EQ(actualKmChoice(3000), 0);
+    EXPECT_EQ(actualKmChoice(100000), 9);
+    EXPECT_EQ(actualKmChoice(4000), -1);
 }
 
 TEST(UserSetup, LivesInTheDataFolderAndFallsBackToTheDefaults)
