@@ -21,11 +21,13 @@ QByteArray encodedPath(const QString &path)
     return kEncodedPathMark + path.toUtf8().toPercentEncoding("/");
 }
 
+// "0" means no archive in either form, so a hand-made "*0" reads as the "0" we write for it.
 QString decodedPath(QByteArrayView line)
 {
-    if (line.startsWith(kEncodedPathMark))
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(line.sliced(1).toByteArray()));
-    const QString path = Cp1250::decode(line);
+    const QString path =
+        line.startsWith(kEncodedPathMark)
+            ? QString::fromUtf8(QByteArray::fromPercentEncoding(line.sliced(1).toByteArray()))
+            : Cp1250::decode(line);
     return path == kNoArchive ? QString() : path;
 }
 

@@ -65,6 +65,18 @@ TEST(UserSetup, APathTheCodePageCannotHoldComesBackWhole)
     }
 }
 
+TEST(UserSetup, NoArchiveHasOneMeaningInEitherFormOfThePath)
+{
+    for (const char *line : {"0", "*0", "*%30", "*"}) {
+        const QByteArray bytes = invertedLines({"", "anglicky", "klasicky", line, "0", "0", "1",
+                                                "1", "0", "0", "1", "1", "0", "1", "1", "1", "1"});
+        const UserSetup read = parseUserSetup(bytes);
+        EXPECT_TRUE(read.Source_FilePath.isEmpty()) << line;
+        EXPECT_EQ(encodeUserSetup(read), kDefaultsFile) << line;
+        EXPECT_EQ(parseUserSetup(encodeUserSetup(read)), read) << line;
+    }
+}
+
 TEST(UserSetup, ReadingFollowsTheFileRules)
 {
     const struct {
