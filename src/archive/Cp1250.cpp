@@ -60,6 +60,13 @@ bool encodable(char16_t u)
     return u == 0 || kEncode[u] != 0;
 }
 
+QString poundAsLetter(QStringView text)
+{
+    QString letters = text.toString();
+    letters.replace(QChar(kPound), QChar(kHigh[kPoundByte - 0x80]));
+    return letters;
+}
+
 } // namespace
 
 namespace Cp1250 {
@@ -156,9 +163,27 @@ QString decodeCurrency(QByteArrayView bytes)
 
 std::optional<QByteArray> encodeCurrency(QStringView text)
 {
-    QString letters = text.toString();
-    letters.replace(QChar(kPound), QChar(kHigh[kPoundByte - 0x80]));
-    return encode(letters);
+    return encode(poundAsLetter(text));
+}
+
+QByteArray encodeCurrency(QStringView text, char missing)
+{
+    const QString letters = poundAsLetter(text);
+    QByteArray out(letters.size(), Qt::Uninitialized);
+    if (encodeTo(letters, out.data()))
+        return out;
+    out.clear();
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const char16_t u = letters[i].unicode();
+        if (encodable(u)) {
+            out += char(kEncode[u]);
+            continue;
+        }
+        out += missing;
+        if (QChar::isHighSurrogate(u) && i + 1 < letters.size() && letters[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return out;
 }
 
 } // namespace Cp1250

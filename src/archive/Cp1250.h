@@ -27,5 +27,8 @@ bool canEncode(QChar c);
 // the letter Ł.
 QString decodeCurrency(QByteArrayView bytes);
 std::optional<QByteArray> encodeCurrency(QStringView text);
+// For a page that is read rather than loaded again: each character without a byte, also one
+// beyond the first 65,536, becomes the one byte `missing`, as a code page writer does.
+QByteArray encodeCurrency(QStringView text, char missing);
 
 } // namespace Cp1250

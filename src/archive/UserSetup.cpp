@@ -6,6 +6,8 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoArchive = QStringLiteral("0");
@@ -19,11 +21,13 @@ QByteArray encodedPath(const QString &path)
     return kEncodedPathMark + path.toUtf8().toPercentEncoding("/");
 }
 
+// "0" means no archive in either form, so a hand-made "*0" reads as the "0" we write for it.
 QString decodedPath(QByteArrayView line)
 {
-    if (line.startsWith(kEncodedPathMark))
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(line.sliced(1).toByteArray()));
-    const QString path = Cp1250::decode(line);
+    const QString path =
+        line.startsWith(kEncodedPathMark)
+            ? QString::fromUtf8(QByteArray::fromPercentEncoding(line.sliced(1).toByteArray()))
+            : Cp1250::decode(line);
     return path == kNoArchive ? QString() : path;
 }
 
@@ -46,6 +50,12 @@ QString knownLanguage(const QString &word)
 int actualKmFor(quint8 actualKmIndex, int current)
 {
     return actualKmIndex < ActualKMDistances.size() ? ActualKMDistances[actualKmIndex] : current;
+}
+
+int actualKmChoice(int actualKm)
+{
+    const auto *hit = std::find(ActualKMDistances.begin(), ActualKMDistances.end(), actualKm);
+    return hit == ActualKMDistances.end() ? -1 : int(hit - ActualKMDistances.begin());
 }
 
 UserSetup parseUserSetup(const QByteArray &content)

@@ -47,6 +47,9 @@ struct UserSetup {
 
 // The distance of ActualKMIndex; an index past the table leaves `current` as it is.
 int actualKmFor(quint8 actualKmIndex, int current);
+// The place of a distance in the table, -1 for none. The distance in force is what the window
+// shows: a hand-edited index past the table leaves it at the distance it had.
+int actualKmChoice(int actualKm);
 
 // The settings of a file's content; the defaults when a number line does not convert.
 // Unknown language and style words become "anglicky" and "klasicky".

@@ -138,6 +138,14 @@ QString StripDiacritics(const QString &text)
     return out;
 }
 
+QString AnsiUpperCase(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = c.toUpper();
+    return out;
+}
+
 namespace {
 
 // "VKSX", format version 1; never 0xCF 0x0D 0x0A, the start of an unprotected archive.

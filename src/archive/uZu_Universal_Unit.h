@@ -22,6 +22,10 @@ QString Trim(const QString &text);
 // Folds the accented letters of code page 1250 (and €, µ, ß) to ASCII letters.
 QString StripDiacritics(const QString &text);
 
+// Upper case as the code page has it: one character at a time, so a letter never becomes two
+// ("ß" stays "ß", where a full Unicode upper-casing makes it "SS").
+QString AnsiUpperCase(const QString &text);
+
 // Mode 1 seals the buffer under the password; any other mode opens a sealed buffer and gives
 // nothing when the password is wrong or any byte of the buffer was changed.
 // The password is stretched with Argon2id and the content sealed with XChaCha20-Poly1305.

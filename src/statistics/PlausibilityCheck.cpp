@@ -51,12 +51,12 @@ bool sameEntry(const OtherChanges &a, const OtherChanges &b)
 using CostKey = std::tuple<qint64, QString, double>;
 CostKey sameDayKey(const all_naklady &c)
 {
-    return {c.Date.toJulianDay(), c.Description.toUpper(), c.Price};
+    return {c.Date.toJulianDay(), AnsiUpperCase(c.Description), c.Price};
 }
 using ChangeKey = std::tuple<qint64, QString, qint32, qint32, double>;
 ChangeKey sameDayKey(const OtherChanges &c)
 {
-    return {c.Date.toJulianDay(), c.Subject.toUpper(), c.Odometer, c.LifeKm, c.LifeYears};
+    return {c.Date.toJulianDay(), AnsiUpperCase(c.Subject), c.Odometer, c.LifeKm, c.LifeYears};
 }
 
 // The plate without anything but ASCII letters and digits, in one letter case.
@@ -274,7 +274,7 @@ private:
         // entry typed again.
         std::map<QString, QList<int>> bySubject;
         for (int i = 0; i < count; ++i)
-            bySubject[Trim(c[i].Subject).toUpper()].append(i);
+            bySubject[AnsiUpperCase(Trim(c[i].Subject))].append(i);
         QList<int> reference(count, -1);
         for (const auto &[subject, indices] : bySubject) {
             int next = -1;

@@ -18,30 +18,31 @@ QString banner()
 }
 
 // Texts of a report may come from another person's archive: they must stay text in the page.
+// A character the page's code page lacks, such as a folder name in Japanese or the pound sign
+// (byte 0xA3 is Ł there), is written by its number, so the page still shows it.
 QString escaped(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case U'&':
             out += QStringLiteral("&amp;");
             break;
-        case u'<':
+        case U'<':
             out += QStringLiteral("&lt;");
             break;
-        case u'>':
+        case U'>':
             out += QStringLiteral("&gt;");
             break;
-        case u'"':
+        case U'"':
             out += QStringLiteral("&quot;");
             break;
-        // The pound sign is byte 0xA3 in our files, which the page's code page reads as Ł.
-        case u'\u00A3':
-            out += QStringLiteral("&#163;");
-            break;
         default:
-            out += c;
+            if (c <= 0xFFFF && Cp1250::canEncode(QChar(char16_t(c))))
+                out += QChar(char16_t(c));
+            else
+                out += QStringLiteral("&#") + QString::number(uint(c)) + u';';
         }
     }
     return out;
@@ -168,18 +169,17 @@ QString carReportHtml(const QStringList &lines, const QString &title, const QStr
     return page.join(CrLf) + CrLf;
 }
 
-std::optional<QByteArray> fileBytes(const QString &page)
+QByteArray fileBytes(const QString &page)
 {
     // Some systems group thousands with the narrow no-break space, which the code page lacks.
     QString text = page;
     text.replace(QChar(0x202F), QChar(0x00A0));
-    return Cp1250::encodeCurrency(text);
+    return Cp1250::encodeCurrency(text, '?');
 }
 
 bool writeFile(const QString &path, const QString &page)
 {
-    const std::optional<QByteArray> bytes = fileBytes(page);
-    return bytes && FileSystem::writeFileAtomically(path, *bytes);
+    return FileSystem::writeFileAtomically(path, fileBytes(page));
 }
 
 QString archiveFileName(QChar kind, const QString &word, QDate today)

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The one text writer and the one HTML writer of every two-column report, and the names the
 // save dialogs propose for reports.
 namespace ReportWriters {
@@ -45,8 +43,8 @@ QString text(const QList<ReportList> &rows);
 QString html(const QList<ReportList> &rows, const QString &title);
 
 // The bytes of a report file in code page 1250, the pound sign as byte 0xA3 like in every file of
-// ours; nothing when a character has no byte there.
-std::optional<QByteArray> fileBytes(const QString &page);
+// ours; a character without a byte there is "?" (the HTML page has already named it by number).
+QByteArray fileBytes(const QString &page);
 
 // Writes the page atomically: a failure leaves an existing file as it was. False on failure.
 bool writeFile(const QString &path, const QString &page);

@@ -71,3 +71,20 @@ TEST(Cp1250, TheCurrencyLineReadsA3AsThePoundSign)
     EXPECT_EQ(Cp1250::decodeCurrency("Z\xB3"), QStringLiteral("Zł"));
     EXPECT_EQ(Cp1250::decodeCurrency("K\xE8"), QStringLiteral("Kč"));
 }
+
+TEST(Cp1250, APageToReadMarksEachMissingCharacterOnce)
+{
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("Žltá £"), "\x8Elt\xE1 \xA3"},
+        {QStringLiteral("日本"), "??"},
+        {QStringLiteral("a\U0001F697b"), "a?b"},
+        // A broken pair is one character too.
+        {QString(QChar(0xD83D)) + u'x' + QChar(0xDE97), "?x?"},
+        {QStringLiteral("Plzeň, 16 znakov a ñ na konci"), "Plze\xF2, 16 znakov a ? na konci"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Cp1250::encodeCurrency(c.text, '?'), c.bytes) << c.bytes.toStdString();
+}

@@ -65,6 +65,18 @@ TEST(UserSetup, APathTheCodePageCannotHoldComesBackWhole)
     }
 }
 
+TEST(UserSetup, NoArchiveHasOneMeaningInEitherFormOfThePath)
+{
+    for (const char *line : {"0", "*0", "*%30", "*"}) {
+        const QByteArray bytes = invertedLines({"", "anglicky", "klasicky", line, "0", "0", "1",
+                                                "1", "0", "0", "1", "1", "0", "1", "1", "1", "1"});
+        const UserSetup read = parseUserSetup(bytes);
+        EXPECT_TRUE(read.Source_FilePath.isEmpty()) << line;
+        EXPECT_EQ(encodeUserSetup(read), kDefaultsFile) << line;
+        EXPECT_EQ(parseUserSetup(encodeUserSetup(read)), read) << line;
+    }
+}
+
 TEST(UserSetup, ReadingFollowsTheFileRules)
 {
     const struct {
@@ -168,6 +180,9 @@ TEST(UserSetup, TheDistanceTable)
     EXPECT_EQ(actualKmFor(4, 1), 20000);
     EXPECT_EQ(actualKmFor(9, 1), 100000);
     EXPECT_EQ(actualKmFor(12, 3000), 3000);
+    EXPECT_EQ(actualKmChoice(3000), 0);
+    EXPECT_EQ(actualKmChoice(100000), 9);
+    EXPECT_EQ(actualKmChoice(4000), -1);
 }
 
 TEST(UserSetup, LivesInTheDataFolderAndFallsBackToTheDefaults)

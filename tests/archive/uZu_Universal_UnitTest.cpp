@@ -48,6 +48,15 @@ TEST(HexText, DecodesEitherCaseAndSkipsWhatIsNoPair)
     EXPECT_EQ(HexText(HexText(all, 1), 0), all);
 }
 
+TEST(AnsiUpperCase, TurnsEachLetterIntoOneCapital)
+{
+    EXPECT_EQ(AnsiUpperCase(QStringLiteral("Maß žltá ľščťňőű")),
+              QStringLiteral("MAß ŽLTÁ ĽŠČŤŇŐŰ"));
+    // Letters a full upper-casing makes two of stay as they are.
+    EXPECT_EQ(AnsiUpperCase(QStringLiteral("ŉ ǆ ﬁ")), QStringLiteral("ŉ Ǆ ﬁ"));
+    EXPECT_EQ(AnsiUpperCase(QStringLiteral("12 € $")), QStringLiteral("12 € $"));
+}
+
 TEST(StripDiacritics, FoldsTheAccentedLettersOfTheCodePage)
 {
     EXPECT_EQ(StripDiacritics(QStringLiteral("Žltá Škoda")), QStringLiteral("Zlta Skoda"));

@@ -52,5 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(*encoded == expected);
         FUZZ_CHECK(Cp1250::decode(*encoded) == text);
     }
+    // A page to read: one byte at most for each character, the same bytes when nothing lacks.
+    const QByteArray marked = Cp1250::encodeCurrency(text, '?');
+    FUZZ_CHECK(marked.size() <= text.size());
+    if (const std::optional<QByteArray> whole = Cp1250::encodeCurrency(text))
+        FUZZ_CHECK(marked == *whole);
     return 0;
 }

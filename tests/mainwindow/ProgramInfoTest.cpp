@@ -155,9 +155,8 @@ TEST(ProgramInfo, TheReportsLayTheTableOutUnderItsColumnTitles)
     for (const auto &[jazyk, title] :
          {std::pair{Jazyk_anglicky, "<title>Zu_Vendrako&nbsp;-&nbsp;Extract</title>"},
           std::pair{Jazyk_slovensky, "<title>Zu_Vendrako&nbsp;-&nbsp;V\xFDpis</title>"}})
-        EXPECT_TRUE(ReportWriters::fileBytes(ProgramInfo::htmlReport(rows, titles, jazyk))
-                        .value()
-                        .contains(title))
+        EXPECT_TRUE(
+            ReportWriters::fileBytes(ProgramInfo::htmlReport(rows, titles, jazyk)).contains(title))
             << jazyk.toStdString();
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 using namespace PlausibilityCheck;
 
@@ -154,6 +155,27 @@ TEST(PlausibilityCheck, EachCheckWithAFindingAndANearMissAtEverySensitivity)
          },
          never,
          {}},
+        // Letter case is folded one letter at a time, as the code page does: "ß" never becomes
+        // "SS".
+        {"costs that differ in a sharp s",
+         [=](ArchiveModel &m) {
+             m.Naklady[0] = {{QStringLiteral("Maß"), d, 10}, {QStringLiteral("MASS"), d, 10}};
+         },
+         never,
+         {}},
+        {"costs that differ only in the case of accented letters",
+         [=](ArchiveModel &m) {
+             m.Naklady[0] = {{QStringLiteral("Čistenie kolies"), d, 10},
+                             {QStringLiteral("čISTENIE KOLIES"), d, 10}};
+         },
+         always, row("   čISTENIE KOLIES", "Item: 1; 2; ")},
+        {"other changes that differ in a sharp s",
+         [=](ArchiveModel &m) {
+             m.ChangesArray[0] = {{d, QStringLiteral("Maß"), 5000, 0, 0},
+                                  {d, QStringLiteral("MASS"), 5000, 0, 0}};
+         },
+         never,
+         {}},
         {"more than the tank at one reading",
          [=](ArchiveModel &m) {
              m.TabArray[0] = {fuel(d, 2000, 30), fuel(d.addDays(-1), 2000, 20.01)};
@@ -204,6 +226,19 @@ TEST(PlausibilityCheck, EachCheckWithAFindingAndANearMissAtEverySensitivity)
                           m.ChangesArray[0] = {newer, brakes, filter};
                       },
                       life.found, row("   Filter ", "Item: 1; 3;")});
+    }
+    for (const auto &[older, newer, found] :
+         {std::tuple{"Maß", "MASS", never}, std::tuple{"Žhavenie", "ŽHAVENIE", always}}) {
+        OtherChanges early = changeAfter(filter, 0.45);
+        early.Subject = QString::fromUtf8(newer);
+        OtherChanges first = filter;
+        first.Subject = QString::fromUtf8(older);
+        cases.append({"an early other change whose subject differs in letter case",
+                      [=](ArchiveModel &m) {
+                          m.ChangesArray[0] = {early, first};
+                      },
+                      found,
+                      {QStringLiteral("   ") + early.Subject, QStringLiteral("Item: 1; 2;")}});
     }
     // Used only 40 % of the km, but older than its time life: never early.
     OilChange late = changeAfter(oil, 0.4);

@@ -18,9 +18,7 @@ const QList<ReportList> kRows = {
 
 QByteArray bytes(const QString &page)
 {
-    const std::optional<QByteArray> b = fileBytes(page);
-    EXPECT_TRUE(b.has_value());
-    return b.value_or(QByteArray());
+    return fileBytes(page);
 }
 
 } // namespace
@@ -142,9 +140,38 @@ TEST(ReportWriters, FileBytesAreCodePage1250)
     // The narrow no-break space of some systems' thousands becomes the no-break space.
     EXPECT_EQ(fileBytes(QStringLiteral("1\u202F000,00 Kč.")), QByteArray("1\xA0"
                                                                          "000,00 K\xE8."));
-    EXPECT_FALSE(fileBytes(QStringLiteral("\u4E2D")));
     // A report of a pound archive: the sign is byte 0xA3, as in the archive file.
     EXPECT_EQ(fileBytes(QStringLiteral("12,00 £.")), QByteArray("12,00 \xA3."));
+}
+
+TEST(ReportWriters, ACharacterTheCodePageLacksIsAQuestionMarkInTextAndItsNumberInHtml)
+{
+    const struct {
+        QString value;
+        QByteArray text;
+        QByteArray html;
+    } cases[] = {
+        {QStringLiteral("/home/ja/\u65E5\u672C/auto.vks"), "/home/ja/??/auto.vks",
+         "/home/ja/&#26085;&#26412;/auto.vks"},
+        // Beyond the first 65,536: one character, one mark, one number.
+        {QStringLiteral("a\U0001F697b"), "a?b", "a&#128663;b"},
+        {QStringLiteral("\u0141\u00A3 \u20AC"), "\xA3\xA3 \x80", "\xA3&#163;&nbsp;\x80"},
+        {QStringLiteral("\u00C5<\u0107>"), "?<\xE6>", "&#197;&lt;\xE6&gt;"},
+    };
+    for (const auto &c : cases) {
+        const QList<ReportList> rows = {{QStringLiteral("Source_FilePath"), c.value}};
+        EXPECT_TRUE(bytes(text(rows)).startsWith("Source_FilePath " + c.text + "\r\n"))
+            << c.text.toStdString();
+        EXPECT_TRUE(bytes(html(rows, c.value)).contains("<title>" + c.html + "</title>\r\n"))
+            << c.html.toStdString();
+        EXPECT_TRUE(bytes(html(rows, QString())).contains("<td nowrap>" + c.html + "</td>\r\n"))
+            << c.html.toStdString();
+        EXPECT_TRUE(bytes(carReportText({c.value}, QString())).contains("\r\n" + c.text + "\r\n"))
+            << c.text.toStdString();
+        EXPECT_TRUE(bytes(carReportHtml({c.value}, QString(), QString()))
+                        .contains("<p class=MsoNormal>" + c.html + "</p>\r\n"))
+            << c.html.toStdString();
+    }
 }
 
 TEST(ReportWriters, WritesTheFileAndReportsAFolderItCannotWriteTo)
@@ -153,8 +180,8 @@ TEST(ReportWriters, WritesTheFileAndReportsAFolderItCannotWriteTo)
     EXPECT_TRUE(writeFile(dir.path(QStringLiteral("r.txt")), QStringLiteral("ä\r\n")));
     EXPECT_EQ(dir.read(QStringLiteral("r.txt")), QByteArray("\xE4\r\n"));
     EXPECT_FALSE(writeFile(dir.path(QStringLiteral("none/r.txt")), QStringLiteral("a")));
-    EXPECT_FALSE(writeFile(dir.path(QStringLiteral("c.txt")), QStringLiteral("\u4E2D")));
-    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("c.txt"))));
+    EXPECT_TRUE(writeFile(dir.path(QStringLiteral("c.txt")), QStringLiteral("\u4E2D")));
+    EXPECT_EQ(dir.read(QStringLiteral("c.txt")), QByteArray("?"));
 }
 
 TEST(ReportWriters, ProposedFileNames)

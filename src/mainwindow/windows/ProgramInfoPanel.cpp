@@ -179,6 +179,7 @@ ProgramInfoPanel::ProgramInfoPanel(TformMain &main) : QObject(&main), m_main(mai
     listPInfo = reportView("listPInfo", m_rows, displayPInfo);
     listPInfo->setGeometry(kList);
     keepColumnWidths(listPInfo, {{180, 180, 300}, {120, 120, 300}});
+    m_fittedNameWidth = listPInfo->columnWidth(0);
 
     m_fileLines = new QStandardItemModel(0, 1, displayPInfo);
     m_fileLines->setHeaderData(0, Qt::Horizontal, QStringLiteral("Vendrako File"));
@@ -321,6 +322,9 @@ void ProgramInfoPanel::nacitanie_pola_premmennych()
 void ProgramInfoPanel::fill(const QList<Vypisova_tabulka> &rows)
 {
     m_rows->setRows(rows);
+    // A width the user dragged stays his.
+    if (listPInfo->columnWidth(0) != m_fittedNameWidth)
+        return;
     // The names are wider in our font than in the one the column's width was first chosen for:
     // the column takes the widest, within the range the user may drag it in.
     QStyleOptionViewItem option;
@@ -329,7 +333,8 @@ void ProgramInfoPanel::fill(const QList<Vypisova_tabulka> &rows)
     for (int r = 0; r < m_rows->rowCount(); ++r)
         widest = std::max(widest,
                           listPInfo->itemDelegate()->sizeHint(option, m_rows->index(r, 0)).width());
-    listPInfo->setColumnWidth(0, std::clamp(widest, 180, 300));
+    m_fittedNameWidth = std::clamp(widest, 180, 300);
+    listPInfo->setColumnWidth(0, m_fittedNameWidth);
 }
 
 void ProgramInfoPanel::translate(const QString &jazyk)
@@ -337,6 +342,13 @@ void ProgramInfoPanel::translate(const QString &jazyk)
     ProgramInfo::relabel(VarArray, jazyk);
     QList<Vypisova_tabulka> shown = m_rows->rows();
     ProgramInfo::relabel(shown, jazyk);
+    // The renamed language and style rows move to where their new names sort.
+    if (!Zotriedenie_Active) {
+        const bool closingBlank = !shown.isEmpty() && shown.last().Left.isEmpty();
+        shown = ProgramInfo::nameOrder(shown);
+        if (closingBlank)
+            shown.append(Vypisova_tabulka{});
+    }
     fill(shown);
 }
 

@@ -70,6 +70,8 @@ private:
     QToolButton *picReset;
     QWidget *displayPInfo;
     QTableView *listPInfo;
+    // The name column's width as the last fill chose it.
+    int m_fittedNameWidth = 0;
     ReportTableModel *m_rows;
     QWidget *panelSavepInfo;
     QWidget *panelPasswordpInfo;

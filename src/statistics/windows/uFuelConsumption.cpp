@@ -51,14 +51,14 @@ TformFuelConsumption::TformFuelConsumption(ProgramState &state, MainWindowServic
 void TformFuelConsumption::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    comboActualfFC->setCurrentIndex(m_state.settings.ActualKMIndex);
+    comboActualfFC->setCurrentIndex(actualKmChoice(m_state.ActualKM_Spotreba));
     stFocusfFC->setFocus();
 }
 
 void TformFuelConsumption::cmdOKfFCClick()
 {
     const int chosen = comboActualfFC->currentIndex();
-    if (chosen >= 0 && chosen != m_state.settings.ActualKMIndex) {
+    if (chosen >= 0 && chosen != actualKmChoice(m_state.ActualKM_Spotreba)) {
         m_state.settings.ActualKMIndex = quint8(chosen);
         m_state.ActualKM_Spotreba = ActualKMDistances[std::size_t(chosen)];
         m_main.vypocet_spotrieb();

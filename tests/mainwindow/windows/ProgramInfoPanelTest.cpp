@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -49,6 +50,13 @@ protected:
         for (int r = 0; r < list()->rowCount(); ++r)
             n += cell(r, 0).isEmpty() ? 1 : 0;
         return n;
+    }
+    QList<Vypisova_tabulka> shownRows() const
+    {
+        QList<Vypisova_tabulka> rows;
+        for (int r = 0; r < list()->rowCount(); ++r)
+            rows.append({cell(r, 0), cell(r, 1)});
+        return rows;
     }
     QString valueOf(const char *name) const
     {
@@ -133,6 +141,79 @@ TEST_F(ProgramInfoPanelTest, TheLanguageAndStyleLabelsFollowTheLanguageSwitch)
     EXPECT_EQ(valueOf("Style"), QStringLiteral("klasicky"));
     panel().cmdPrepocitatpInfoClick();
     EXPECT_EQ(valueOf("Language"), QStringLiteral("anglicky"));
+}
+
+TEST_F(ProgramInfoPanelTest, ALanguageSwitchKeepsTheNameOrderOfTheListAndItsReport)
+{
+    panel().picSumarumClick();
+    // After Align the name order closes with a blank row; after Re-count without one.
+    for (const bool recount : {false, true}) {
+        for (const Command language : {Command::mSlovak, Command::mEnglish, Command::mCzech}) {
+            if (recount)
+                panel().cmdPrepocitatpInfoClick();
+            else {
+                panel().cmdPInfoClick();
+                if (panel().Zotriedenie_Active)
+                    panel().cmdPInfoClick();
+            }
+            main->action(language)->trigger();
+            const QList<Vypisova_tabulka> shown = shownRows();
+            const QList<Vypisova_tabulka> named = ProgramInfo::nameOrder(shown);
+            EXPECT_EQ(shown, recount ? named : named + QList<Vypisova_tabulka>{{}})
+                << int(language) << " " << recount;
+
+            const QString name =
+                QStringLiteral("info") + QString::number(int(language)) + (recount ? u'r' : u'a');
+            dialogs.paths = {dir.path(name)};
+            panel().imTextSavepInfoClick();
+            const QList<QByteArray> lines = dir.read(name + QStringLiteral(".txt")).split('\n');
+            ASSERT_GT(lines.size(), named.size());
+            for (qsizetype r = 0; r < named.size(); ++r)
+                EXPECT_TRUE(lines[r + 1].startsWith(named[r].Left.toLatin1() + ' '))
+                    << named[r].Left.toStdString() << " in " << lines[r + 1].toStdString();
+        }
+    }
+}
+
+TEST_F(ProgramInfoPanelTest, AColumnWidthTheUserDraggedStays)
+{
+    panel().picSumarumClick();
+    panel().table()->horizontalHeader()->resizeSection(0, 277);
+    panel().cmdPInfoClick();
+    EXPECT_EQ(panel().table()->columnWidth(0), 277);
+    panel().cmdPrepocitatpInfoClick();
+    EXPECT_EQ(panel().table()->columnWidth(0), 277);
+    main->action(Command::mCzech)->trigger();
+    EXPECT_EQ(panel().table()->columnWidth(0), 277);
+    panel().picSumarumClick();
+    panel().picSumarumClick();
+    EXPECT_EQ(panel().table()->columnWidth(0), 277);
+}
+
+TEST_F(ProgramInfoPanelTest, TheReportsOfAnArchiveInAFolderOutsideTheCodePageAreWritten)
+{
+    state.model.Source_FilePath = dir.path(QStringLiteral("日本/auto.vks"));
+    panel().picSumarumClick();
+    dialogs.paths = {dir.path(QStringLiteral("info"))};
+    panel().imTextSavepInfoClick();
+    dialogs.paths = {dir.path(QStringLiteral("info"))};
+    panel().imHTMLSavepInfoClick();
+    EXPECT_EQ(prompter.texts(), QStringList());
+    const auto written = [this](const char *as) {
+        return QString(state.model.Source_FilePath)
+            .replace(QStringLiteral("日本"), QLatin1String(as))
+            .toLatin1();
+    };
+    EXPECT_TRUE(dir.read(QStringLiteral("info.txt")).contains(" " + written("??") + "\r\n"));
+    EXPECT_TRUE(dir.read(QStringLiteral("info.html"))
+                    .contains("<td nowrap>" + written("&#26085;&#26412;") + "</td>\r\n"));
+
+    // A file that cannot be written keeps its message.
+    dialogs.paths = {dir.path(QStringLiteral("none/info"))};
+    panel().imHTMLSavepInfoClick();
+    EXPECT_EQ(prompter.last(), QStringLiteral("Report of variables and values cannot be saved!\r\n"
+                                              "File \"info.html\" is probably used by another "
+                                              "program."));
 }
 
 TEST_F(ProgramInfoPanelTest, TheTableReadsTheStateOfTheOtherWindows)

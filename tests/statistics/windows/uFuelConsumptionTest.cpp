@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
+#include "archive/UserSetup.h"
 #include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -15,9 +16,10 @@
 
 #include <gtest/gtest.h>
 
-TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
+namespace {
+
+ArchiveModel fabia()
 {
-    TempDir dir;
     ArchiveModel archive;
     archive.Mena = Curr_EUR_EU;
     archive.ArchiveName = QStringLiteral("Rodina");
@@ -31,6 +33,15 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
                            FuelRecord{QDate(2024, 3, 15), 19500, 50, 75, 1.5},
                            FuelRecord{QDate(2024, 3, 10), 15000, 60, 90, 1.5}};
     archive.Vozidlo = 0;
+    return archive;
+}
+
+} // namespace
+
+TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
+{
+    TempDir dir;
+    ArchiveModel archive = fabia();
     ProgramState state;
     ASSERT_TRUE(prepareLastArchive(dir, state, archive));
     FakePrompter prompter;
@@ -73,5 +84,47 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
     figure->setText(QStringLiteral("untouched"));
     choose(1, true);
     EXPECT_EQ(figure->text(), QStringLiteral("untouched"));
+    EXPECT_TRUE(script.pending().isEmpty());
+}
+
+TEST(FuelConsumptionDistance, AnIndexPastTheTableShowsTheDistanceInForce)
+{
+    TempDir dir;
+    ArchiveModel archive = fabia();
+    ProgramState state;
+    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
+    UserSetup edited = loadUserSetup(state.settingsPath);
+    edited.ActualKMIndex = 12;
+    ASSERT_TRUE(saveUserSetup(state.settingsPath, edited));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    ASSERT_EQ(state.settings.ActualKMIndex, 12);
+    ASSERT_EQ(state.ActualKM_Spotreba, 3000);
+    auto *figure = main.findChild<QLabel *>(QStringLiteral("stSpotreba"));
+
+    // OK on the distance shown changes nothing: the file keeps its 12.
+    ModalScript script;
+    figure->setText(QStringLiteral("untouched"));
+    script.then("formFuelConsumption", [](QWidget *w) {
+        auto *window = static_cast<TformFuelConsumption *>(w);
+        EXPECT_EQ(window->distanceList()->currentText(), QStringLiteral("3000"));
+        window->cmdOKfFCClick();
+    });
+    main.action(Command::mAcFuelConsumption)->trigger();
+    EXPECT_EQ(state.settings.ActualKMIndex, 12);
+    EXPECT_EQ(state.ActualKM_Spotreba, 3000);
+    EXPECT_EQ(figure->text(), QStringLiteral("untouched"));
+
+    script.then("formFuelConsumption", [](QWidget *w) {
+        auto *window = static_cast<TformFuelConsumption *>(w);
+        window->distanceList()->setCurrentIndex(1);
+        window->cmdOKfFCClick();
+    });
+    main.action(Command::mAcFuelConsumption)->trigger();
+    EXPECT_EQ(state.settings.ActualKMIndex, 1);
+    EXPECT_EQ(state.ActualKM_Spotreba, 5000);
+    EXPECT_EQ(figure->text(), QStringLiteral("2,20 l/100 km."));
     EXPECT_TRUE(script.pending().isEmpty());
 }

@@ -334,6 +334,7 @@ TEST_F(StatisticsWindowTest, TheAllButtonBuildsTheCompleteExtractOrTheSummary)
     EXPECT_EQ(prompter.last(), state.messages["Msg_CompleteExtractAsk"]);
     EXPECT_EQ(window->StatisticReport, auto0);
     EXPECT_EQ(window->LastTreeIndex, 0);
+    EXPECT_FALSE(window->CompleteExtract);
 
     // No after a vehicle's extract: the summary, even though No was the last answer too.
     prompter.answers = {Prompter::Answer::No};
@@ -353,6 +354,14 @@ TEST_F(StatisticsWindowTest, TheAllButtonBuildsTheCompleteExtractOrTheSummary)
     window->cmdAllpSfSClick();
     EXPECT_EQ(window->StatisticReport, allVehicles(true));
     EXPECT_EQ(cell("listP2Info", 0, 0), QStringLiteral("COMPLETE EXTRACT"));
+    EXPECT_TRUE(window->CompleteExtract);
+
+    // Cancel over the complete extract keeps it, and keeps it the complete one.
+    prompter.shown.clear();
+    window->cmdAllpSfSClick();
+    EXPECT_EQ(prompter.texts(), QStringList{state.messages["Msg_CompleteExtractAsk"]});
+    EXPECT_EQ(window->StatisticReport, allVehicles(true));
+    EXPECT_EQ(window->LastTreeIndex, -1);
     EXPECT_TRUE(window->CompleteExtract);
 
     // Neither the short report nor a name of a vehicle belongs to the extract of all vehicles.
