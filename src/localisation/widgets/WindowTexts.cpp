@@ -1,6 +1,7 @@
 #include "localisation/widgets/WindowTexts.h"
 
 #include "localisation/LanguageTables.h"
+#include "platform/widgets/TitleRoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,8 +16,12 @@
 #include <QMenu>
 #include <QSet>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,11 +56,30 @@ void setItem(QObject *o, int item, const QString &text)
         combo->setItemText(item, text);
 }
 
+// A column keeps the width its window gives it, widened where its title in this language needs
+// more, and back to its own width for a shorter title.
+void fitColumn(QHeaderView *header, int column)
+{
+    const QHeaderView::ResizeMode mode = header->sectionResizeMode(column);
+    if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)
+        return;
+    const QByteArray own = "ownColumnWidth" + QByteArray::number(column);
+    if (!header->property(own.constData()).isValid())
+        header->setProperty(own.constData(), header->sectionSize(column));
+    header->resizeSection(column, std::max(header->property(own.constData()).toInt(),
+                                           columnTitleRoom(header, column)));
+}
+
 void setColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
-    if (view && view->model())
-        view->model()->setHeaderData(column, Qt::Horizontal, text);
+    if (!view || !view->model())
+        return;
+    view->model()->setHeaderData(column, Qt::Horizontal, text);
+    if (auto *table = qobject_cast<QTableView *>(view))
+        fitColumn(table->horizontalHeader(), column);
+    else if (auto *tree = qobject_cast<QTreeView *>(view))
+        fitColumn(tree->header(), column);
 }
 
 // A control a label may name: one that takes the focus and says nothing itself.

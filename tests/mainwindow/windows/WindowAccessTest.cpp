@@ -5,6 +5,7 @@
 #include "statistics/windows/uCarReport.h"
 
 #include "mainwindow/windows/uMain.h"
+#include "platform/widgets/TitleRoom.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -175,4 +177,42 @@ TEST(WindowAccess, TheFieldsOfAnEntryBoxEachHaveTheirOwnName)
         }
     });
     EXPECT_TRUE(shared.isEmpty()) << shared.join(u' ').toStdString();
+}
+
+// A title cut short in a column header ("Kilometre reading [k") while the list has room left.
+TEST(WindowAccess, EveryColumnShowsItsTitleWholeWithinItsListInEachLanguage)
+{
+    Program p;
+    QStringList cut;
+    const auto measure = [&cut](const char *language) {
+        return [&cut, language](QWidget *window) {
+            for (auto *view : window->findChildren<QAbstractItemView *>()) {
+                auto *table = qobject_cast<QTableView *>(view);
+                QHeaderView *header = table ? table->horizontalHeader() : nullptr;
+                if (auto *tree = qobject_cast<QTreeView *>(view))
+                    header = tree->header();
+                if (!header || !view->isVisibleTo(window) || header->isHidden())
+                    continue;
+                const int room = view->viewport()->width();
+                for (int c = 0; c < header->count(); ++c) {
+                    if (header->isSectionHidden(c) ||
+                        view->model()->headerData(c, Qt::Horizontal).toString().isEmpty())
+                        continue;
+                    const int end = header->sectionPosition(c) + header->sectionSize(c);
+                    if (header->sectionSize(c) < columnTitleRoom(header, c) || end > room)
+                        cut << QLatin1String(language) + u' ' + where(window, view) + u'.' +
+                                   QString::number(c) + u' ' +
+                                   QString::number(header->sectionSize(c)) + u'<' +
+                                   QString::number(columnTitleRoom(header, c)) + u' ' +
+                                   QString::number(end) + u'>' + QString::number(room);
+                }
+            }
+        };
+    };
+    eachWindowShown(p.main, measure("start"));
+    for (Command command : kSwitches) {
+        p.main.action(command)->trigger();
+        eachWindowShown(p.main, measure(commandName(command)));
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
