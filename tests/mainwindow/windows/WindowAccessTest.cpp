@@ -216,3 +216,80 @@ TEST(WindowAccess, EveryColumnShowsItsTitleWholeWithinItsListInEachLanguage)
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
+
+namespace {
+
+QRect placeIn(const QWidget *window, const QWidget *w)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+QString rect(const QWidget *window, const QWidget *w)
+{
+    const QRect r = placeIn(window, w);
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// `b` comes before `a` on the screen: it is laid out above it, or beside it on its left. A
+// group of controls (a group box, a panel) is read whole before the next.
+bool readBefore(const QWidget *window, const QWidget *b, const QWidget *a)
+{
+    const QWidget *common = window;
+    for (const QWidget *p = b->parentWidget(); p && p != window; p = p->parentWidget())
+        if (p->isAncestorOf(a)) {
+            common = p;
+            break;
+        }
+    const auto below = [common](const QWidget *w) {
+        while (w->parentWidget() != common)
+            w = w->parentWidget();
+        return w;
+    };
+    const QRect rb = placeIn(window, below(b));
+    const QRect ra = placeIn(window, below(a));
+    if (rb.bottom() < ra.top() + 2)
+        return true;
+    if (ra.bottom() < rb.top() + 2)
+        return false;
+    return rb.right() < ra.left() + 2;
+}
+
+// The stops Tab goes through in `window`, from its first.
+QList<QWidget *> tabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            !window->rect().intersects(placeIn(window, w)))
+            continue;
+        QWidget *c = control(window, w);
+        if (!stops.contains(c))
+            stops << c;
+    }
+    return stops;
+}
+
+} // namespace
+
+// Tab goes round a window as it is read, left to right and top to bottom, from the control the
+// window starts at: going round, it goes back up once, from the last control to the first.
+TEST(WindowAccess, TabFollowsTheOrderOnTheScreenInEveryWindow)
+{
+    Program p;
+    QStringList outOfOrder;
+    eachWindowShown(p.main, [&outOfOrder](QWidget *window) {
+        const QList<QWidget *> stops = tabStops(window);
+        QStringList back;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QWidget *from = stops[i];
+            QWidget *to = stops[(i + 1) % stops.size()];
+            if (stops.size() > 1 && !readBefore(window, from, to))
+                back << where(window, from) + QStringLiteral(" -> ") + where(window, to) + u' ' +
+                            rect(window, from) + QStringLiteral(" -> ") + rect(window, to);
+        }
+        if (back.size() > 1)
+            outOfOrder << back;
+    });
+    EXPECT_TRUE(outOfOrder.isEmpty()) << outOfOrder.join(u'\n').toStdString();
+}
