@@ -8,7 +8,7 @@ class QAbstractItemView;
 // The row the keyboard is on is always the selected row, so that a command on the selected row
 // acts on the row the user sees; Home and End go to the first and the last row. When the list
 // is filled again, the row that was selected stays selected, or the nearest one when the list
-// got shorter.
+// got shorter. An empty list that has the focus shows the focus mark round its whole area.
 void makeRowList(QAbstractItemView *view);
 
 // Selects the row, or the nearest one when the list is shorter, and shows it; an empty list
