@@ -188,7 +188,7 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
             named.insert(w);
         }
     }
-    nameControls(window, captioned, named);
     if (auto *composed = dynamic_cast<ComposedTexts *>(window))
         composed->translate(table);
+    nameControls(window, captioned, named);
 }
