@@ -97,6 +97,8 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     bottom->addWidget(cancel);
     bottom->addStretch();
     column->addLayout(bottom);
+    setTabOrder(save, picCalendar);
+    setTabOrder(picCalendar, cancel);
 
     txtDatumfD->setNext(txtPoznamkafD);
     txtPoznamkafD->installEventFilter(this);

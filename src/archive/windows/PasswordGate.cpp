@@ -58,6 +58,7 @@ PasswordRow PasswordGate::addRow(QWidget *panel, const char *stem, const char *s
     row.edit->setMaxLength(20);
     row.edit->setValidator(new LineSafeValidator(row.edit));
     row.edit->setGeometry(edit);
+    row.label->setBuddy(row.edit);
     row.edit->installEventFilter(this);
     row.ok = new FlatButton(QStringLiteral("OK"), panel);
     row.ok->setObjectName(QStringLiteral("cmdOK") + QLatin1String(suffix));

@@ -1,17 +1,27 @@
 #include "localisation/widgets/WindowTexts.h"
 
 #include "localisation/LanguageTables.h"
+#include "platform/widgets/TitleRoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QSystemTrayIcon>
+#include <QTableView>
+#include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,11 +56,111 @@ void setItem(QObject *o, int item, const QString &text)
         combo->setItemText(item, text);
 }
 
+// A column keeps the width its window or its user gives it, widened where its title in this
+// language needs more; a column widened here goes back to its own width for a shorter title.
+void fitColumn(QHeaderView *header, int column)
+{
+    const QHeaderView::ResizeMode mode = header->sectionResizeMode(column);
+    if (mode != QHeaderView::Interactive && mode != QHeaderView::Fixed)
+        return;
+    const QByteArray own = "ownColumnWidth" + QByteArray::number(column);
+    const QByteArray widened = "widenedColumnWidth" + QByteArray::number(column);
+    const int width = header->sectionSize(column);
+    const bool wasWidened = header->property(widened.constData()).toInt() == width;
+    if (!wasWidened)
+        header->setProperty(own.constData(), width);
+    const int ownWidth = header->property(own.constData()).toInt();
+    const int fitted = std::max(ownWidth, columnTitleRoom(header, column));
+    header->setProperty(widened.constData(), fitted > ownWidth ? fitted : -1);
+    if (fitted != width)
+        header->resizeSection(column, fitted);
+}
+
 void setColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
-    if (view && view->model())
-        view->model()->setHeaderData(column, Qt::Horizontal, text);
+    if (!view || !view->model())
+        return;
+    view->model()->setHeaderData(column, Qt::Horizontal, text);
+    if (auto *table = qobject_cast<QTableView *>(view))
+        fitColumn(table->horizontalHeader(), column);
+    else if (auto *tree = qobject_cast<QTreeView *>(view))
+        fitColumn(tree->header(), column);
+}
+
+// A control a label may name: one that takes the focus and says nothing itself.
+bool takesALabel(const QWidget *w)
+{
+    return w && !qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractButton *>(w) &&
+           !qobject_cast<const QGroupBox *>(w) && (w->focusPolicy() & Qt::ClickFocus);
+}
+
+void pairLabel(QLayoutItem *labelItem, QLayoutItem *next, const QSet<QObject *> &captioned)
+{
+    auto *label = labelItem ? qobject_cast<QLabel *>(labelItem->widget()) : nullptr;
+    if (label && captioned.contains(label) && !label->buddy() && next &&
+        takesALabel(next->widget()))
+        label->setBuddy(next->widget());
+}
+
+// A label the table writes is the label of the control laid out just after it: beside it in its
+// row of a grid or a row of controls, under it in a column. A label the window composes (a
+// vehicle's name) labels nothing.
+void pairLabels(QWidget *window, const QSet<QObject *> &captioned)
+{
+    for (QLayout *layout : window->findChildren<QLayout *>()) {
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            for (int i = 0; i < grid->count(); ++i) {
+                int row, column, rows, columns;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                pairLabel(grid->itemAt(i), grid->itemAtPosition(row, column + columns), captioned);
+            }
+        } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+            for (int i = 0; i + 1 < box->count(); ++i)
+                pairLabel(box->itemAt(i), box->itemAt(i + 1), captioned);
+        }
+    }
+}
+
+QString withoutMnemonic(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'&')
+            text.remove(i, 1);
+    return text.simplified();
+}
+
+QString plain(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// The name a screen reader says for `w`, from the texts just written: a control's own label, a
+// list's group box, a picture's or an uncaptioned button's hint. A captioned button and a check
+// box are named by their caption already.
+QString derivedName(const QWidget *w, const QHash<const QWidget *, QLabel *> &labels)
+{
+    if (const QLabel *label = labels.value(w))
+        return withoutMnemonic(plain(label->text()));
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text().isEmpty() ? plain(w->toolTip()).simplified() : QString();
+    if (qobject_cast<const QAbstractItemView *>(w))
+        for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (const auto *box = qobject_cast<const QGroupBox *>(p))
+                return withoutMnemonic(box->title());
+    return QString();
+}
+
+void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<QObject *> &named)
+{
+    pairLabels(window, captioned);
+    QHash<const QWidget *, QLabel *> labels;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy())
+            labels.insert(label->buddy(), label);
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (!named.contains(w))
+            w->setAccessibleName(derivedName(w, labels));
 }
 
 } // namespace
@@ -59,6 +169,8 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
 {
     static const QString column = QStringLiteral("Column");
     static const QString item = QStringLiteral("Item");
+    QSet<QObject *> captioned;
+    QSet<QObject *> named;
     for (const LanguageTable::WindowText &t : table.windowTexts(window->objectName())) {
         if (t.component.isEmpty()) {
             if (t.property == QStringLiteral("Title"))
@@ -68,15 +180,21 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
         QObject *o = window->findChild<QObject *>(t.component);
         if (!o)
             continue;
-        if (t.property == QStringLiteral("Caption"))
+        if (t.property == QStringLiteral("Caption")) {
             setCaption(o, t.text);
-        else if (t.property == QStringLiteral("Hint"))
+            captioned.insert(o);
+        } else if (t.property == QStringLiteral("Hint"))
             setHint(o, t.text);
         else if (t.property.startsWith(column))
             setColumn(o, t.property.mid(column.size()).toInt(), t.text);
         else if (t.property.startsWith(item))
             setItem(o, t.property.mid(item.size()).toInt(), t.text);
+        else if (auto *w = qobject_cast<QWidget *>(o); w && t.property == QStringLiteral("Name")) {
+            w->setAccessibleName(t.text);
+            named.insert(w);
+        }
     }
     if (auto *composed = dynamic_cast<ComposedTexts *>(window))
         composed->translate(table);
+    nameControls(window, captioned, named);
 }

@@ -1,9 +1,9 @@
 #include "mainwindow/windows/uInformation.h"
 
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,6 +43,7 @@ TformInformation::TformInformation(ProgramState &state, QWidget *parent)
     memoInfofVKH->setGeometry(6, 11, 482, 500);
     FlatButton *contents = button("cmdContentsfVKH", this, {6, 516, 150, 26});
     FlatButton *close = button("cmdClosefVKH", this, {338, 516, 150, 26});
+    m_textButtons = {contents, close};
 
     panelOptionsfVKH = new QWidget(this);
     panelOptionsfVKH->setObjectName(QStringLiteral("panelOptionsfVKH"));
@@ -137,6 +138,9 @@ void TformInformation::cmdShowfVKHClick()
 void TformInformation::cmdContentsfVKHClick()
 {
     memoInfofVKH->hide();
+    // Tab reaches only what the panel shows.
+    for (QWidget *b : m_textButtons)
+        b->hide();
     panelOptionsfVKH->show();
     panelOptionsfVKH->raise();
     stFocusfVKH->setFocus();
@@ -145,6 +149,8 @@ void TformInformation::cmdContentsfVKHClick()
 void TformInformation::showText(const QString &text)
 {
     panelOptionsfVKH->hide();
+    for (QWidget *b : m_textButtons)
+        b->show();
     // The memo breaks lines at LF alone; the text keeps its CR LF.
     memoInfofVKH->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     memoInfofVKH->show();

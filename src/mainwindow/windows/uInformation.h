@@ -38,5 +38,7 @@ private:
     std::array<QCheckBox *, HelpText::SectionCount> m_checks{};
     QPlainTextEdit *memoInfofVKH = nullptr;
     QWidget *panelOptionsfVKH = nullptr;
+    // The text's own buttons, under the contents panel while it shows.
+    std::array<QWidget *, 2> m_textButtons{};
     FocusHolder *stFocusfVKH = nullptr;
 };

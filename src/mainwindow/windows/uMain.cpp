@@ -8,12 +8,12 @@
 #include "localisation/widgets/WindowStyles.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "mainwindow/ArchiveView.h"
-#include "mainwindow/windows/ClockAndTray.h"
 #include "mainwindow/CommandTable.h"
+#include "mainwindow/FuelTableModel.h"
+#include "mainwindow/windows/ClockAndTray.h"
 #include "mainwindow/windows/Commands.h"
 #include "mainwindow/windows/ExportImportCommands.h"
 #include "mainwindow/windows/FileCommands.h"
-#include "mainwindow/FuelTableModel.h"
 #include "mainwindow/windows/FuellingCommands.h"
 #include "mainwindow/windows/IndicatorBoxes.h"
 #include "mainwindow/windows/MainGraph.h"
@@ -128,10 +128,10 @@ void TformMain::connectCommands()
 
 void TformMain::chainTabOrder()
 {
-    // Tab goes from the vehicle chooser to the table and on through the record commands beside
-    // it and the graph's pictures; the toolbar at the top is for the mouse, as its commands are
-    // in the menus.
-    QList<QWidget *> chain{m_view->comboCars, m_view->listTabulka};
+    // Tab goes as the window is read: the record commands down its left side, the vehicle
+    // chooser and the table beside them, the graph's pictures; the toolbar at the top is for the
+    // mouse, as its commands are in the menus.
+    QList<QWidget *> chain;
     for (const ToolButtonRow &b : recordToolBars()) {
         QAction *button = action(*b.button);
         for (QObject *o : button->associatedObjects())
@@ -140,7 +140,7 @@ void TformMain::chainTabOrder()
                 chain << w;
             }
     }
-    chain << m_graph->pictures() << m_view->cmdLogDown;
+    chain << m_view->comboCars << m_view->listTabulka << m_graph->pictures() << m_view->cmdLogDown;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

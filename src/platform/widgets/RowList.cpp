@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTableView>
 
 #include <algorithm>
@@ -141,6 +144,52 @@ private:
     int m_keptRow = -1;
 };
 
+// A list marks the focus on its current row; an empty list has none, so the mark goes round
+// the whole of it, drawn over its rows' area and passing every click through.
+class EmptyListFocus : public QWidget {
+public:
+    explicit EmptyListFocus(QAbstractItemView *view) : QWidget(view->viewport()), m_view(view)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        view->viewport()->installEventFilter(this);
+        view->installEventFilter(this);
+        QAbstractItemModel *model = view->model();
+        const auto repaint = [this] { update(); };
+        connect(model, &QAbstractItemModel::modelReset, this, repaint);
+        connect(model, &QAbstractItemModel::rowsInserted, this, repaint);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, repaint);
+        setGeometry(view->viewport()->rect());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+            setGeometry(m_view->viewport()->rect());
+        else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_view->hasFocus() || m_view->model()->rowCount(m_view->rootIndex()) > 0)
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(m_view);
+        // Shown however the focus came, by Tab or by the window that opened the list.
+        option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = m_view->palette().color(QPalette::Base);
+        m_view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, m_view);
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+
 } // namespace
 
 void makeRowList(QAbstractItemView *view)
@@ -152,6 +201,7 @@ void makeRowList(QAbstractItemView *view)
     if (auto *table = qobject_cast<QTableView *>(view))
         table->verticalHeader()->hide();
     new RowKeeper(view);
+    new EmptyListFocus(view);
 }
 
 void selectListRow(QAbstractItemView *view, int row)

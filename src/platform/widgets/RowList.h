@@ -11,6 +11,7 @@ class QAbstractItemView;
 // selected stays selected wherever it now stands, and when it is gone no row is selected: a
 // selection is always the user's pick, or the entry a command just made or left behind, which
 // the command selects itself.
+// An empty list that has the focus shows the focus mark round its whole area.
 void makeRowList(QAbstractItemView *view);
 
 // Selects the row, or the nearest one when the list is shorter, and shows it; an empty list

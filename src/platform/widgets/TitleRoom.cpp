@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -74,4 +76,22 @@ int titleRoom(const QWidget *window)
 void keepTitleRoom(QWidget *window)
 {
     window->installEventFilter(new TitleRoom(window));
+}
+
+int columnTitleRoom(const QHeaderView *header, int logical)
+{
+    // A header marks the columns of the selected row by writing their titles in bold.
+    QFont font = header->font();
+    font.setBold(font.bold() || header->highlightSections());
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    const QString title = header->model()->headerData(logical, header->orientation()).toString();
+    for (const QString &line : title.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    QStyle *style = header->style();
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int room = widest + 2 * margin;
+    if (header->isSortIndicatorShown())
+        room += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    return room;
 }

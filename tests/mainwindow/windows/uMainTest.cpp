@@ -669,7 +669,8 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
 
-    // Tab leaves the table for the next control, from the chooser round the record commands.
+    // Tab goes as the window is read, from the chooser and the table to the graph's pictures and
+    // round to the record commands down the window's left side.
     auto *table = child<QTableView>("listTabulka");
     auto button = [this](Command name) {
         QWidget *w = nullptr;
@@ -679,11 +680,11 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheControlsAndTheMenus)
         return w;
     };
     const QList<QWidget *> chain{
-        child<QComboBox>("comboCars"), table, button(Command::tNew), button(Command::tEdit),
-        button(Command::tCopy), button(Command::tPaste), button(Command::tDelete),
+        child<QComboBox>("comboCars"), table,
         // The style picture shows only for bars and points.
         child<QToolButton>("imGrafShow"), child<QToolButton>("imGragResize"),
-        child<QPushButton>("cmdLogDown")};
+        child<QPushButton>("cmdLogDown"), button(Command::tNew), button(Command::tEdit),
+        button(Command::tCopy), button(Command::tPaste), button(Command::tDelete)};
     chain.first()->setFocus();
     for (qsizetype i = 1; i < chain.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -280,4 +282,30 @@ TEST_F(RowListTest, ASortAndAShowAgainKeepTheEntryThatWasSelected)
             window->hide();
         }
     }
+}
+
+// An empty list that has the focus shows it, so that the user knows Insert acts there.
+TEST(RowList, AnEmptyListShowsTheFocus)
+{
+    QWidget window;
+    auto *list = new QTableView(&window);
+    auto *rows = new QStandardItemModel(0, 2, list);
+    list->setModel(rows);
+    makeRowList(list);
+    auto *other = new QLineEdit(&window);
+    list->setGeometry(0, 0, 200, 120);
+    other->setGeometry(0, 130, 200, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    other->setFocus();
+    const QImage without = list->viewport()->grab().toImage();
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const QImage with = list->viewport()->grab().toImage();
+    EXPECT_NE(with, without);
+    // The mark goes with the focus.
+    other->setFocus();
+    EXPECT_EQ(list->viewport()->grab().toImage(), without);
 }
