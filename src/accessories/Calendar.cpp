@@ -196,7 +196,7 @@ QString monthName(const QString &jazyk, int month)
                   : jazyk == Jazyk_cesky    ? int(Words::Czech)
                   : jazyk == Jazyk_anglicky ? int(Words::English)
                                             : -1;
-    return w < 0 ? QString() : QString::fromUtf8(kMonths[w][month - 1]);
+    return w < 0 || month < 1 || month > 12 ? QString() : QString::fromUtf8(kMonths[w][month - 1]);
 }
 
 Search search(CalendarTable table, const QString &text, QDate today, const QString &jazyk)

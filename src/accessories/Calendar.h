@@ -37,7 +37,7 @@ struct Display {
 Display display(CalendarTable table, Words words, QDate today);
 
 // The month's name followed by a space ("Oktober " in English), for the language word `jazyk`;
-// empty for a word that names none of the three languages.
+// empty for a word that names none of the three languages and for a month outside 1 to 12.
 QString monthName(const QString &jazyk, int month);
 
 struct Search {

@@ -285,6 +285,15 @@ TEST(Calendar, TheComingWeekRunsIntoTheNewYear)
         QStringLiteral("Oktober 2025"));
 }
 
+TEST(Calendar, AMonthNameOnlyForAMonthOfTheYear)
+{
+    EXPECT_EQ(Calendar::monthName(Jazyk_cesky, 1), QStringLiteral("Leden "));
+    EXPECT_EQ(Calendar::monthName(Jazyk_anglicky, 12), QStringLiteral("December "));
+    for (const QString &jazyk : {Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky})
+        for (int month : {-1, 0, 13})
+            EXPECT_EQ(Calendar::monthName(jazyk, month), QString()) << month;
+}
+
 TEST(Calendar, SearchKeysAndHits)
 {
     const QDate today(2025, 6, 15);

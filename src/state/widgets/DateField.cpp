@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -81,8 +84,9 @@ DateField::DateField(QWidget *parent) : QAbstractSpinBox(parent), m_jazyk(Jazyk_
     };
     connect(m_calendar, &QCalendarWidget::clicked, this, chosen);
     connect(m_calendar, &QCalendarWidget::activated, this, chosen);
-    setLanguage(m_jazyk);
+    // A date first: the field renders its month's name from the first.
     setDate(QDate::currentDate());
+    setLanguage(m_jazyk);
 }
 
 void DateField::setDate(QDate date)
@@ -159,10 +163,10 @@ void DateField::render()
 {
     const QString day = partText(Part::Day);
     QString month = partText(Part::Month);
-    // A unique beginning of a name shows the whole name.
+    // Letters that name a month show its whole name, the month the field holds.
     if (m_part == Part::Month && !m_typed.isEmpty() && !m_typed.front().isDigit()) {
         const Fields::TypedMonth read = Fields::readMonth(m_typed, m_jazyk);
-        if (read.month && read.candidates.size() == 1)
+        if (read.month)
             month = Fields::monthWord(m_jazyk, *read.month);
     }
     const QString year = partText(Part::Year);
@@ -186,83 +190,197 @@ void DateField::choosePart(Part part)
     render();
 }
 
-void DateField::setDateKeepingDay(QDate date)
+void DateField::endPart(Part next)
 {
-    const QDate first(date.year(), date.month(), 1);
-    m_date =
-        std::clamp(QDate(date.year(), date.month(), std::min(m_wantedDay, first.daysInMonth())),
-                   kFirstDay, kLastDay);
+    choosePart(next);
+    m_ended = Ended::ByItself;
 }
 
-void DateField::typeDigit(QChar c)
+void DateField::beginAnew()
+{
+    leavePart();
+    m_part = Part::Day;
+    m_ended = Ended::No;
+    m_monthKnown = false;
+    render();
+}
+
+QDate DateField::keepingDay(int year, int month) const
+{
+    return QDate(year, month, std::min(m_wantedDay, QDate(year, month, 1).daysInMonth()));
+}
+
+void DateField::setDateKeepingDay(QDate date)
+{
+    m_date = std::clamp(keepingDay(date.year(), date.month()), kFirstDay, kLastDay);
+}
+
+void DateField::paste(const QString &text)
+{
+    const QDate date = m_date;
+    const int wantedDay = m_wantedDay;
+    beginAnew();
+    const QString pasted = text.trimmed();
+    // Typed as keys are, from the day; only a whole date to its year's last digit is taken.
+    bool taken = !pasted.isEmpty();
+    bool yearTyped = false;
+    for (QChar c : pasted) {
+        const bool inYear = m_part == Part::Year;
+        taken = typeCharacter(c);
+        if (!taken)
+            break;
+        if (c.isDigit())
+            yearTyped = inYear && m_typed.isEmpty();
+    }
+    if (!taken || !yearTyped) {
+        m_typed.clear();
+        m_date = date;
+        m_wantedDay = wantedDay;
+    }
+    render();
+}
+
+bool DateField::typeCharacter(QChar c)
+{
+    if (c.isSpace() || QStringView(u"./-,").contains(c)) {
+        separate(c);
+        return true;
+    }
+    m_ended = Ended::No;
+    const bool letters = !m_typed.isEmpty() && !m_typed.back().isDigit();
+    if (c.isDigit()) {
+        // After letters that name a month the digits are the year's; letters that name none
+        // give way to the month's number.
+        if (m_part == Part::Month && letters) {
+            if (Fields::readMonth(m_typed, m_jazyk).month)
+                choosePart(Part::Year);
+            else
+                m_typed.clear();
+        }
+        return typeDigit(c);
+    }
+    if (!c.isLetter())
+        return false;
+    // Letters after the day's digits begin the month's name ("1lis2026").
+    if (m_part == Part::Day && !m_typed.isEmpty())
+        choosePart(Part::Month);
+    return m_part == Part::Month && typeMonthLetter(c);
+}
+
+void DateField::separate(QChar c)
+{
+    const Ended ended = m_ended;
+    const bool space = c.isSpace();
+    m_ended = space ? Ended::BySpace : Ended::BySeparator;
+    // "5.11", "5. 11" and "05 11": one part ends, once.
+    if (ended == Ended::ByItself || ended == Ended::BySpace ||
+        (ended == Ended::BySeparator && space))
+        return;
+    if (m_part == Part::Year)
+        leavePart();
+    else
+        choosePart(m_part == Part::Day ? Part::Month : Part::Year);
+}
+
+void DateField::rememberUntyped()
+{
+    if (!m_typed.isEmpty())
+        return;
+    m_untypedDate = m_date;
+    m_untypedWantedDay = m_wantedDay;
+}
+
+void DateField::dropTyped()
+{
+    m_typed.clear();
+    m_date = m_untypedDate;
+    m_wantedDay = m_untypedWantedDay;
+    render();
+}
+
+bool DateField::typeDigit(QChar c)
 {
     const QString typed = m_typed + c;
     const int n = typed.toInt();
     switch (m_part) {
     case Part::Day: {
-        const int days = m_date.daysInMonth();
+        // Typed before its month, a day may be any up to the 31st.
+        const int days = m_monthKnown ? m_date.daysInMonth() : 31;
         const bool whole = typed.size() == 2 || n * 10 > days;
         if (whole && n == 0)
-            return;
+            return false;
+        rememberUntyped();
         if (n >= 1) {
             m_wantedDay = n;
             setDateKeepingDay(m_date);
         }
         m_typed = typed;
         if (whole)
-            choosePart(Part::Month);
+            endPart(Part::Month);
         else
             render();
-        return;
+        return true;
     }
     case Part::Month: {
         const Fields::TypedMonth read = Fields::readMonth(typed, m_jazyk);
         if (read.candidates.isEmpty())
-            return;
+            return false;
+        rememberUntyped();
         m_typed = typed;
-        if (read.month)
+        if (read.month) {
             setDateKeepingDay(QDate(m_date.year(), *read.month, 1));
+            m_monthKnown = true;
+        }
         if (read.candidates.size() == 1)
-            choosePart(Part::Year);
+            endPart(Part::Year);
         else
             render();
-        return;
+        return true;
     }
-    case Part::Year:
-        if (typed.size() == 4 && n == 0)
-            return;
+    case Part::Year: {
+        rememberUntyped();
         m_typed = typed;
-        if (typed.size() == 4) {
-            setDateKeepingDay(QDate(n, m_date.month(), 1));
-            m_typed.clear();
+        if (typed.size() < 4) {
+            render();
+            return true;
         }
+        m_typed.clear();
+        // A year the field cannot hold with the day and month is refused whole; they stand.
+        const QDate day = keepingDay(n, m_date.month());
+        const bool held = day.isValid() && day >= kFirstDay && day <= kLastDay;
+        if (held)
+            m_date = day;
         render();
-        return;
+        return held;
     }
+    }
+    return false;
 }
 
-void DateField::typeMonthLetter(QChar c)
+bool DateField::typeMonthLetter(QChar c)
 {
-    const Fields::TypedMonth read = Fields::readMonth(m_typed + c, m_jazyk);
+    // Letters after the month's digits name it anew.
+    const QString typed = (m_typed.isEmpty() || m_typed.back().isDigit() ? QString() : m_typed) + c;
+    const Fields::TypedMonth read = Fields::readMonth(typed, m_jazyk);
     // A key that leads to no month is not taken.
     if (read.candidates.isEmpty())
-        return;
-    m_typed += c;
-    if (read.month && read.candidates.size() == 1)
+        return false;
+    rememberUntyped();
+    m_typed = typed;
+    if (read.month) {
         setDateKeepingDay(QDate(m_date.year(), *read.month, 1));
+        m_monthKnown = true;
+    }
     render();
+    return true;
 }
 
 void DateField::leavePart()
 {
+    // What was typed stands already where it can be read; a day or year typed in part that
+    // names none keeps the date as it was.
     if (m_typed.isEmpty())
         return;
-    if (m_part == Part::Month) {
-        const Fields::TypedMonth read = Fields::readMonth(m_typed, m_jazyk);
-        if (read.month)
-            setDateKeepingDay(QDate(m_date.year(), *read.month, 1));
-    }
-    // A day or year typed in part that names none keeps the date as it was.
     m_typed.clear();
     render();
 }
@@ -313,7 +431,25 @@ void DateField::keyPressEvent(QKeyEvent *event)
         showCalendar();
         return;
     }
-    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        // The whole date is typed anew.
+        beginAnew();
+        lineEdit()->selectAll();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    const QString text = event->text();
+    const bool command = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && text.size() == 1 && text.front().isPrint()) {
+        typeCharacter(text.front());
+        event->accept();
+        return;
+    }
+    const Ended ended = std::exchange(m_ended, Ended::No);
+    if (command) {
         QAbstractSpinBox::keyPressEvent(event);
         return;
     }
@@ -326,7 +462,9 @@ void DateField::keyPressEvent(QKeyEvent *event)
         choosePart(m_part == Part::Year ? Part::Month : Part::Day);
         return;
     case Qt::Key_Right:
-        choosePart(m_part == Part::Day ? Part::Month : Part::Year);
+        // After a part that ended by itself, as after the separator, Right only ends it.
+        if (ended != Ended::ByItself)
+            choosePart(m_part == Part::Day ? Part::Month : Part::Year);
         return;
     case Qt::Key_Home:
         choosePart(Part::Day);
@@ -340,44 +478,31 @@ void DateField::keyPressEvent(QKeyEvent *event)
         m_typed.clear();
         render();
         return;
+    case Qt::Key_Escape:
+        // A part typed in half is dropped; with none, Escape is the window's.
+        if (!m_typed.isEmpty()) {
+            dropTyped();
+            return;
+        }
+        break;
     default:
         break;
     }
-    const QString text = event->text();
-    if (text.size() != 1 || !text.front().isPrint()) {
-        QAbstractSpinBox::keyPressEvent(event);
-        return;
-    }
-    const QChar c = text.front();
-    if (c == u'.') {
-        if (m_part != Part::Year)
-            choosePart(m_part == Part::Day ? Part::Month : Part::Year);
-        else
-            leavePart();
-    } else if (c.isDigit()) {
-        // A digit after letters begins the month anew.
-        if (!m_typed.isEmpty() && !m_typed.back().isDigit())
-            m_typed.clear();
-        typeDigit(c);
-    } else if (c.isLetter() && m_part == Part::Month) {
-        if (!m_typed.isEmpty() && m_typed.back().isDigit())
-            m_typed.clear();
-        typeMonthLetter(c);
-    }
-    event->accept();
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    // Coming back from a window or from the calendar keeps the part; entering the field starts
-    // on the day.
+    m_typed.clear();
+    // Coming back from a window or from the calendar keeps the part; entering the field begins
+    // a date at the day.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
         reason != Qt::MouseFocusReason)
-        m_part = Part::Day;
-    m_typed.clear();
-    render();
+        beginAnew();
+    else
+        render();
 }
 
 void DateField::focusOutEvent(QFocusEvent *event)

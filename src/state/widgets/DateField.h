@@ -9,11 +9,14 @@ class QStyleOptionComboBox;
 
 // A day shown as "dd.Month.yyyy", the month named by the program's own words of the interface
 // language, whatever the system's locale. The field is one stop of the focus chain: Left, Right
-// and the full stop go between the day, the month and the year; digits fill them, the month
-// also takes the beginning of its name; Up and Down step the part chosen. Enter, or its
-// drop-down calendar closing however it closes, moves the focus on. The date held is always the
-// date shown: a part typed only in part stands once it can be read, and shows its date again
-// when it is left unread.
+// and a separator (". / - ," or a space) go between the day, the month and the year; digits
+// fill them, the month also takes the beginning of its name; Up and Down step the part chosen.
+// A date is typed as people write it: "5.11.2026", "05112026", "5. 11. 2026", "05lis2026";
+// a part that is whole moves on by itself, and the separator that follows only ends it. Ctrl+A
+// begins a date anew at the day; a date pasted is taken whole or not at all; Escape drops a
+// part typed in half. Enter, or its drop-down calendar closing however it closes, moves the
+// focus on. The date held is always the date shown: a part typed only in part stands once it
+// can be read, and shows its date again when it is left unread.
 class DateField : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -54,10 +57,22 @@ private:
     void moveOn();
     void calendarClosed();
     void choosePart(Part part);
-    void typeDigit(QChar c);
-    void typeMonthLetter(QChar c);
+    // The part is whole: the next one is chosen, and a separator typed next only ends this one.
+    void endPart(Part next);
+    void beginAnew();
+    void paste(const QString &text);
+    // Whether the character was taken.
+    bool typeCharacter(QChar c);
+    void separate(QChar c);
+    bool typeDigit(QChar c);
+    bool typeMonthLetter(QChar c);
+    // The date as it was before the part was typed into, for Escape.
+    void rememberUntyped();
+    void dropTyped();
     // What was typed into the part stands when it can be read; the part then shows its value.
     void leavePart();
+    // The date of the month with the day wanted kept within it.
+    QDate keepingDay(int year, int month) const;
     // The date with the day wanted kept within its month and the date within the field's range.
     void setDateKeepingDay(QDate date);
     void render();
@@ -68,8 +83,16 @@ private:
     // gets the day back.
     int m_wantedDay = 1;
     Part m_part = Part::Day;
-    // What was typed into the part since it was entered.
+    // What was typed into the part since it was entered, and the date before it was.
     QString m_typed;
+    QDate m_untypedDate;
+    int m_untypedWantedDay = 1;
+    // How the part before the one chosen ended, while nothing has been typed since: the
+    // separator after a part that ended by itself, and a space beside a separator, only end it.
+    enum class Ended { No, ByItself, BySeparator, BySpace };
+    Ended m_ended = Ended::No;
+    // A day may have 31 until the month has been typed since the date was begun.
+    bool m_monthKnown = false;
     QString m_jazyk;
     QPointer<QWidget> m_next;
     QWidget *m_popup = nullptr;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -47,23 +50,37 @@ struct DateWindow {
     }
 };
 
-// Sends the keys to the field: a word in angle brackets is a key ("<Tab>"), any other word is
-// typed as it stands.
+// Sends the keys to the field: a word in angle brackets is a key ("<Tab>", "<Space>",
+// "<CtrlA>"), any other word is typed as it stands.
 void typeKeys(QWidget *w, const QString &keys, const std::function<void()> &afterEach = {})
 {
-    static const QHash<QString, Qt::Key> named = {
-        {QStringLiteral("<Tab>"), Qt::Key_Tab},      {QStringLiteral("<Enter>"), Qt::Key_Return},
-        {QStringLiteral("<BS>"), Qt::Key_Backspace}, {QStringLiteral("<Left>"), Qt::Key_Left},
-        {QStringLiteral("<Right>"), Qt::Key_Right},  {QStringLiteral("<Up>"), Qt::Key_Up},
-        {QStringLiteral("<Down>"), Qt::Key_Down},    {QStringLiteral("<Del>"), Qt::Key_Delete}};
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    static const QHash<QString, Key> named = {
+        {QStringLiteral("<Tab>"), {Qt::Key_Tab}},
+        {QStringLiteral("<Enter>"), {Qt::Key_Return}},
+        {QStringLiteral("<BS>"), {Qt::Key_Backspace}},
+        {QStringLiteral("<Left>"), {Qt::Key_Left}},
+        {QStringLiteral("<Right>"), {Qt::Key_Right}},
+        {QStringLiteral("<Up>"), {Qt::Key_Up}},
+        {QStringLiteral("<Down>"), {Qt::Key_Down}},
+        {QStringLiteral("<Del>"), {Qt::Key_Delete}},
+        {QStringLiteral("<End>"), {Qt::Key_End}},
+        {QStringLiteral("<Esc>"), {Qt::Key_Escape}},
+        {QStringLiteral("<CtrlA>"), {Qt::Key_A, Qt::ControlModifier}},
+        {QStringLiteral("<CtrlV>"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("<ShiftIns>"), {Qt::Key_Insert, Qt::ShiftModifier}}};
     for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
-        if (named.contains(word)) {
-            QTest::keyClick(w, named[word]);
+        const QString typed = word == QStringLiteral("<Space>") ? QStringLiteral(" ") : word;
+        if (named.contains(typed)) {
+            QTest::keyClick(w, named[typed].key, named[typed].modifiers);
             if (afterEach)
                 afterEach();
             continue;
         }
-        for (QChar c : word) {
+        for (QChar c : typed) {
             QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &event);
             if (afterEach)
@@ -87,16 +104,37 @@ void regainFocus(QWidget &window)
     QApplication::setActiveWindow(&window);
 }
 
-// The day a text shows when it shows a whole one in the language of `jazyk`.
+// The day a text shows when it shows a whole one in the language of `jazyk`, in any letter case
+// and with a day of one digit while it is typed.
 std::optional<QDate> shownDay(const QString &text, const QString &jazyk)
 {
     const QStringList parts = text.split(u'.');
-    if (parts.size() != 3 || parts[0].size() != 2 || parts[2].size() != 4)
+    if (parts.size() != 3 || parts[0].isEmpty() || parts[0].size() > 2 || parts[2].size() != 4)
         return std::nullopt;
     for (int m = 1; m <= 12; ++m)
-        if (parts[1] == Fields::monthWord(jazyk, m))
-            return QDate(parts[2].toInt(), m, parts[0].toInt());
+        if (parts[1].compare(Fields::monthWord(jazyk, m), Qt::CaseInsensitive) == 0) {
+            const QDate day(parts[2].toInt(), m, parts[0].toInt());
+            return day.isValid() ? std::optional(day) : std::nullopt;
+        }
     return std::nullopt;
+}
+
+// Types the keys into the field entered by Tab, checking after every key that the date held is
+// the date shown, and leaves it by Tab.
+void typeChecked(DateWindow &w, const QString &jazyk, const QString &keys)
+{
+    w.field->setLanguage(jazyk);
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    typeKeys(w.field, keys, [&] {
+        const QString text = w.field->text();
+        if (const std::optional<QDate> shown = shownDay(text, jazyk)) {
+            EXPECT_EQ(*shown, w.field->date()) << jazyk.toStdString() << " " << keys.toStdString()
+                                               << " shows " << text.toStdString();
+        }
+    });
+    if (w.field->hasFocus())
+        QTest::keyClick(w.field, Qt::Key_Tab);
 }
 
 } // namespace
@@ -212,20 +250,155 @@ TEST(DateField, TypedDaysMonthsAndYearsAndNeverAnUnseenDate)
     };
     for (const auto &c : cases) {
         DateWindow w;
-        w.field->setLanguage(c.jazyk);
-        w.before->setFocus();
-        QTest::keyClick(w.before, Qt::Key_Tab);
-        const QString keys = QString::fromUtf8(c.keys);
-        typeKeys(w.field, keys, [&] {
-            const QString text = w.field->text();
-            if (const std::optional<QDate> shown = shownDay(text, c.jazyk)) {
-                EXPECT_EQ(*shown, w.field->date()) << c.keys << " shows " << text.toStdString();
-            }
-        });
-        if (w.field->hasFocus())
-            QTest::keyClick(w.field, Qt::Key_Tab);
+        typeChecked(w, c.jazyk, QString::fromUtf8(c.keys));
         EXPECT_EQ(w.field->date(), c.stored) << c.keys;
         EXPECT_EQ(w.field->text(), Fields::dateText(w.field->date(), c.jazyk)) << c.keys;
+    }
+}
+
+TEST(DateField, TakesADateAsPeopleTypeItInEveryFormSeparatorAndLanguage)
+{
+    const QString &english = Jazyk_anglicky;
+    const QString &slovak = Jazyk_slovensky;
+    const QString &czech = Jazyk_cesky;
+    const QStringList all{slovak, czech, english};
+    const QDate december(2024, 12, 15);
+    const QDate november(2026, 11, 5);
+    // Each row starts on its day with the field entered by Tab, and ends with Tab.
+    struct Case {
+        QStringList jazyky;
+        QString keys;
+        QDate stored;
+        QDate from;
+        QString clipboard;
+    };
+    std::vector<Case> cases = {
+        // A separator after a part that moved on by itself ends that part.
+        {all, QStringLiteral("05.11.2026"), november, december},
+        {all, QStringLiteral("5.11.2026"), november, december},
+        {all, QStringLiteral("10.10.2026"), QDate(2026, 10, 10), december},
+        {all, QStringLiteral("15.03.2024"), QDate(2024, 3, 15), december},
+        {all, QStringLiteral("05 <Right> 11 <Right> 2026"), november, december},
+        {{czech}, QStringLiteral("05.lis.2026"), november, december},
+        {{slovak}, QStringLiteral("05.nov.2026"), november, december},
+        // "/", "-", "," and spaces separate as the full stop does; a space beside one joins it.
+        {all, QStringLiteral("1/3/2023"), QDate(2023, 3, 1), december},
+        {all, QStringLiteral("1-3-2023"), QDate(2023, 3, 1), december},
+        {all, QStringLiteral("1,3,2023"), QDate(2023, 3, 1), december},
+        {all, QStringLiteral("1 <Space> 3 <Space> 2023"), QDate(2023, 3, 1), december},
+        {all, QStringLiteral("5. <Space> 11. <Space> 2026"), november, december},
+        {all, QStringLiteral("1 <Space> / <Space> 3 <Space> / <Space> 2023"), QDate(2023, 3, 1),
+         december},
+        // Month letters that name one month, then a digit, go on to the year; a day's digit,
+        // then letters, go on to the month.
+        {{czech}, QStringLiteral("05lis2026"), november, december},
+        {{slovak}, QStringLiteral("05nov2026"), november, december},
+        {{english}, QStringLiteral("05nov2026"), november, december},
+        {{english}, QStringLiteral("5 <Space> Nov <Space> 2026"), november, december},
+        {{english}, QStringLiteral("5nov2026"), november, december},
+        {{czech}, QStringLiteral("1lis2026"), QDate(2026, 11, 1), december},
+        {{czech}, QStringLiteral("5. <Space> listopadu <Space> 2026"), november, december},
+        {{slovak}, QStringLiteral("5. <Space> novembra <Space> 2026"), november, december},
+        // The date held is the date shown while the name is typed.
+        {{czech}, QStringLiteral("01 Červen"), QDate(2024, 6, 1), december},
+        {{czech}, QStringLiteral("01červen2026"), QDate(2026, 6, 1), december},
+        {{czech}, QStringLiteral("01červenec2026"), QDate(2026, 7, 1), december},
+        // A day is judged against 31 until the month is known.
+        {all, QStringLiteral("31012025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
+        {all, QStringLiteral("30012025"), QDate(2025, 1, 30), QDate(2024, 2, 15)},
+        {all, QStringLiteral("31032024"), QDate(2024, 3, 31), QDate(2024, 2, 15)},
+        {all, QStringLiteral("31.1.2025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
+        // Typing a year keeps the day and month; a year the field cannot hold is refused.
+        {all, QStringLiteral("<End> 1700 2024"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
+        {all, QStringLiteral("<End> 1700"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
+        {all, QStringLiteral("<End> 1752"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
+        // Ctrl+A, then typing, begins at the day.
+        {all, QStringLiteral("<End> <CtrlA> 05112026"), november, december},
+        {all, QStringLiteral("<Right> 3 <CtrlA> 5.11.2026"), november, december},
+        // Escape drops a half-typed part, and the part shows its date again.
+        {all, QStringLiteral("1 <Esc>"), december, december},
+        {all, QStringLiteral("<Right> 1 <Esc>"), december, december},
+        {all, QStringLiteral("<End> 20 <Esc> 2026"), QDate(2026, 12, 15), december},
+        {{czech}, QStringLiteral("<Right> červen <Esc>"), december, december},
+        // A pasted date is taken whole, in any of the forms typed.
+        {all, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05.11.2026")},
+        {all, QStringLiteral("<ShiftIns>"), november, december, QStringLiteral("5/11/2026")},
+        {all, QStringLiteral("<End> <CtrlV>"), november, december,
+         QStringLiteral(" 5. 11. 2026\n")},
+        {all, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05112026")},
+        {{czech},
+         QStringLiteral("<CtrlV>"),
+         november,
+         december,
+         QStringLiteral("05.Listopad.2026")},
+        {{czech}, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05lis2026")},
+        {{slovak},
+         QStringLiteral("<CtrlV>"),
+         november,
+         december,
+         QStringLiteral("5. novembra 2026")},
+        {{english}, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("5 Nov 2026")},
+    };
+    // Every month by the field's own word and by the language's short name, run together and
+    // apart, from a day of another month.
+    const struct {
+        const QString &jazyk;
+        const char *names[2][12];
+    } months[] = {
+        {slovak,
+         {{"január", "február", "marec", "apríl", "máj", "jún", "júl", "august", "september",
+           "október", "november", "december"},
+          {"jan", "feb", "mar", "apr", "máj", "jún", "júl", "aug", "sep", "okt", "nov", "dec"}}},
+        {czech,
+         {{"leden", "únor", "březen", "duben", "květen", "červen", "červenec", "srpen", "září",
+           "říjen", "listopad", "prosinec"},
+          {"led", "úno", "bře", "dub", "kvě", "čvn", "čvc", "srp", "zář", "říj", "lis", "pro"}}},
+        {english,
+         {{"january", "february", "march", "april", "may", "june", "july", "august", "september",
+           "oktober", "november", "december"},
+          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}}},
+    };
+    for (const auto &language : months)
+        for (const auto &names : language.names)
+            for (int m = 1; m <= 12; ++m) {
+                const QString name = QString::fromUtf8(names[m - 1]);
+                const QDate fifth(2026, m, 5);
+                const QDate from(2024, m % 12 + 1, 15);
+                cases.push_back({{language.jazyk},
+                                 QStringLiteral("05") + name + QStringLiteral("2026"),
+                                 fifth,
+                                 from});
+                cases.push_back(
+                    {{language.jazyk},
+                     QStringLiteral("5. <Space> ") + name + QStringLiteral(" <Space> 2026"),
+                     fifth,
+                     from});
+                cases.push_back({{language.jazyk},
+                                 QStringLiteral("05.") + name + QStringLiteral(".2026"),
+                                 fifth,
+                                 from});
+            }
+    for (const Case &c : cases)
+        for (const QString &jazyk : c.jazyky) {
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            DateWindow w;
+            w.field->setDate(c.from);
+            typeChecked(w, jazyk, c.keys);
+            EXPECT_EQ(w.field->date(), c.stored)
+                << jazyk.toStdString() << " " << c.keys.toStdString() << " pasting "
+                << c.clipboard.toStdString();
+            EXPECT_EQ(w.field->text(), Fields::dateText(w.field->date(), jazyk))
+                << jazyk.toStdString() << " " << c.keys.toStdString();
+        }
+}
+
+TEST(DateField, APasteThatIsNoWholeDateChangesNothing)
+{
+    for (const char *pasted : {"05.11.", "05.11.2026 x", "hello", "31.02", "0511"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        DateWindow w;
+        typeChecked(w, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV>"));
+        EXPECT_EQ(w.field->date(), QDate(2024, 12, 15)) << pasted;
     }
 }
 
