@@ -1,12 +1,12 @@
 #include "accessories/windows/uCalculator.h"
 
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -196,7 +196,8 @@ void TformCalculator::buildPanel(Panel &panel, const char *suffix, const char *b
     for (const auto &[base, caption, row, column] : keys) {
         FlatButton *b = key(name(base).constData(), caption, panel.box);
         grid->addWidget(b, row, column);
-        connect(b, &QPushButton::clicked, this, [this, conversions, caption] {
+        // An init-capture, since clang 14 cannot capture a structured binding.
+        connect(b, &QPushButton::clicked, this, [this, conversions, caption = caption] {
             if (conversions)
                 vlozenie_hodnoty_B(caption);
             else
@@ -206,7 +207,7 @@ void TformCalculator::buildPanel(Panel &panel, const char *suffix, const char *b
     FlatButton *prefix = key(prefixKey, CalcTables::prefix(panel.table), panel.box);
     grid->addWidget(prefix, 6, 1, 1, 3);
     connect(prefix, &QPushButton::clicked, this,
-            [this, &panel] { insertInto(panel.edit, CalcTables::prefix(panel.table)); });
+            [&panel] { insertInto(panel.edit, CalcTables::prefix(panel.table)); });
 
     FlatButton *clear = key(name("cC").constData(), QStringLiteral("C"), panel.box);
     FlatButton *info = key(name("cI").constData(), QStringLiteral("i"), panel.box);

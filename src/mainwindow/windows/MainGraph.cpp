@@ -4,13 +4,13 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
-#include "mainwindow/windows/Commands.h"
 #include "mainwindow/GraphPoints.h"
+#include "mainwindow/windows/Commands.h"
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/uMain.h"
+#include "platform/Pictures.h"
 #include "platform/widgets/Chart.h"
 #include "platform/widgets/ClickableImage.h"
-#include "platform/Pictures.h"
 #include "platform/widgets/Prompter.h"
 #include "statistics/ReportWriters.h"
 
@@ -30,7 +30,6 @@ constexpr int kTallHeight = 136;
 constexpr QSize kFileSize(1055, 815);
 constexpr int kPanelSize = 20;
 
-constexpr Command kQuantityItems[] = {Command::mFuellingG, Command::mConsumptionG};
 constexpr Command kTypeItems[] = {Command::mAreaG, Command::mBarG, Command::mLineG,
                                   Command::mPointG};
 constexpr SeriesKind kTypeKinds[] = {SeriesKind::Area, SeriesKind::Bar, SeriesKind::Line,

@@ -1,15 +1,15 @@
 #include "statistics/windows/CostGraphPanel.h"
 
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
-#include "state/ProgramState.h"
+#include "platform/Clock.h"
+#include "platform/Pictures.h"
 #include "platform/widgets/Chart.h"
 #include "platform/widgets/ClickableImage.h"
-#include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
-#include "platform/Pictures.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 #include "statistics/ReportWriters.h"
 
 #include <QGridLayout>
@@ -165,7 +165,10 @@ CostGraphPanel::CostGraphPanel(ProgramState &state, Prompter &prompter, FileDial
          {std::pair{imBMPSave, bitmapMenu}, std::pair{imGIFSave, vectorMenu}}) {
         image->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(image, &QWidget::customContextMenuRequested, this,
-                [image, menu](const QPoint &at) { menu->popup(image->mapToGlobal(at)); });
+                // Init-captures, since clang 14 cannot capture a structured binding.
+                [image = image, menu = menu](const QPoint &at) {
+                    menu->popup(image->mapToGlobal(at));
+                });
     }
 
     tmrGraf = new QTimer(this);

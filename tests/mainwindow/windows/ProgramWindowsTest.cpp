@@ -56,7 +56,8 @@ TEST(ProgramWindows, EveryWindowIsWideEnoughForItsTitleInEachLanguage)
     TformMain main(state, prompter, dialogs);
     main.FormShow();
 
-    for (Command command : {Command::mSlovak, Command::mCzech, Command::mEnglish, Command::mSlovak}) {
+    for (Command command :
+         {Command::mSlovak, Command::mCzech, Command::mEnglish, Command::mSlovak}) {
         const char *item = commandName(command);
         main.action(command)->trigger();
         for (QWidget *w : main.windows().all())
@@ -100,7 +101,8 @@ TEST(ProgramWindows, TheCommandsAndEveryConversionPanelOpenTheirWindows)
           std::pair{Command::mDiary, "formDiary"}, std::pair{Command::mNotepad, "formNotepad"},
           std::pair{Command::mTimerClock, "formTimerClock"},
           std::pair{Command::mSearch, "formFind"}})
-        EXPECT_TRUE(opens(window, [&] { main.action(command)->trigger(); }))
+        // An init-capture, since clang 14 cannot capture a structured binding.
+        EXPECT_TRUE(opens(window, [&, command = command] { main.action(command)->trigger(); }))
             << commandName(command);
     for (const char *picture : {"picCalculatorfNR", "picCalculatorfNC", "picCalculatorfNN",
                                 "picCalculatorfMC", "picCalculatorpCCfMC"}) {
