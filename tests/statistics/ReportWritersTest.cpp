@@ -151,7 +151,7 @@ TEST(ReportWriters, ACharacterTheCodePageLacksIsAQuestionMarkInTextAndItsNumberI
         QByteArray text;
         QByteArray html;
     } cases[] = {
-        {QStringLiteral("/home/ja/\u65E5\u672C/auto.vks"), "/home/ja/??/auto.vks",
+        {QStringLiteral("/home/ja/\u65E5\u672C/auto.vks"), "/home/ja/?\?/auto.vks",
          "/home/ja/&#26085;&#26412;/auto.vks"},
         // Beyond the first 65,536: one character, one mark, one number.
         {QStringLiteral("a\U0001F697b"), "a?b", "a&#128663;b"},

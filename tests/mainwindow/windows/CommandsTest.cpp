@@ -121,7 +121,11 @@ TEST(CommandTable, ARowTheShellCannotBuildIsNamed)
              std::rotate(menu, menu + 1, r.end());
          }},
         {"a separator stands in no menu",
-         [](Rows &r, Buttons &) { r.push_back({CommandRow::Kind::Separator}); }},
+         [](Rows &r, Buttons &) {
+             CommandRow separator{};
+             separator.kind = CommandRow::Kind::Separator;
+             r.push_back(separator);
+         }},
         {"mSave has more than one row",
          [&](Rows &r, Buttons &) { r.push_back(rowOf(r, Command::mSave)); }},
         {"mAbout has no row",

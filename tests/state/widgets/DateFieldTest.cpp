@@ -270,7 +270,7 @@ TEST(DateField, TakesADateAsPeopleTypeItInEveryFormSeparatorAndLanguage)
         QString keys;
         QDate stored;
         QDate from;
-        QString clipboard;
+        QString clipboard = {};
     };
     std::vector<Case> cases = {
         // A separator after a part that moved on by itself ends that part.
