@@ -197,11 +197,11 @@ std::optional<QByteArray> sealPlainFile(QByteArray fileBytes, const QString &pas
     return CryptBuffer(std::move(out).content(), password, 1);
 }
 
-LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &path)
+LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &path, LineEnds ends)
 {
     // Read into a model of its own, so a damaged file never leaves half an archive behind.
     ArchiveModel in;
-    Reader r(std::move(content));
+    Reader r(std::move(content), ends);
     in.ArchivePassword = r.text();
     in.Mena = r.currency();
     in.ArchiveName = r.text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
+#include "archive/LineFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,9 +54,11 @@ LoadResult load(ArchiveModel &model, const QString &path);
 // The same over the file's bytes, already read.
 LoadResult loadFile(ArchiveModel &model, QByteArray fileBytes, const QString &path);
 
-// Reads the unsealed content of the archive at path (line 1 is the password) into an empty
-// model; gives Loaded or Damaged. The content is read in place.
-LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &path);
+// Reads the content of the archive at path (line 1 is the password, "0" for a plain file) into
+// an empty model; gives Loaded or Damaged. The content is read in place; the content of a seal
+// is read with LineEnds::CrLf.
+LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &path,
+                       LineEnds ends = LineEnds::AsLineOne);
 
 // What line 1 of an archive file says. It is found without converting the line, because the
 // line 1 of a sealed file may be as long as the file.

@@ -37,9 +37,9 @@ bool save(const ArchiveModel &model, int vehicle, const QString &path, bool seal
     return bytes && FileSystem::writeFileAtomically(path, *bytes);
 }
 
-std::optional<ExportedVehicle> read(QByteArray content)
+std::optional<ExportedVehicle> read(QByteArray content, LineEnds ends)
 {
-    Reader r(std::move(content));
+    Reader r(std::move(content), ends);
     r.line();
     ExportedVehicle v;
     v.Mena = r.currency();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
+#include "archive/LineFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,8 +33,9 @@ std::optional<QByteArray> encode(const ArchiveModel &model, int vehicle, const Q
 bool save(const ArchiveModel &model, int vehicle, const QString &path, bool sealed,
           const QString &password);
 
-// The vehicle of an unsealed content (line 1 is passed over), by the archive's own rule for a
-// vehicle's lines: what an archive file takes, an export gives (see VehicleLines::Reader).
-std::optional<ExportedVehicle> read(QByteArray content);
+// The vehicle of a file's or a seal's content (line 1 is passed over; a seal's is read with
+// LineEnds::CrLf), by the archive's own rule for a vehicle's lines: what an archive file takes,
+// an export gives (see VehicleLines::Reader).
+std::optional<ExportedVehicle> read(QByteArray content, LineEnds ends = LineEnds::AsLineOne);
 
 } // namespace ExportFile

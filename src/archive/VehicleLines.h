@@ -155,10 +155,12 @@ private:
 // a fuelling without litres. Values only an entry window would refuse are taken.
 class Reader {
 public:
-    // Line 1 is "0" in a plain file; any other is the password of a sealed content.
-    explicit Reader(QByteArray content)
-        : r(firstLineIs(content, "0") ? LineReader(std::move(content))
-                                      : LineReader(std::move(content), LineEnds::CrLf))
+    // Line 1 is "0" in a plain file; any other is the password of a sealed content. The
+    // content of a seal says so itself: its password may begin "0ő", which reads as "0" and LF.
+    explicit Reader(QByteArray content, LineEnds ends = LineEnds::AsLineOne)
+        : r(ends == LineEnds::AsLineOne && firstLineIs(content, "0")
+                ? LineReader(std::move(content))
+                : LineReader(std::move(content), LineEnds::CrLf))
     {
     }
 

@@ -333,14 +333,15 @@ TEST(ArchiveFile, AFileWhoseLineEndsWereTurnedIntoLfOpensAsItWas)
             EXPECT_EQ(ArchiveFile::firstLine(file), ArchiveFile::FirstLine::Plain);
 
             // Sealed later, the backup of such a file reads as the archive does, under a
-            // password that holds ő or ends in ň.
-            for (const QString &password : {QStringLiteral("ľő1"), QStringLiteral("Győr Plzeň")}) {
+            // password that holds ő or ends in ň, or begins as a plain file's line 1 and an LF.
+            for (const QString &password :
+                 {QStringLiteral("ľő1"), QStringLiteral("Győr Plzeň"), QStringLiteral("0őab")}) {
                 const std::optional<QByteArray> sealed = ArchiveFile::sealPlainFile(file, password);
                 ASSERT_TRUE(sealed);
                 const std::optional<QByteArray> content = OpenProtectedContent(*sealed, password);
                 ASSERT_TRUE(content);
                 ArchiveModel opened;
-                ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString()),
+                ASSERT_EQ(ArchiveFile::loadContent(opened, *content, QString(), LineEnds::CrLf),
                           ArchiveFile::LoadResult::Loaded);
                 EXPECT_EQ(opened.ArchivePassword, password);
                 expectSameArchive(opened, a.model);

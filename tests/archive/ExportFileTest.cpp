@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 
 using DataFormats::wallClock;
 
@@ -130,7 +131,7 @@ TEST(ExportFile, PlainAndSealedExportsReadBackWhole)
     ASSERT_TRUE(content);
 
     // Texts ending in ň leave a CR before each converted LF; the sealed content's line 1 is a
-    // password holding ő.
+    // password holding ő, and beginning as a plain file's line 1 and an LF.
     ArchiveModel plzen = m;
     plzen.Hlavicka[0].Name = QStringLiteral("kôň");
     plzen.Hlavicka[0].Plate = QStringLiteral("Plzeň");
@@ -141,13 +142,14 @@ TEST(ExportFile, PlainAndSealedExportsReadBackWhole)
         QByteArray lf = *crLf;
         lf.replace("\r\n", "\n");
         EXPECT_EQ(ArchiveFile::firstLine(lf), ArchiveFile::FirstLine::Plain);
+        const QString password = QStringLiteral("0ő heslo");
         const std::optional<QByteArray> opened = OpenProtectedContent(
-            *CryptBuffer(*ExportFile::encode(vehicle, 0, QStringLiteral("Heslo ő")),
-                         QStringLiteral("Heslo ő"), 1),
-            QStringLiteral("Heslo ő"));
+            *CryptBuffer(*ExportFile::encode(vehicle, 0, password), password, 1), password);
         ASSERT_TRUE(opened);
-        for (const QByteArray &bytes : {*crLf, *opened, lf}) {
-            const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes);
+        const std::pair<QByteArray, LineEnds> contents[] = {
+            {*crLf, LineEnds::AsLineOne}, {*opened, LineEnds::CrLf}, {lf, LineEnds::AsLineOne}};
+        for (const auto &[bytes, ends] : contents) {
+            const std::optional<ExportFile::ExportedVehicle> v = ExportFile::read(bytes, ends);
             ASSERT_TRUE(v) << vehicle.Hlavicka[0].Name.toStdString();
             EXPECT_EQ(v->Mena, Curr_CZK_CZ);
             EXPECT_EQ(v->header, vehicle.Hlavicka[0]);

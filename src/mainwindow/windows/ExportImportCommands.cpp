@@ -3,7 +3,6 @@
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 #include "archive/ExportFile.h"
-#include "state/widgets/SaveDialogGuard.h"
 #include "archive/VehicleImport.h"
 #include "archive/windows/uExportProtection.h"
 #include "archive/windows/uImportProtection.h"
@@ -16,10 +15,11 @@
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "platform/widgets/FileDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Prompter.h"
+#include "state/widgets/SaveDialogGuard.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -120,7 +120,7 @@ void ExportImportCommands::mImportClick()
         list->exec();
 }
 
-bool ExportImportCommands::importContent(const QString &path, QByteArray &content)
+bool ExportImportCommands::importContent(const QString &path, QByteArray &content, LineEnds &ends)
 {
     ProgramState &state = m_main.state();
     ArchiveModel &model = state.model;
@@ -134,6 +134,7 @@ bool ExportImportCommands::importContent(const QString &path, QByteArray &conten
     if (first == ArchiveFile::FirstLine::Plain) {
         model.ImportPassword = QStringLiteral("0");
         content = std::move(*bytes);
+        ends = LineEnds::AsLineOne;
         return true;
     }
     state.OpenDialogFileName = path;
@@ -146,6 +147,7 @@ bool ExportImportCommands::importContent(const QString &path, QByteArray &conten
         return false;
     }
     content = std::exchange(model.DecipheredImport, QByteArray());
+    ends = LineEnds::CrLf;
     return true;
 }
 
@@ -157,9 +159,10 @@ bool ExportImportCommands::importVehicle(const QString &path)
     Prompter &prompter = m_main.prompter();
 
     QByteArray content;
-    if (!importContent(path, content))
+    LineEnds ends = LineEnds::AsLineOne;
+    if (!importContent(path, content, ends))
         return false;
-    std::optional<ExportFile::ExportedVehicle> vehicle = ExportFile::read(std::move(content));
+    std::optional<ExportFile::ExportedVehicle> vehicle = ExportFile::read(std::move(content), ends);
     if (!vehicle) {
         prompter.warning(parentWindow(), messages["Msg_ImportFileDamaged"]);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/LineFile.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,9 +24,9 @@ public:
 
 private:
     void writeExport(const QString &path);
-    // The file's content, unsealed through the import password window when it is protected;
-    // false when there is none to read.
-    bool importContent(const QString &path, QByteArray &content);
+    // The file's content, unsealed through the import password window when it is protected, and
+    // how its lines end; false when there is none to read.
+    bool importContent(const QString &path, QByteArray &content, LineEnds &ends);
     // The window the boxes and dialogs belong to: the vehicle list while it is open.
     QWidget *parentWindow() const;
 

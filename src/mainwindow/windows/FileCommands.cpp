@@ -3,7 +3,6 @@
 #include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/SaveDialogGuard.h"
 #include "archive/windows/uProtection.h"
 #include "dialogs/windows/uInfCar.h"
 #include "mainwindow/ArchiveView.h"
@@ -12,10 +11,11 @@
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "platform/widgets/FileDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Prompter.h"
+#include "state/widgets/SaveDialogGuard.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -104,7 +104,7 @@ bool FileCommands::unlockArchive(const QString &protectionMode)
     QByteArray content = std::exchange(model.DecipheredArchive, QByteArray());
     const QString path = protectionMode == QStringLiteral("OpenDialog") ? state.OpenDialogFileName
                                                                         : model.Source_FilePath;
-    return ArchiveFile::loadContent(model, std::move(content), path) ==
+    return ArchiveFile::loadContent(model, std::move(content), path, LineEnds::CrLf) ==
            ArchiveFile::LoadResult::Loaded;
 }
 
