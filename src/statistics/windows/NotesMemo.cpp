@@ -10,20 +10,25 @@
 
 namespace {
 
-// The text a key puts in, by the rule the editor itself follows: a key with Ctrl or Ctrl+Shift
-// alone puts in nothing, whatever its text, and neither does a control character.
+// The text a key puts in, by the rule the editor itself follows, in its order: a formatting
+// mark always, else a key with Ctrl or Ctrl+Shift alone nothing, whatever its text; a tab (Alt+Tab
+// reaches the editor) does, other control characters do not.
 QString typedText(const QKeyEvent *event)
 {
     if (event->matches(QKeySequence::InsertParagraphSeparator) ||
         event->matches(QKeySequence::InsertLineSeparator))
         return QStringLiteral("\n");
     const QString text = event->text();
-    if (text.isEmpty() || event->modifiers() == Qt::ControlModifier ||
-        event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+    if (text.isEmpty())
         return {};
     const QChar c = text.at(0);
-    return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_Format ||
-                   c.category() == QChar::Other_PrivateUse
+    if (c.category() == QChar::Other_Format)
+        return text;
+    if (event->modifiers() == Qt::ControlModifier ||
+        event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return {};
+    return c.isPrint() || c.isHighSurrogate() || c.category() == QChar::Other_PrivateUse ||
+                   c == u'\t'
                ? text
                : QString();
 }

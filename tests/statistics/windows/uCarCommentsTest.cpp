@@ -107,6 +107,8 @@ protected:
             for (QChar ch : c.inserted)
                 if (ch == u'\n')
                     QTest::keyClick(memo, Qt::Key_Return);
+                else if (ch == u'\t') // plain Tab moves the focus; with Alt it is typed
+                    QTest::keyClick(memo, Qt::Key_Tab, Qt::AltModifier);
                 else
                     QTest::keyClick(memo, ch.toLatin1());
             break;
@@ -182,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         Insertion{"TypedOverASelection", Insertion::How::Type,
                   xs(10) + QStringLiteral("ABCDE") + xs(985), 10, 15, QStringLiteral("qrstuv"),
                   xs(10) + QStringLiteral("qrstu") + xs(985)},
+        Insertion{"TabTypedIntoFullNotes", Insertion::How::Type, xs(1000), 1000, 1000,
+                  QStringLiteral("\t\t"), xs(1000)},
+        Insertion{"TabTypedAtTheStart", Insertion::How::Type, xs(999), 0, 0, QStringLiteral("\t\t"),
+                  QStringLiteral("\t") + xs(999)},
         // Notes read from a file may be longer than one can type; typing adds nothing to them.
         Insertion{"TypedIntoLongNotes", Insertion::How::Type, QString(1500, u'z'), 0, 0,
                   QStringLiteral("a"), QString(1500, u'z')}),
