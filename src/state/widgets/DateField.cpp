@@ -93,7 +93,10 @@ void DateField::setDate(QDate date)
 {
     if (!date.isValid())
         return;
+    // A date given anew is typed anew: nothing of the last entry's typing stands.
     m_typed.clear();
+    m_ended = Ended::No;
+    m_monthKnown = false;
     m_date = std::clamp(date, kFirstDay, kLastDay);
     m_wantedDay = m_date.day();
     render();
@@ -528,6 +531,8 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
         const int secondDot = int(text.indexOf(u'.', firstDot + 1));
         setFocus(Qt::MouseFocusReason);
         choosePart(at <= firstDot ? Part::Day : at <= secondDot ? Part::Month : Part::Year);
+        // The part is the user's choice, so a separator typed next moves on from it.
+        m_ended = Ended::No;
         return true;
     }
     case QEvent::MouseMove:

@@ -419,6 +419,22 @@ TEST(DateField, AClickChoosesThePartUnderIt)
     EXPECT_EQ(w.field->currentPart(), DateField::Part::Month);
     typeKeys(w.field, QStringLiteral("5"));
     EXPECT_EQ(w.field->date(), QDate(2023, 5, 15));
+
+    // A part that ended by itself and is then clicked is the user's choice: "." moves on.
+    const int dayAt = metrics.horizontalAdvance(QStringLiteral("1"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt, y));
+    typeKeys(w.field, QStringLiteral("31"));
+    ASSERT_EQ(w.field->currentPart(), DateField::Part::Month);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(monthAt, y));
+    typeKeys(w.field, QStringLiteral("."));
+    EXPECT_EQ(w.field->currentPart(), DateField::Part::Year);
+
+    // A date given anew for the next entry is typed anew: the month typed before no longer
+    // limits the day.
+    w.field->setDate(QDate(2024, 2, 15));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt, y));
+    typeKeys(w.field, QStringLiteral("31012025"));
+    EXPECT_EQ(w.field->date(), QDate(2025, 1, 31));
 }
 
 TEST(DateField, HandsTheFocusOnHoweverItsCalendarCloses)
