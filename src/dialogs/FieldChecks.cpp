@@ -184,6 +184,12 @@ Refusal notANumber(const MessageTable &messages, const QString &text, const QStr
             field};
 }
 
+Refusal notADate(const MessageTable &messages, const QString &text, const QString &field)
+{
+    return {Refusal::Box::Error, messages["Msg_DataQuote"] + text + messages["Msg_NotADate"],
+            field};
+}
+
 QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today)
 {
     return showLastDate && newest.isValid() ? newest : today;

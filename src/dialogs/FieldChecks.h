@@ -55,6 +55,8 @@ QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today);
 Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field);
 Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field);
 Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field);
+// A text typed into a date field that reads as no date.
+Refusal notADate(const MessageTable &messages, const QString &text, const QString &field);
 
 // The program's own word for the month in the language of `jazyk` ("Prosinec" in Czech), as the
 // clock names it; English for a word that names none of the three languages.

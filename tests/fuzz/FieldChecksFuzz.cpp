@@ -1,10 +1,11 @@
 // The checks of typed entries over any text: an integer or decimal field passes only a value it
-// can store, and the month typed into a date field reads as months of the year, in the three
-// languages.
+// can store, the month typed into a date field reads as months of the year, and a date typed
+// reads as a day the field holds, in the three languages.
 #include "FuzzCheck.h"
 
 #include "archive/UserSetup.h"
 #include "dialogs/FieldChecks.h"
+#include "state/DateText.h"
 
 #include <algorithm>
 
@@ -33,7 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const std::optional<double> v = Fields::decimalValue(text))
         FUZZ_CHECK(std::isfinite(*v));
     Fields::holdsLetterOrDigit(text);
-    for (const QString &jazyk : {Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky})
+    for (const QString &jazyk : {Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky}) {
         checkMonth(text, jazyk);
+        for (DateText::Part part :
+             {DateText::Part::Day, DateText::Part::Month, DateText::Part::Year}) {
+            const DateText::Reading read =
+                DateText::read(text, jazyk, QDate(2026, 12, 16), QDate(2026, 1, 31), part);
+            FUZZ_CHECK(!read.date || (read.date->isValid() && *read.date >= DateText::firstDay() &&
+                                      *read.date <= DateText::lastDay()));
+        }
+    }
     return 0;
 }

@@ -43,6 +43,7 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     auto *box = named(new QGroupBox(this), "boxPoznamkafD");
     auto *entry = new QGridLayout(box);
     txtDatumfD = named(new DateField(box), "txtDatumfD");
+    txtDatumfD->setServices(m_prompter, m_state.messages, m_clock);
     txtPoznamkafD = named(new EntryField(Fields::Kind::Text, DiaryRemarks::kMaxTextLength, box),
                           "txtPoznamkafD");
     lblZnakyfD = named(new QLabel(QStringLiteral("0"), box), "lblZnakyfD");
@@ -215,6 +216,8 @@ bool TformDiary::insertRemark()
         txtPoznamkafD->setFocus();
         return false;
     }
+    if (!txtDatumfD->acceptTyped())
+        return false;
     QList<Diar> rows = remarks();
     const QDate day = txtDatumfD->date();
     rows.append({day, checked.text, false});

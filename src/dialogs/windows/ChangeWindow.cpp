@@ -56,6 +56,7 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
     m_yearsLabel = newLabel("lblRokov");
     m_date = new DateField(this);
     m_date->setObjectName(name("txtDatum"));
+    m_date->setServices(m_prompter, m_state.messages, m_main.clock());
     m_odometer = new EntryField(Fields::Kind::Integer, 9, this);
     m_odometer->setObjectName(name("txtTachometer"));
     m_odometerUnit = unitList(name("comboKmT"), this);
@@ -250,6 +251,8 @@ void ChangeWindow::enableListCommands()
 
 bool ChangeWindow::cmdVlozitClick()
 {
+    if (!m_date->acceptTyped())
+        return false;
     const int row = store();
     if (row < 0)
         return false;

@@ -36,6 +36,7 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     comboPopisfNN->installEventFilter(this);
     comboPopisfNN->lineEdit()->installEventFilter(this);
     txtDatumfNN = named(new DateField(page), "txtDatumfNN");
+    txtDatumfNN->setServices(m_prompter, m_state.messages, m_clock);
     txtDatumfNN->setDate(m_clock.today());
     txtCenafNN = named(new EntryField(Fields::Kind::Decimal, 9, page), "txtCenafNN");
     lblSkfNN = plainLabel("lblSkfNN", page);
@@ -138,6 +139,8 @@ bool TformNewCosts::eventFilter(QObject *watched, QEvent *event)
 
 void TformNewCosts::cmdOKfNNClick()
 {
+    if (!txtDatumfNN->acceptTyped())
+        return;
     const QString description = Trim(comboPopisfNN->currentText());
     if (description != comboPopisfNN->currentText())
         comboPopisfNN->setEditText(description);

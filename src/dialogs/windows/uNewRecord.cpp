@@ -36,6 +36,7 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     txtDatumfNR = named(new DateField(page), "txtDatumfNR");
+    txtDatumfNR->setServices(m_prompter, m_state.messages, m_clock);
     txtDatumfNR->setDate(m_clock.today());
     txtTachomfNR = named(new EntryField(Fields::Kind::Integer, 9, page), "txtTachomfNR");
     lblKmfNR = named(new QLabel(QStringLiteral("km"), page), "lblKmfNR");
@@ -168,6 +169,8 @@ void TformNewRecord::showEvent(QShowEvent *event)
 
 void TformNewRecord::cmdOKfNRClick()
 {
+    if (!txtDatumfNR->acceptTyped())
+        return;
     ArchiveModel &m = m_state.model;
     DialogExchange &ex = m_state.exchange;
     const FuellingEntry::Texts texts{txtDatumfNR->date(),           txtTachomfNR->trimmedText(),

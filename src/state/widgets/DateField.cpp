@@ -2,6 +2,8 @@
 
 #include "archive/UserSetup.h"
 #include "dialogs/FieldChecks.h"
+#include "platform/Clock.h"
+#include "state/widgets/Fields.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -19,9 +21,6 @@
 #include <utility>
 
 namespace {
-
-const QDate kFirstDay(1752, 9, 14);
-const QDate kLastDay(9999, 12, 31);
 
 // The drop-down calendar: every way it closes is one event, so the field moves on after each.
 class CalendarPopup : public QWidget {
@@ -68,16 +67,19 @@ private:
 
 } // namespace
 
-DateField::DateField(QWidget *parent) : QAbstractSpinBox(parent), m_jazyk(Jazyk_anglicky)
+DateField::DateField(QWidget *parent)
+    : QAbstractSpinBox(parent), m_jazyk(Jazyk_anglicky), m_clock(&systemClock())
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The wheel steps a part only once the user is in the field; it never takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
     // The text is the field's own: keys and clicks choose and fill its parts, never edit it.
     lineEdit()->setReadOnly(true);
     lineEdit()->installEventFilter(this);
     auto *popup = new CalendarPopup(this, [this] { calendarClosed(); });
     m_popup = popup;
     m_calendar = popup->calendar;
-    m_calendar->setDateRange(kFirstDay, kLastDay);
+    m_calendar->setDateRange(DateText::firstDay(), DateText::lastDay());
     auto chosen = [this](QDate day) {
         setDate(day);
         m_popup->close();
@@ -95,9 +97,9 @@ void DateField::setDate(QDate date)
         return;
     // A date given anew is typed anew: nothing of the last entry's typing stands.
     m_typed.clear();
-    m_ended = Ended::No;
-    m_monthKnown = false;
-    m_date = std::clamp(date, kFirstDay, kLastDay);
+    m_allChosen = false;
+    m_refusalPending = false;
+    m_date = std::clamp(date, DateText::firstDay(), DateText::lastDay());
     m_wantedDay = m_date.day();
     render();
 }
@@ -111,6 +113,13 @@ void DateField::setLanguage(const QString &jazyk)
     updateGeometry();
 }
 
+void DateField::setServices(Prompter &prompter, const MessageTable &messages, const Clock &clock)
+{
+    m_prompter = &prompter;
+    m_messages = &messages;
+    m_clock = &clock;
+}
+
 QCalendarWidget *DateField::calendarWidget() const
 {
     return m_calendar;
@@ -118,7 +127,9 @@ QCalendarWidget *DateField::calendarWidget() const
 
 void DateField::showCalendar()
 {
-    leavePart();
+    // The day chosen there replaces whatever was typed.
+    if (!takeTyped())
+        dropTyped();
     m_calendar->setSelectedDate(m_date);
     m_popup->adjustSize();
     const QRect screen = this->screen()->availableGeometry();
@@ -142,258 +153,158 @@ void DateField::calendarClosed()
 
 void DateField::moveOn()
 {
-    leavePart();
     if (m_next)
         m_next->setFocus();
 }
 
-QString DateField::partText(Part part) const
-{
-    if (part == m_part && !m_typed.isEmpty() && (part != Part::Month || !m_typed.front().isDigit()))
-        return m_typed;
-    switch (part) {
-    case Part::Day:
-        return QStringLiteral("%1").arg(m_date.day(), 2, 10, QLatin1Char('0'));
-    case Part::Month:
-        return Fields::monthWord(m_jazyk, m_date.month());
-    case Part::Year:
-        return QStringLiteral("%1").arg(m_date.year(), 4, 10, QLatin1Char('0'));
-    }
-    return {};
-}
-
 void DateField::render()
 {
-    const QString day = partText(Part::Day);
-    QString month = partText(Part::Month);
-    // Letters that name a month show its whole name, the month the field holds.
-    if (m_part == Part::Month && !m_typed.isEmpty() && !m_typed.front().isDigit()) {
-        const Fields::TypedMonth read = Fields::readMonth(m_typed, m_jazyk);
-        if (read.month)
-            month = Fields::monthWord(m_jazyk, *read.month);
+    QString parts[3] = {QStringLiteral("%1").arg(m_date.day(), 2, 10, QLatin1Char('0')),
+                        Fields::monthWord(m_jazyk, m_date.month()),
+                        QStringLiteral("%1").arg(m_date.year(), 4, 10, QLatin1Char('0'))};
+    const int chosen = int(m_part);
+    // Digits, or a month's letters, typed into the part chosen stand in its place; anything
+    // longer stands alone, as it will be read.
+    const bool inPart =
+        !m_typed.isEmpty() &&
+        ((std::all_of(m_typed.begin(), m_typed.end(), [](QChar c) { return c.isDigit(); }) &&
+          m_typed.size() <= (m_part == Part::Year ? 4 : 2)) ||
+         (m_part == Part::Month &&
+          std::all_of(m_typed.begin(), m_typed.end(), [](QChar c) { return c.isLetter(); })));
+    if (!m_typed.isEmpty() && !inPart) {
+        lineEdit()->setText(m_typed);
+        return;
     }
-    const QString year = partText(Part::Year);
-    lineEdit()->setText(day + u'.' + month + u'.' + year);
+    if (inPart)
+        parts[chosen] = m_typed;
+    lineEdit()->setText(parts[0] + u'.' + parts[1] + u'.' + parts[2]);
     if (!hasFocus())
         return;
-    const int start = m_part == Part::Day     ? 0
-                      : m_part == Part::Month ? int(day.size()) + 1
-                                              : int(day.size() + month.size()) + 2;
-    const int length = int((m_part == Part::Day     ? day
-                            : m_part == Part::Month ? month
-                                                    : year)
-                               .size());
-    lineEdit()->setSelection(start, length);
+    int start = 0;
+    for (int p = 0; p < chosen; ++p)
+        start += int(parts[p].size()) + 1;
+    if (inPart)
+        lineEdit()->setCursorPosition(start + int(m_typed.size()));
+    else if (m_allChosen)
+        lineEdit()->selectAll();
+    else
+        lineEdit()->setSelection(start, int(parts[chosen].size()));
 }
 
 void DateField::choosePart(Part part)
 {
-    leavePart();
     m_part = part;
+    m_allChosen = false;
     render();
-}
-
-void DateField::endPart(Part next)
-{
-    choosePart(next);
-    m_ended = Ended::ByItself;
 }
 
 void DateField::beginAnew()
 {
-    leavePart();
+    m_typed.clear();
     m_part = Part::Day;
-    m_ended = Ended::No;
-    m_monthKnown = false;
+    m_allChosen = false;
     render();
-}
-
-QDate DateField::keepingDay(int year, int month) const
-{
-    return QDate(year, month, std::min(m_wantedDay, QDate(year, month, 1).daysInMonth()));
 }
 
 void DateField::setDateKeepingDay(QDate date)
 {
-    m_date = std::clamp(keepingDay(date.year(), date.month()), kFirstDay, kLastDay);
+    const QDate kept(date.year(), date.month(),
+                     std::min(m_wantedDay, QDate(date.year(), date.month(), 1).daysInMonth()));
+    m_date = std::clamp(kept, DateText::firstDay(), DateText::lastDay());
 }
 
 void DateField::paste(const QString &text)
 {
-    const QDate date = m_date;
-    const int wantedDay = m_wantedDay;
-    beginAnew();
-    const QString pasted = text.trimmed();
-    // Typed as keys are, from the day; only a whole date to its year's last digit is taken.
-    bool taken = !pasted.isEmpty();
-    bool yearTyped = false;
-    for (QChar c : pasted) {
-        const bool inYear = m_part == Part::Year;
-        taken = typeCharacter(c);
-        if (!taken)
-            break;
-        if (c.isDigit())
-            yearTyped = inYear && m_typed.isEmpty();
-    }
-    if (!taken || !yearTyped) {
-        m_typed.clear();
-        m_date = date;
-        m_wantedDay = wantedDay;
-    }
+    const DateText::Reading read =
+        DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
+    // Only a whole date is taken; anything else changes nothing.
+    if (!read.date || !read.whole)
+        return;
+    m_typed.clear();
+    m_allChosen = false;
+    m_date = *read.date;
+    m_wantedDay = m_date.day();
     render();
 }
 
-bool DateField::typeCharacter(QChar c)
+void DateField::typeCharacter(QChar c)
 {
-    if (c.isSpace() || QStringView(u"./-,").contains(c)) {
-        separate(c);
+    const bool separator = c.isSpace() || QStringView(u"./-,").contains(c);
+    // Before anything is typed, a separator goes on to the next part.
+    if (m_typed.isEmpty() && separator) {
+        if (m_allChosen || m_part == Part::Day)
+            choosePart(Part::Month);
+        else if (m_part == Part::Month)
+            choosePart(Part::Year);
+        return;
+    }
+    // Room for any date people write, and no more.
+    if (m_typed.size() >= 40)
+        return;
+    if (m_typed.isEmpty() && m_allChosen)
+        m_part = Part::Day;
+    m_allChosen = false;
+    m_typed += c;
+    render();
+}
+
+bool DateField::takeTyped()
+{
+    if (m_typed.isEmpty())
         return true;
-    }
-    m_ended = Ended::No;
-    const bool letters = !m_typed.isEmpty() && !m_typed.back().isDigit();
-    if (c.isDigit()) {
-        // After letters that name a month the digits are the year's; letters that name none
-        // give way to the month's number.
-        if (m_part == Part::Month && letters) {
-            if (Fields::readMonth(m_typed, m_jazyk).month)
-                choosePart(Part::Year);
-            else
-                m_typed.clear();
-        }
-        return typeDigit(c);
-    }
-    if (!c.isLetter())
+    const DateText::Reading read =
+        DateText::read(m_typed, m_jazyk, m_clock->today(), m_date, m_part);
+    if (!read.date)
         return false;
-    // Letters after the day's digits begin the month's name ("1lis2026").
-    if (m_part == Part::Day && !m_typed.isEmpty())
-        choosePart(Part::Month);
-    return m_part == Part::Month && typeMonthLetter(c);
-}
-
-void DateField::separate(QChar c)
-{
-    const Ended ended = m_ended;
-    const bool space = c.isSpace();
-    m_ended = space ? Ended::BySpace : Ended::BySeparator;
-    // "5.11", "5. 11" and "05 11": one part ends, once.
-    if (ended == Ended::ByItself || ended == Ended::BySpace ||
-        (ended == Ended::BySeparator && space))
-        return;
-    if (m_part == Part::Year)
-        leavePart();
-    else
-        choosePart(m_part == Part::Day ? Part::Month : Part::Year);
-}
-
-void DateField::rememberUntyped()
-{
-    if (!m_typed.isEmpty())
-        return;
-    m_untypedDate = m_date;
-    m_untypedWantedDay = m_wantedDay;
+    m_typed.clear();
+    m_date = *read.date;
+    m_wantedDay = m_date.day();
+    render();
+    return true;
 }
 
 void DateField::dropTyped()
 {
     m_typed.clear();
-    m_date = m_untypedDate;
-    m_wantedDay = m_untypedWantedDay;
     render();
 }
 
-bool DateField::typeDigit(QChar c)
+bool DateField::acceptTyped()
 {
-    const QString typed = m_typed + c;
-    const int n = typed.toInt();
-    switch (m_part) {
-    case Part::Day: {
-        // Typed before its month, a day may be any up to the 31st.
-        const int days = m_monthKnown ? m_date.daysInMonth() : 31;
-        const bool whole = typed.size() == 2 || n * 10 > days;
-        if (whole && n == 0)
-            return false;
-        rememberUntyped();
-        if (n >= 1) {
-            m_wantedDay = n;
-            setDateKeepingDay(m_date);
-        }
-        m_typed = typed;
-        if (whole)
-            endPart(Part::Month);
-        else
-            render();
+    m_refusalPending = false;
+    if (takeTyped())
         return true;
-    }
-    case Part::Month: {
-        const Fields::TypedMonth read = Fields::readMonth(typed, m_jazyk);
-        if (read.candidates.isEmpty())
-            return false;
-        rememberUntyped();
-        m_typed = typed;
-        if (read.month) {
-            setDateKeepingDay(QDate(m_date.year(), *read.month, 1));
-            m_monthKnown = true;
-        }
-        if (read.candidates.size() == 1)
-            endPart(Part::Year);
-        else
-            render();
-        return true;
-    }
-    case Part::Year: {
-        rememberUntyped();
-        m_typed = typed;
-        if (typed.size() < 4) {
-            render();
-            return true;
-        }
-        m_typed.clear();
-        // A year the field cannot hold with the day and month is refused whole; they stand.
-        const QDate day = keepingDay(n, m_date.month());
-        const bool held = day.isValid() && day >= kFirstDay && day <= kLastDay;
-        if (held)
-            m_date = day;
-        render();
-        return held;
-    }
-    }
+    refuse();
     return false;
 }
 
-bool DateField::typeMonthLetter(QChar c)
+void DateField::refuse()
 {
-    // Letters after the month's digits name it anew.
-    const QString typed = (m_typed.isEmpty() || m_typed.back().isDigit() ? QString() : m_typed) + c;
-    const Fields::TypedMonth read = Fields::readMonth(typed, m_jazyk);
-    // A key that leads to no month is not taken.
-    if (read.candidates.isEmpty())
-        return false;
-    rememberUntyped();
-    m_typed = typed;
-    if (read.month) {
-        setDateKeepingDay(QDate(m_date.year(), *read.month, 1));
-        m_monthKnown = true;
-    }
-    render();
-    return true;
+    if (m_prompter && m_messages)
+        showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, m_typed, objectName()));
+    setFocus();
 }
 
-void DateField::leavePart()
+void DateField::sayRefused()
 {
-    // What was typed stands already where it can be read; a day or year typed in part that
-    // names none keeps the date as it was.
-    if (m_typed.isEmpty())
+    if (!std::exchange(m_refusalPending, false) || m_typed.isEmpty() || hasFocus())
         return;
-    m_typed.clear();
-    render();
+    // The window was closed by the click: nothing of it is taken.
+    if (!isVisible()) {
+        dropTyped();
+        return;
+    }
+    refuse();
 }
 
 void DateField::stepBy(int steps)
 {
-    leavePart();
+    // A step goes from a date the field can show.
+    if (!takeTyped())
+        dropTyped();
     switch (m_part) {
     case Part::Day:
-        m_date = std::clamp(m_date.addDays(steps), kFirstDay, kLastDay);
+        m_date = std::clamp(m_date.addDays(steps), DateText::firstDay(), DateText::lastDay());
         m_wantedDay = m_date.day();
         break;
     case Part::Month:
@@ -436,8 +347,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::SelectAll)) {
         // The whole date is typed anew.
-        beginAnew();
-        lineEdit()->selectAll();
+        m_typed.clear();
+        m_part = Part::Day;
+        m_allChosen = true;
+        render();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
@@ -451,7 +364,6 @@ void DateField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const Ended ended = std::exchange(m_ended, Ended::No);
     if (command) {
         QAbstractSpinBox::keyPressEvent(event);
         return;
@@ -459,30 +371,32 @@ void DateField::keyPressEvent(QKeyEvent *event)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        moveOn();
+        if (acceptTyped())
+            moveOn();
         return;
     case Qt::Key_Left:
-        choosePart(m_part == Part::Year ? Part::Month : Part::Day);
-        return;
     case Qt::Key_Right:
-        // After a part that ended by itself, as after the separator, Right only ends it.
-        if (ended != Ended::ByItself)
-            choosePart(m_part == Part::Day ? Part::Month : Part::Year);
-        return;
     case Qt::Key_Home:
-        choosePart(Part::Day);
-        return;
     case Qt::Key_End:
-        choosePart(Part::Year);
+        // A text that reads as no date stays to be mended.
+        if (!takeTyped())
+            return;
+        if (key == Qt::Key_Left)
+            choosePart(m_part == Part::Year ? Part::Month : Part::Day);
+        else if (key == Qt::Key_Right)
+            choosePart(m_part == Part::Day ? Part::Month : Part::Year);
+        else
+            choosePart(key == Qt::Key_Home ? Part::Day : Part::Year);
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        // The part is typed anew; it keeps its value until then.
-        m_typed.clear();
-        render();
+        if (!m_typed.isEmpty()) {
+            m_typed.chop(1);
+            render();
+        }
         return;
     case Qt::Key_Escape:
-        // A part typed in half is dropped; with none, Escape is the window's.
+        // The date from before the typing; with nothing typed, Escape is the window's.
         if (!m_typed.isEmpty()) {
             dropTyped();
             return;
@@ -494,15 +408,23 @@ void DateField::keyPressEvent(QKeyEvent *event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+void DateField::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
+}
+
 void DateField::focusInEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    m_typed.clear();
-    // Coming back from a window or from the calendar keeps the part; entering the field begins
-    // a date at the day.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-        reason != Qt::MouseFocusReason)
+    // A text refused stays to be mended; coming back from a window or from the calendar keeps
+    // the part; entering the field begins a date at the day.
+    if (m_typed.isEmpty() && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason)
         beginAnew();
     else
         render();
@@ -510,12 +432,35 @@ void DateField::focusInEvent(QFocusEvent *event)
 
 void DateField::focusOutEvent(QFocusEvent *event)
 {
-    leavePart();
     QAbstractSpinBox::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // Another window, a menu or the calendar only pass by; the text stays as typed.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        render();
+        return;
+    }
+    if (takeTyped())
+        return;
+    render();
+    m_refusalPending = true;
+    // A click elsewhere is let through whole first: a Cancel clicked closes the window, an OK
+    // clicked says so itself.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!m_waitingForRelease)
+            qApp->installEventFilter(this);
+        m_waitingForRelease = true;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { sayRefused(); });
 }
 
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_waitingForRelease && event->type() == QEvent::MouseButtonRelease) {
+        m_waitingForRelease = false;
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { sayRefused(); });
+    }
     if (watched != lineEdit())
         return QAbstractSpinBox::eventFilter(watched, event);
     switch (event->type()) {
@@ -524,15 +469,17 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        // A text that reads as no date stays to be mended.
+        if (!takeTyped())
+            return true;
         // A click chooses the part under it.
         const int at = lineEdit()->cursorPositionAt(mouse->position().toPoint());
         const QString text = lineEdit()->text();
         const int firstDot = int(text.indexOf(u'.'));
         const int secondDot = int(text.indexOf(u'.', firstDot + 1));
-        setFocus(Qt::MouseFocusReason);
         choosePart(at <= firstDot ? Part::Day : at <= secondDot ? Part::Month : Part::Year);
-        // The part is the user's choice, so a separator typed next moves on from it.
-        m_ended = Ended::No;
         return true;
     }
     case QEvent::MouseMove:

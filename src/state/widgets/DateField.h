@@ -1,35 +1,48 @@
 #pragma once
 
+#include "state/DateText.h"
+
 #include <QAbstractSpinBox>
 #include <QDate>
 #include <QPointer>
 
+class Clock;
+class MessageTable;
+class Prompter;
 class QCalendarWidget;
 class QStyleOptionComboBox;
 
 // A day shown as "dd.Month.yyyy", the month named by the program's own words of the interface
-// language, whatever the system's locale. The field is one stop of the focus chain: Left, Right
-// and a separator (". / - ," or a space) go between the day, the month and the year; digits
-// fill them, the month also takes the beginning of its name; Up and Down step the part chosen.
-// A date is typed as people write it: "5.11.2026", "05112026", "5. 11. 2026", "05lis2026";
-// a part that is whole moves on by itself, and the separator that follows only ends it. Ctrl+A
-// begins a date anew at the day; a date pasted is taken whole or not at all; Escape drops a
-// part typed in half. Enter, or its drop-down calendar closing however it closes, moves the
-// focus on. The date held is always the date shown: a part typed only in part stands once it
-// can be read, and shows its date again when it is left unread.
+// language, whatever the system's locale. The field is one stop of the focus chain: Left and
+// Right choose the day, the month or the year, and Up and Down, PageUp and PageDown and, while
+// the field has the focus, the wheel step the part chosen. What is typed is read whole
+// (DateText) when the field is left, Enter is pressed or the window's OK asks for the date: a
+// text that reads as one date stands, any other is refused with a message and the field keeps
+// it to be mended. Digits alone fill the part chosen; a whole date replaces the date, whichever
+// part was chosen. Backspace takes back the last character typed, Escape the whole text typed;
+// Ctrl+A begins a date anew at the day; a date pasted is taken whole or not at all. Enter, or
+// its drop-down calendar closing however it closes, moves the focus on.
 class DateField : public QAbstractSpinBox {
     Q_OBJECT
 public:
-    enum class Part { Day, Month, Year };
+    using Part = DateText::Part;
 
     explicit DateField(QWidget *parent = nullptr);
 
+    // The date held: what was typed counts once it has been read.
     QDate date() const { return m_date; }
     void setDate(QDate date);
     void setNext(QWidget *next) { m_next = next; }
     // The month words, and those of the drop-down calendar, of the language word `jazyk`.
     void setLanguage(const QString &jazyk);
+    // Where a refusal is shown and what today is, for two-digit years.
+    void setServices(Prompter &prompter, const MessageTable &messages, const Clock &clock);
     Part currentPart() const { return m_part; }
+    // What was typed and is not read yet, or was refused.
+    const QString &typedText() const { return m_typed; }
+    // The window's OK: what was typed is read; when it reads as no date, the refusal is shown
+    // with the focus on the field, and the date is not to be taken.
+    bool acceptTyped();
 
     QCalendarWidget *calendarWidget() const;
     void showCalendar();
@@ -43,6 +56,7 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -57,43 +71,33 @@ private:
     void moveOn();
     void calendarClosed();
     void choosePart(Part part);
-    // The part is whole: the next one is chosen, and a separator typed next only ends this one.
-    void endPart(Part next);
     void beginAnew();
     void paste(const QString &text);
-    // Whether the character was taken.
-    bool typeCharacter(QChar c);
-    void separate(QChar c);
-    bool typeDigit(QChar c);
-    bool typeMonthLetter(QChar c);
-    // The date as it was before the part was typed into, for Escape.
-    void rememberUntyped();
+    void typeCharacter(QChar c);
+    // Whether what was typed, if anything, stands: read, it is the date; else it stays typed.
+    bool takeTyped();
     void dropTyped();
-    // What was typed into the part stands when it can be read; the part then shows its value.
-    void leavePart();
-    // The date of the month with the day wanted kept within it.
-    QDate keepingDay(int year, int month) const;
+    void refuse();
+    // The refusal of a text left behind, once the click that left it is over.
+    void sayRefused();
     // The date with the day wanted kept within its month and the date within the field's range.
     void setDateKeepingDay(QDate date);
     void render();
-    QString partText(Part part) const;
 
     QDate m_date;
-    // The day typed or chosen last: a month with fewer days shows its last one, a longer month
-    // gets the day back.
+    // The day typed or chosen last: a month stepped to with fewer days shows its last one, a
+    // longer month gets the day back.
     int m_wantedDay = 1;
     Part m_part = Part::Day;
-    // What was typed into the part since it was entered, and the date before it was.
+    // Ctrl+A chose the whole date.
+    bool m_allChosen = false;
     QString m_typed;
-    QDate m_untypedDate;
-    int m_untypedWantedDay = 1;
-    // How the part before the one chosen ended, while nothing has been typed since: the
-    // separator after a part that ended by itself, and a space beside a separator, only end it.
-    enum class Ended { No, ByItself, BySeparator, BySpace };
-    Ended m_ended = Ended::No;
-    // A day may have 31 until the month has been typed since the date was begun.
-    bool m_monthKnown = false;
+    bool m_refusalPending = false;
+    bool m_waitingForRelease = false;
     QString m_jazyk;
+    Prompter *m_prompter = nullptr;
+    const MessageTable *m_messages = nullptr;
+    const Clock *m_clock = nullptr;
     QPointer<QWidget> m_next;
     QWidget *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;

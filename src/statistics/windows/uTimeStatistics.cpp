@@ -1,11 +1,11 @@
 #include "statistics/windows/uTimeStatistics.h"
 
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
-#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 #include "statistics/ExtractInterval.h"
 
 #include <QCheckBox>
@@ -33,6 +33,8 @@ TformTimeStatistics::TformTimeStatistics(ProgramState &state, Prompter &prompter
     grid->addWidget(stInfofTS, 0, 0, 1, 2);
     txtFromfTS = named(new DateField(Panel1), "txtFromfTS");
     txtTofTS = named(new DateField(Panel1), "txtTofTS");
+    for (DateField *field : {txtFromfTS, txtTofTS})
+        field->setServices(m_prompter, m_state.messages, m_clock);
     auto *from = named(new QLabel(Panel1), "lblFromfTS");
     auto *to = named(new QLabel(Panel1), "lblTofTS");
     from->setBuddy(txtFromfTS);
@@ -83,6 +85,8 @@ void TformTimeStatistics::showEvent(QShowEvent *event)
 void TformTimeStatistics::cmdONfTSClick()
 {
     using ExtractIntervalSwitch::Outcome;
+    if (!txtFromfTS->acceptTyped() || !txtTofTS->acceptTyped())
+        return;
     const Outcome outcome =
         ExtractIntervalSwitch::switchOn(m_state.interval, txtFromfTS->date(), txtTofTS->date(),
                                         checkKeepfTS->isChecked(), m_clock.today());

@@ -1,13 +1,16 @@
 #include "state/widgets/Fields.h"
 
+#include "localisation/LanguageTables.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
+#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
 #include "archive/UserSetup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -28,31 +32,44 @@
 
 namespace {
 
+const QDate kToday(2026, 12, 16);
+const QDate kDecember(2024, 12, 15);
+
 // An edit, the date field and the button it hands the focus to, in one active window.
 struct DateWindow {
+    FakePrompter prompter;
+    MessageTable messages;
+    FakeClock clock{kToday};
     QWidget window;
     EntryField *before = new EntryField(Fields::Kind::Text, 30, &window);
-    DateField *field = new DateField(&window);
+    DateField *field = named(new DateField(&window), "txtDatum");
     QPushButton *after = new QPushButton(QStringLiteral("OK"), &window);
 
     DateWindow()
     {
+        messages.fill(languageTable(Jazyk_anglicky));
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(40, 40, 40, 40);
         layout->addWidget(before);
         layout->addWidget(field);
         layout->addWidget(after);
         field->setNext(after);
-        field->setDate(QDate(2024, 12, 15));
+        field->setServices(prompter, messages, clock);
+        field->setDate(kDecember);
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QString refusal(const QString &typed) const
+    {
+        return messages["Msg_DataQuote"] + typed + messages["Msg_NotADate"];
     }
 };
 
 // Sends the keys to the field: a word in angle brackets is a key ("<Tab>", "<Space>",
 // "<CtrlA>"), any other word is typed as it stands.
-void typeKeys(QWidget *w, const QString &keys, const std::function<void()> &afterEach = {})
+void typeKeys(QWidget *w, const QString &keys)
 {
     struct Key {
         Qt::Key key;
@@ -66,7 +83,10 @@ void typeKeys(QWidget *w, const QString &keys, const std::function<void()> &afte
         {QStringLiteral("<Right>"), {Qt::Key_Right}},
         {QStringLiteral("<Up>"), {Qt::Key_Up}},
         {QStringLiteral("<Down>"), {Qt::Key_Down}},
+        {QStringLiteral("<PgUp>"), {Qt::Key_PageUp}},
+        {QStringLiteral("<PgDn>"), {Qt::Key_PageDown}},
         {QStringLiteral("<Del>"), {Qt::Key_Delete}},
+        {QStringLiteral("<Home>"), {Qt::Key_Home}},
         {QStringLiteral("<End>"), {Qt::Key_End}},
         {QStringLiteral("<Esc>"), {Qt::Key_Escape}},
         {QStringLiteral("<CtrlA>"), {Qt::Key_A, Qt::ControlModifier}},
@@ -76,15 +96,11 @@ void typeKeys(QWidget *w, const QString &keys, const std::function<void()> &afte
         const QString typed = word == QStringLiteral("<Space>") ? QStringLiteral(" ") : word;
         if (named.contains(typed)) {
             QTest::keyClick(w, named[typed].key, named[typed].modifiers);
-            if (afterEach)
-                afterEach();
             continue;
         }
         for (QChar c : typed) {
             QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &event);
-            if (afterEach)
-                afterEach();
         }
     }
 }
@@ -104,38 +120,68 @@ void regainFocus(QWidget &window)
     QApplication::setActiveWindow(&window);
 }
 
-// The day a text shows when it shows a whole one in the language of `jazyk`, in any letter case
-// and with a day of one digit while it is typed.
-std::optional<QDate> shownDay(const QString &text, const QString &jazyk)
-{
-    const QStringList parts = text.split(u'.');
-    if (parts.size() != 3 || parts[0].isEmpty() || parts[0].size() > 2 || parts[2].size() != 4)
-        return std::nullopt;
-    for (int m = 1; m <= 12; ++m)
-        if (parts[1].compare(Fields::monthWord(jazyk, m), Qt::CaseInsensitive) == 0) {
-            const QDate day(parts[2].toInt(), m, parts[0].toInt());
-            return day.isValid() ? std::optional(day) : std::nullopt;
-        }
-    return std::nullopt;
-}
-
-// Types the keys into the field entered by Tab, checking after every key that the date held is
-// the date shown, and leaves it by Tab.
-void typeChecked(DateWindow &w, const QString &jazyk, const QString &keys)
+// Enters the field by Tab, types the keys and leaves it by Tab when it still has the focus.
+void typeAndLeave(DateWindow &w, const QString &jazyk, const QString &keys)
 {
     w.field->setLanguage(jazyk);
     w.before->setFocus();
     QTest::keyClick(w.before, Qt::Key_Tab);
-    typeKeys(w.field, keys, [&] {
-        const QString text = w.field->text();
-        if (const std::optional<QDate> shown = shownDay(text, jazyk)) {
-            EXPECT_EQ(*shown, w.field->date()) << jazyk.toStdString() << " " << keys.toStdString()
-                                               << " shows " << text.toStdString();
-        }
-    });
+    typeKeys(w.field, keys);
     if (w.field->hasFocus())
         QTest::keyClick(w.field, Qt::Key_Tab);
+    QApplication::processEvents();
 }
+
+// A date typed stands and shows as the field shows a date, and the focus has moved on; a text
+// that reads as none is refused in the field's message, the date stays, the focus comes back,
+// and Escape shows the date again.
+void expectOutcome(DateWindow &w, const QString &jazyk, const std::optional<QDate> &stored,
+                   QDate from, const std::string &where)
+{
+    if (stored) {
+        EXPECT_EQ(w.field->date(), *stored) << where;
+        EXPECT_EQ(w.field->text(), Fields::dateText(*stored, jazyk)) << where;
+        EXPECT_TRUE(w.prompter.shown.isEmpty())
+            << where << " said " << w.prompter.last().toStdString();
+        EXPECT_TRUE(w.after->hasFocus()) << where;
+        return;
+    }
+    const QString typed = w.field->typedText();
+    EXPECT_FALSE(typed.isEmpty()) << where;
+    EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(typed)}) << where;
+    EXPECT_EQ(w.field->date(), from) << where;
+    EXPECT_TRUE(w.field->hasFocus()) << where;
+    QTest::keyClick(w.field, Qt::Key_Escape);
+    EXPECT_EQ(w.field->text(), Fields::dateText(from, jazyk)) << where;
+    EXPECT_EQ(w.field->date(), from) << where;
+}
+
+struct Case {
+    QStringList jazyky;
+    QString keys;
+    std::optional<QDate> stored;
+    QDate from = kDecember;
+    QString clipboard = {};
+};
+
+void run(const std::vector<Case> &cases)
+{
+    for (const Case &c : cases)
+        for (const QString &jazyk : c.jazyky) {
+            QGuiApplication::clipboard()->setText(c.clipboard);
+            DateWindow w;
+            w.field->setDate(c.from);
+            typeAndLeave(w, jazyk, c.keys);
+            expectOutcome(w, jazyk, c.stored, c.from,
+                          jazyk.toStdString() + " " + c.keys.toStdString() + " pasting " +
+                              c.clipboard.toStdString());
+        }
+}
+
+const QString &english = Jazyk_anglicky;
+const QString &slovak = Jazyk_slovensky;
+const QString &czech = Jazyk_cesky;
+const QStringList all{Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky};
 
 } // namespace
 
@@ -151,193 +197,153 @@ TEST(DateField, IsOneStopOfTheFocusChain)
     EXPECT_TRUE(w.field->hasFocus());
     QTest::keyClick(w.field, Qt::Key_Backtab);
     EXPECT_TRUE(w.before->hasFocus());
-    EXPECT_EQ(w.field->date(), QDate(2024, 12, 15));
+    EXPECT_EQ(w.field->date(), kDecember);
 }
 
-TEST(DateField, LeftRightAndTheFullStopGoBetweenDayMonthAndYear)
+TEST(DateField, LeftRightArrowsPagesAndASeparatorBeforeTypingGoBetweenTheParts)
 {
-    // Each row starts on 15 December 2024 with the field entered by Tab.
-    const struct {
-        const char *keys;
-        QDate stored;
-    } cases[] = {
-        {"07", QDate(2024, 12, 7)},
-        {"<Right> 03", QDate(2024, 3, 15)},
-        {"<Right> <Right> 2023", QDate(2023, 12, 15)},
-        {"<Right> <Right> <Right> 2023", QDate(2023, 12, 15)},
-        {"<Right> <Left> 09", QDate(2024, 12, 9)},
-        {"<Left> 09", QDate(2024, 12, 9)},
-        {"<Right> <Right> <Left> 2", QDate(2024, 2, 15)},
-        {". . 2023", QDate(2023, 12, 15)},
-        {"1 . 3 . 2023", QDate(2023, 3, 1)},
-        {"1 . . 2023", QDate(2023, 12, 1)},
-        {"<Right> 1 . 2020", QDate(2020, 1, 15)},
-        {"<Up>", QDate(2024, 12, 16)},
-        {"<Right> <Down>", QDate(2024, 11, 15)},
-        {"<Right> <Right> <Up> <Left> <Left> 2", QDate(2025, 12, 2)},
-    };
-    for (const auto &c : cases) {
-        DateWindow w;
-        w.before->setFocus();
-        QTest::keyClick(w.before, Qt::Key_Tab);
-        typeKeys(w.field, QString::fromLatin1(c.keys));
-        EXPECT_TRUE(w.field->hasFocus()) << c.keys;
-        QTest::keyClick(w.field, Qt::Key_Tab);
-        EXPECT_EQ(w.field->date(), c.stored) << c.keys;
-        EXPECT_TRUE(w.after->hasFocus()) << c.keys;
-    }
+    run({
+        {{english}, QStringLiteral("07"), QDate(2024, 12, 7)},
+        {{english}, QStringLiteral("<Right> 03"), QDate(2024, 3, 15)},
+        {{english}, QStringLiteral("<Right> <Right> 2023"), QDate(2023, 12, 15)},
+        {{english}, QStringLiteral("<Right> <Right> <Right> 2023"), QDate(2023, 12, 15)},
+        {{english}, QStringLiteral("<Right> <Left> 09"), QDate(2024, 12, 9)},
+        {{english}, QStringLiteral("<Left> 09"), QDate(2024, 12, 9)},
+        {{english}, QStringLiteral("<Right> <Right> <Left> 2"), QDate(2024, 2, 15)},
+        {{english}, QStringLiteral(". . 2023"), QDate(2023, 12, 15)},
+        {{english}, QStringLiteral("<End> <Home> 3"), QDate(2024, 12, 3)},
+        {{english}, QStringLiteral("1 . 3 . 2023"), QDate(2023, 3, 1)},
+        {{english}, QStringLiteral("<Right> 1 . 2020"), QDate(2020, 1, 15)},
+        {{english}, QStringLiteral("05 <Right> 11 <Right> 2026"), QDate(2026, 11, 5)},
+        {{english}, QStringLiteral("<Up>"), QDate(2024, 12, 16)},
+        {{english}, QStringLiteral("<Right> <Down>"), QDate(2024, 11, 15)},
+        {{english}, QStringLiteral("<PgUp>"), QDate(2024, 12, 25)},
+        {{english}, QStringLiteral("<Right> <PgDn>"), QDate(2024, 2, 15)},
+        {{english}, QStringLiteral("<Right> <Right> <Up> <Left> <Left> 2"), QDate(2025, 12, 2)},
+        // An arrow takes what was typed first.
+        {{english}, QStringLiteral("20 <Up>"), QDate(2024, 12, 21)},
+        {{english}, QStringLiteral("<Right> 2 <Down>"), QDate(2024, 1, 15)},
+        // A month stepped to keeps the day typed within it, and gives it back after.
+        {{english}, QStringLiteral("31 <Right> <PgDn> <Up> <Up>"), QDate(2024, 4, 30)},
+    });
 }
 
-TEST(DateField, TypedDaysMonthsAndYearsAndNeverAnUnseenDate)
+TEST(DateField, ReadsWhatWasTypedWholeInEveryFormSeparatorAndLanguage)
 {
-    const QString &english = Jazyk_anglicky;
-    const QString &slovak = Jazyk_slovensky;
-    const QString &czech = Jazyk_cesky;
-    // Each row starts on 15 December 2024 with the field entered by Tab.
-    const struct {
-        const QString &jazyk;
-        const char *keys;
-        QDate stored;
-    } cases[] = {
-        // A unique beginning of a name is the month at once, in any letter case.
-        {english, "01 Jan", QDate(2024, 1, 1)},
-        {english, "01 mar <Tab>", QDate(2024, 3, 1)},
-        {english, "01 Mar . 2023", QDate(2023, 3, 1)},
-        {english, "01 Jul", QDate(2024, 7, 1)},
-        {english, "01 Okt", QDate(2024, 10, 1)},
-        {english, "01 Oct", QDate(2024, 10, 1)},
-        // A beginning of two names reads as none: the field keeps its month, and shows it.
-        {english, "01 Ma <Tab>", QDate(2024, 12, 1)},
-        {english, "01 Ju <Enter>", QDate(2024, 12, 1)},
-        {english, "01 Jux <Tab>", QDate(2024, 12, 1)},
-        {english, "15 xyz", QDate(2024, 12, 15)},
-        {english, "01 Ja <BS> <BS> <Tab>", QDate(2024, 1, 1)},
-        // The month by its number; two digits, or one that no second can follow, go on to the
-        // year.
-        {english, "01 3 2023", QDate(2023, 3, 1)},
-        {english, "01 03 2023", QDate(2023, 3, 1)},
-        {english, "01 10", QDate(2024, 10, 1)},
-        {english, "01 1 <Tab>", QDate(2024, 1, 1)},
-        {english, "01 1 .2023", QDate(2023, 1, 1)},
-        {english, "01 13 <Tab>", QDate(2024, 1, 1)},
-        {english, "01 0 <Tab>", QDate(2024, 12, 1)},
-        // A day that no second digit can follow goes on to the month; 0 and 00 name no day.
-        {english, "4 5", QDate(2024, 5, 4)},
-        {english, "3 <Tab>", QDate(2024, 12, 3)},
-        {english, "0 <Tab>", QDate(2024, 12, 15)},
-        {english, "00 5", QDate(2024, 12, 5)},
-        {english, "1 <BS> 2 <Tab>", QDate(2024, 12, 2)},
-        // The day keeps within the month chosen, and comes back in a longer one.
-        {english, "31 Feb", QDate(2024, 2, 29)},
-        {english, "31 2 <Left> 3", QDate(2024, 3, 31)},
-        {english, "29 2 2023", QDate(2023, 2, 28)},
-        // A year counts once it has its four digits.
-        {english, "<Right> <Right> 20 <Tab>", QDate(2024, 12, 15)},
-        {english, "<Right> <Right> 0000 <Tab>", QDate(2024, 12, 15)},
-        {english, "<Right> <Right> 1999", QDate(1999, 12, 15)},
-        // The names of the language, the program's own and the locale's, with or without their
-        // accents.
-        {slovak, "01 mar", QDate(2024, 3, 1)},
-        {slovak, "01 jú <Tab>", QDate(2024, 12, 1)},
-        {slovak, "01 jún", QDate(2024, 6, 1)},
-        {slovak, "01 maj", QDate(2024, 5, 1)},
-        {slovak, "01 okt", QDate(2024, 10, 1)},
-        {czech, "01 úno", QDate(2024, 2, 1)},
-        {czech, "01 červen <Tab>", QDate(2024, 6, 1)},
-        {czech, "01 červenec", QDate(2024, 7, 1)},
-        {czech, "01 pros", QDate(2024, 12, 1)},
-        {czech, "01 říj", QDate(2024, 10, 1)},
-    };
-    for (const auto &c : cases) {
-        DateWindow w;
-        typeChecked(w, c.jazyk, QString::fromUtf8(c.keys));
-        EXPECT_EQ(w.field->date(), c.stored) << c.keys;
-        EXPECT_EQ(w.field->text(), Fields::dateText(w.field->date(), c.jazyk)) << c.keys;
-    }
-}
-
-TEST(DateField, TakesADateAsPeopleTypeItInEveryFormSeparatorAndLanguage)
-{
-    const QString &english = Jazyk_anglicky;
-    const QString &slovak = Jazyk_slovensky;
-    const QString &czech = Jazyk_cesky;
-    const QStringList all{slovak, czech, english};
-    const QDate december(2024, 12, 15);
     const QDate november(2026, 11, 5);
-    // Each row starts on its day with the field entered by Tab, and ends with Tab.
-    struct Case {
-        QStringList jazyky;
-        QString keys;
-        QDate stored;
-        QDate from;
-        QString clipboard = {};
-    };
     std::vector<Case> cases = {
-        // A separator after a part that moved on by itself ends that part.
-        {all, QStringLiteral("05.11.2026"), november, december},
-        {all, QStringLiteral("5.11.2026"), november, december},
-        {all, QStringLiteral("10.10.2026"), QDate(2026, 10, 10), december},
-        {all, QStringLiteral("15.03.2024"), QDate(2024, 3, 15), december},
-        {all, QStringLiteral("05 <Right> 11 <Right> 2026"), november, december},
-        {{czech}, QStringLiteral("05.lis.2026"), november, december},
-        {{slovak}, QStringLiteral("05.nov.2026"), november, december},
-        // "/", "-", "," and spaces separate as the full stop does; a space beside one joins it.
-        {all, QStringLiteral("1/3/2023"), QDate(2023, 3, 1), december},
-        {all, QStringLiteral("1-3-2023"), QDate(2023, 3, 1), december},
-        {all, QStringLiteral("1,3,2023"), QDate(2023, 3, 1), december},
-        {all, QStringLiteral("1 <Space> 3 <Space> 2023"), QDate(2023, 3, 1), december},
-        {all, QStringLiteral("5. <Space> 11. <Space> 2026"), november, december},
-        {all, QStringLiteral("1 <Space> / <Space> 3 <Space> / <Space> 2023"), QDate(2023, 3, 1),
-         december},
-        // Month letters that name one month, then a digit, go on to the year; a day's digit,
-        // then letters, go on to the month.
-        {{czech}, QStringLiteral("05lis2026"), november, december},
-        {{slovak}, QStringLiteral("05nov2026"), november, december},
-        {{english}, QStringLiteral("05nov2026"), november, december},
-        {{english}, QStringLiteral("5 <Space> Nov <Space> 2026"), november, december},
-        {{english}, QStringLiteral("5nov2026"), november, december},
-        {{czech}, QStringLiteral("1lis2026"), QDate(2026, 11, 1), december},
-        {{czech}, QStringLiteral("5. <Space> listopadu <Space> 2026"), november, december},
-        {{slovak}, QStringLiteral("5. <Space> novembra <Space> 2026"), november, december},
-        // The date held is the date shown while the name is typed.
-        {{czech}, QStringLiteral("01 Červen"), QDate(2024, 6, 1), december},
-        {{czech}, QStringLiteral("01červen2026"), QDate(2026, 6, 1), december},
-        {{czech}, QStringLiteral("01červenec2026"), QDate(2026, 7, 1), december},
-        // A day is judged against 31 until the month is known.
+        {all, QStringLiteral("05.11.2026"), november},
+        {all, QStringLiteral("5.11.2026"), november},
+        {all, QStringLiteral("10.10.2026"), QDate(2026, 10, 10)},
+        {all, QStringLiteral("15.03.2024"), QDate(2024, 3, 15)},
+        {all, QStringLiteral("1/3/2023"), QDate(2023, 3, 1)},
+        {all, QStringLiteral("1-3-2023"), QDate(2023, 3, 1)},
+        {all, QStringLiteral("1,3,2023"), QDate(2023, 3, 1)},
+        {all, QStringLiteral("1 <Space> 3 <Space> 2023"), QDate(2023, 3, 1)},
+        {all, QStringLiteral("5. <Space> 11. <Space> 2026"), november},
+        {all, QStringLiteral("1 <Space> / <Space> 3 <Space> / <Space> 2023"), QDate(2023, 3, 1)},
+        {all, QStringLiteral("2026-11-05"), november},
+        {all, QStringLiteral("2026.11.05"), november},
+        {all, QStringLiteral("5.XI.2026"), november},
+        {all, QStringLiteral("5. <Space> IV. <Space> 2026"), QDate(2026, 4, 5)},
+        {all, QStringLiteral("15.11.25"), QDate(2025, 11, 15)},
+        {all, QStringLiteral("1.1.47"), QDate(1947, 1, 1)},
+        {all, QStringLiteral("05112026"), november},
+        {all, QStringLiteral("pá <Space> 5.11.2026"), november},
+        {{czech}, QStringLiteral("05.lis.2026"), november},
+        {{slovak}, QStringLiteral("05.nov.2026"), november},
+        {{czech}, QStringLiteral("05lis2026"), november},
+        {{slovak}, QStringLiteral("05nov2026"), november},
+        {{english}, QStringLiteral("05nov2026"), november},
+        {{english}, QStringLiteral("5 <Space> Nov <Space> 2026"), november},
+        {{czech}, QStringLiteral("1lis2026"), QDate(2026, 11, 1)},
+        {{czech}, QStringLiteral("5. <Space> listopadu <Space> 2026"), november},
+        {{slovak}, QStringLiteral("5. <Space> novembra <Space> 2026"), november},
+        {{english}, QStringLiteral("1st <Space> Nov <Space> 2026"), QDate(2026, 11, 1)},
+        {{english}, QStringLiteral("22nd <Space> Oct <Space> 2026"), QDate(2026, 10, 22)},
+        {{english}, QStringLiteral("November <Space> 5, <Space> 2026"), november},
+        {{english}, QStringLiteral("Friday <Space> 5 <Space> Nov <Space> 2026"), november},
+        {{czech}, QStringLiteral("01červen2026"), QDate(2026, 6, 1)},
+        {{czech}, QStringLiteral("01červenec2026"), QDate(2026, 7, 1)},
+        // A day, or a day and a month, keeps the rest.
+        {{english}, QStringLiteral("3"), QDate(2024, 12, 3)},
+        {{english}, QStringLiteral("1 <BS> 2"), QDate(2024, 12, 2)},
+        {all, QStringLiteral("5.11."), QDate(2024, 11, 5)},
+        {{english}, QStringLiteral("01 Jan"), QDate(2024, 1, 1)},
+        {{english}, QStringLiteral("01 mar"), QDate(2024, 3, 1)},
+        {{english}, QStringLiteral("01 Mar . 2023"), QDate(2023, 3, 1)},
+        {{english}, QStringLiteral("01 Okt"), QDate(2024, 10, 1)},
+        {{english}, QStringLiteral("01 Oct"), QDate(2024, 10, 1)},
+        {{english}, QStringLiteral("0110"), QDate(2024, 10, 1)},
+        {{english}, QStringLiteral("011"), QDate(2024, 1, 1)},
+        {{english}, QStringLiteral("01 3 2023"), QDate(2023, 3, 1)},
+        {{english}, QStringLiteral("<Right> <Right> 1999"), QDate(1999, 12, 15)},
+        {{english}, QStringLiteral("<Right> <Right> 20"), QDate(2020, 12, 15)},
+        {{slovak}, QStringLiteral("01 mar"), QDate(2024, 3, 1)},
+        {{slovak}, QStringLiteral("01 jún"), QDate(2024, 6, 1)},
+        {{slovak}, QStringLiteral("01 maj"), QDate(2024, 5, 1)},
+        {{czech}, QStringLiteral("01 úno"), QDate(2024, 2, 1)},
+        {{czech}, QStringLiteral("01 červen"), QDate(2024, 6, 1)},
+        {{czech}, QStringLiteral("01 pros"), QDate(2024, 12, 1)},
+        {{czech}, QStringLiteral("01 říj"), QDate(2024, 10, 1)},
+        // A day is judged against 31 until the month is read.
         {all, QStringLiteral("31012025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
-        {all, QStringLiteral("30012025"), QDate(2025, 1, 30), QDate(2024, 2, 15)},
-        {all, QStringLiteral("31032024"), QDate(2024, 3, 31), QDate(2024, 2, 15)},
         {all, QStringLiteral("31.1.2025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
-        // Typing a year keeps the day and month; a year the field cannot hold is refused.
-        {all, QStringLiteral("<End> 1700 2024"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
-        {all, QStringLiteral("<End> 1700"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
-        {all, QStringLiteral("<End> 1752"), QDate(2024, 3, 15), QDate(2024, 3, 15)},
+        {all, QStringLiteral("31032024"), QDate(2024, 3, 31), QDate(2024, 2, 15)},
         // Ctrl+A, then typing, begins at the day.
-        {all, QStringLiteral("<End> <CtrlA> 05112026"), november, december},
-        {all, QStringLiteral("<Right> 3 <CtrlA> 5.11.2026"), november, december},
-        // Escape drops a half-typed part, and the part shows its date again.
-        {all, QStringLiteral("1 <Esc>"), december, december},
-        {all, QStringLiteral("<Right> 1 <Esc>"), december, december},
-        {all, QStringLiteral("<End> 20 <Esc> 2026"), QDate(2026, 12, 15), december},
-        {{czech}, QStringLiteral("<Right> červen <Esc>"), december, december},
+        {all, QStringLiteral("<End> <CtrlA> 05112026"), november},
+        {all, QStringLiteral("<Right> 3 <CtrlA> 5.11.2026"), november},
+        // Escape takes back the text typed: the date from before stands.
+        {all, QStringLiteral("1 <Esc>"), kDecember},
+        {all, QStringLiteral("<Right> 1 <Esc>"), kDecember},
+        {all, QStringLiteral("<End> 20 <Esc> 2026"), QDate(2026, 12, 15)},
+        {all, QStringLiteral("29.02.2025 <Esc>"), kDecember},
+        {{czech}, QStringLiteral("<Right> červen <Esc>"), kDecember},
         // A pasted date is taken whole, in any of the forms typed.
-        {all, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05.11.2026")},
-        {all, QStringLiteral("<ShiftIns>"), november, december, QStringLiteral("5/11/2026")},
-        {all, QStringLiteral("<End> <CtrlV>"), november, december,
+        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("05.11.2026")},
+        {all, QStringLiteral("<ShiftIns>"), november, kDecember, QStringLiteral("5/11/2026")},
+        {all, QStringLiteral("<End> <CtrlV>"), november, kDecember,
          QStringLiteral(" 5. 11. 2026\n")},
-        {all, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05112026")},
+        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("05112026")},
+        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("2026-11-05")},
+        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("5.XI.2026")},
         {{czech},
          QStringLiteral("<CtrlV>"),
          november,
-         december,
+         kDecember,
          QStringLiteral("05.Listopad.2026")},
-        {{czech}, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("05lis2026")},
         {{slovak},
          QStringLiteral("<CtrlV>"),
          november,
-         december,
+         kDecember,
          QStringLiteral("5. novembra 2026")},
-        {{english}, QStringLiteral("<CtrlV>"), november, december, QStringLiteral("5 Nov 2026")},
+        {{english}, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("Nov 5, 2026")},
+        // Refused: the date from before stays.
+        {all, QStringLiteral("29.02.2025"), std::nullopt},
+        {all, QStringLiteral("31.04.2026"), std::nullopt},
+        {all, QStringLiteral("35.5.2026"), std::nullopt},
+        {all, QStringLiteral("99.99.9999"), std::nullopt},
+        {all, QStringLiteral("0.5.2026"), std::nullopt},
+        {all, QStringLiteral("5.0.2026"), std::nullopt},
+        {all, QStringLiteral("5x.11.2026"), std::nullopt},
+        {all, QStringLiteral("1 . . 2023"), std::nullopt},
+        {all, QStringLiteral("0"), std::nullopt},
+        {all, QStringLiteral("45"), std::nullopt},
+        {all, QStringLiteral("00 5"), std::nullopt},
+        {all, QStringLiteral("31 Feb"), std::nullopt},
+        {all, QStringLiteral("29 2 2023"), std::nullopt},
+        {{czech}, QStringLiteral("5.cer.2026"), std::nullopt},
+        {{english}, QStringLiteral("5.ju.2026"), std::nullopt},
+        {{english}, QStringLiteral("01 Ma"), std::nullopt},
+        {{english}, QStringLiteral("01 Ju"), std::nullopt},
+        {{english}, QStringLiteral("01 Jux"), std::nullopt},
+        {{english}, QStringLiteral("15 xyz"), std::nullopt},
+        {{slovak}, QStringLiteral("01 jú"), std::nullopt},
+        {{slovak}, QStringLiteral("5. <Space> j. <Space> 2026"), std::nullopt},
+        {{english}, QStringLiteral("<Right> <Right> 0000"), std::nullopt},
+        {all, QStringLiteral("<End> 1700"), std::nullopt, QDate(2024, 3, 15)},
+        {all, QStringLiteral("<End> 1752"), std::nullopt, QDate(2024, 3, 15)},
+        {all, QStringLiteral("<End> 202"), std::nullopt},
     };
     // Every month by the field's own word and by the language's short name, run together and
     // apart, from a day of another month.
@@ -378,63 +384,173 @@ TEST(DateField, TakesADateAsPeopleTypeItInEveryFormSeparatorAndLanguage)
                                  fifth,
                                  from});
             }
-    for (const Case &c : cases)
-        for (const QString &jazyk : c.jazyky) {
-            QGuiApplication::clipboard()->setText(c.clipboard);
-            DateWindow w;
-            w.field->setDate(c.from);
-            typeChecked(w, jazyk, c.keys);
-            EXPECT_EQ(w.field->date(), c.stored)
-                << jazyk.toStdString() << " " << c.keys.toStdString() << " pasting "
-                << c.clipboard.toStdString();
-            EXPECT_EQ(w.field->text(), Fields::dateText(w.field->date(), jazyk))
-                << jazyk.toStdString() << " " << c.keys.toStdString();
-        }
+    run(cases);
 }
 
 TEST(DateField, APasteThatIsNoWholeDateChangesNothing)
 {
-    for (const char *pasted : {"05.11.", "05.11.2026 x", "hello", "31.02", "0511"}) {
+    for (const char *pasted : {"05.11.", "05.11.2026 x", "hello", "31.02", "0511", "29.02.2025"}) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
         DateWindow w;
-        typeChecked(w, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV>"));
-        EXPECT_EQ(w.field->date(), QDate(2024, 12, 15)) << pasted;
+        typeAndLeave(w, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV>"));
+        EXPECT_EQ(w.field->date(), kDecember) << pasted;
+        EXPECT_TRUE(w.prompter.shown.isEmpty()) << pasted;
+        // Nor does it move the part chosen.
+        DateWindow again;
+        typeAndLeave(again, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV> 3"));
+        EXPECT_EQ(again.field->date(), QDate(2024, 3, 15)) << pasted;
     }
 }
 
-TEST(DateField, AClickChoosesThePartUnderIt)
+TEST(DateField, AClickOnAPartThenTypingChangesThatPartOrTheWholeDate)
+{
+    const QDate from(2026, 12, 16);
+    using Part = DateField::Part;
+    const struct {
+        Part part;
+        const char *jazyk_;
+        const char *keys;
+        std::optional<QDate> stored;
+    } cases[] = {
+        // A whole date replaces the whole date, whichever part was clicked.
+        {Part::Day, "en", "05.11.2026", QDate(2026, 11, 5)},
+        {Part::Month, "en", "05.11.2026", QDate(2026, 11, 5)},
+        {Part::Year, "en", "05.11.2026", QDate(2026, 11, 5)},
+        {Part::Year, "en", "15.11.25", QDate(2025, 11, 15)},
+        {Part::Month, "en", "1st <Space> Nov <Space> 2026", QDate(2026, 11, 1)},
+        {Part::Year, "cs", "5. <Space> listopadu <Space> 2026", QDate(2026, 11, 5)},
+        {Part::Year, "en", "05112026", QDate(2026, 11, 5)},
+        // Only the part clicked.
+        {Part::Day, "en", "7", QDate(2026, 12, 7)},
+        {Part::Month, "en", "5", QDate(2026, 5, 16)},
+        {Part::Month, "en", "11", QDate(2026, 11, 16)},
+        {Part::Month, "sk", "nov", QDate(2026, 11, 16)},
+        {Part::Month, "cs", "čer", std::nullopt},
+        {Part::Month, "en", "XI", QDate(2026, 11, 16)},
+        {Part::Year, "en", "2023", QDate(2023, 12, 16)},
+        {Part::Year, "en", "25", QDate(2025, 12, 16)},
+        // A day and a month keep the year; a month and a year of four digits keep the day.
+        {Part::Year, "en", "5.11.", QDate(2026, 11, 5)},
+        {Part::Month, "en", "1.2020", QDate(2020, 1, 16)},
+        {Part::Month, "en", "13", std::nullopt},
+        {Part::Year, "en", "29.02.2025", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QString jazyk = QLatin1String(c.jazyk_) == u"sk"   ? Jazyk_slovensky
+                              : QLatin1String(c.jazyk_) == u"cs" ? Jazyk_cesky
+                                                                 : Jazyk_anglicky;
+        DateWindow w;
+        w.field->setLanguage(jazyk);
+        w.field->setDate(from);
+        w.before->setFocus();
+        QLineEdit *edit = w.field->findChild<QLineEdit *>();
+        ASSERT_TRUE(edit);
+        const QStringList parts = edit->text().split(u'.');
+        const QFontMetrics metrics(edit->font());
+        const QString upTo = parts.mid(0, int(c.part)).join(u'.') +
+                             (c.part == Part::Day ? QString() : QStringLiteral(".")) +
+                             parts[int(c.part)].left(1);
+        QTest::mouseClick(edit, Qt::LeftButton, {},
+                          QPoint(metrics.horizontalAdvance(upTo), edit->height() / 2));
+        const std::string where = std::string(c.keys) + " after a click on part " +
+                                  std::to_string(int(c.part)) + " in " + c.jazyk_;
+        ASSERT_TRUE(w.field->hasFocus()) << where;
+        ASSERT_EQ(w.field->currentPart(), c.part) << where;
+        typeKeys(w.field, QString::fromUtf8(c.keys));
+        QTest::keyClick(w.field, Qt::Key_Tab);
+        QApplication::processEvents();
+        expectOutcome(w, jazyk, c.stored, from, where);
+    }
+}
+
+TEST(DateField, BackspaceTakesBackTheLastCharacterTypedIntoThePartBefore)
+{
+    run({
+        {{english}, QStringLiteral("12 <BS> 3.11.2026"), QDate(2026, 11, 13)},
+        {{english}, QStringLiteral("2 <BS>"), kDecember},
+        {{english}, QStringLiteral("<BS>"), kDecember},
+        {{english}, QStringLiteral("5.12 <BS> <BS> 11.2026"), QDate(2026, 11, 5)},
+        {{english}, QStringLiteral("5.11.2027 <BS> 6"), QDate(2026, 11, 5)},
+        {{english},
+         QStringLiteral("5.11.2026 <BS> <BS> <BS> <BS> <BS> <BS> <BS> 10.2026"),
+         QDate(2026, 10, 5)},
+        {{english}, QStringLiteral("<End> 2025 <BS> 3"), QDate(2023, 12, 15)},
+        {{english}, QStringLiteral("29.02.2025 <BS> 4"), QDate(2024, 2, 29)},
+        {{english}, QStringLiteral("5x <BS> .11.2026"), QDate(2026, 11, 5)},
+        {{czech}, QStringLiteral("5.lisx <BS> .2026"), QDate(2026, 11, 5)},
+        {{english}, QStringLiteral("5.11.20266 <Del>"), QDate(2026, 11, 5)},
+    });
+}
+
+TEST(DateField, TheWheelStepsThePartChosenOnlyWhileTheFieldHasTheFocus)
 {
     DateWindow w;
-    QLineEdit *edit = w.field->findChild<QLineEdit *>();
-    ASSERT_TRUE(edit);
-    const QFontMetrics metrics(edit->font());
-    const int y = edit->height() / 2;
-    const int yearAt = metrics.horizontalAdvance(QStringLiteral("15.December.20"));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(yearAt, y));
-    EXPECT_TRUE(w.field->hasFocus());
-    EXPECT_EQ(w.field->currentPart(), DateField::Part::Year);
-    typeKeys(w.field, QStringLiteral("2023"));
-    const int monthAt = metrics.horizontalAdvance(QStringLiteral("15.Dec"));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(monthAt, y));
-    EXPECT_EQ(w.field->currentPart(), DateField::Part::Month);
-    typeKeys(w.field, QStringLiteral("5"));
-    EXPECT_EQ(w.field->date(), QDate(2023, 5, 15));
+    auto wheel = [&w](int notches) {
+        const QPointF at(w.field->width() / 2.0, w.field->height() / 2.0);
+        QWheelEvent event(at, w.field->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.field, &event);
+    };
+    w.before->setFocus();
+    wheel(1);
+    EXPECT_EQ(w.field->date(), kDecember);
+    EXPECT_TRUE(w.before->hasFocus());
+    // Nor does a wheel over it take the focus.
+    EXPECT_NE(w.field->focusPolicy(), Qt::WheelFocus);
 
-    // A part that ended by itself and is then clicked is the user's choice: "." moves on.
-    const int dayAt = metrics.horizontalAdvance(QStringLiteral("1"));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt, y));
-    typeKeys(w.field, QStringLiteral("31"));
-    ASSERT_EQ(w.field->currentPart(), DateField::Part::Month);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(monthAt, y));
-    typeKeys(w.field, QStringLiteral("."));
-    EXPECT_EQ(w.field->currentPart(), DateField::Part::Year);
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    wheel(1);
+    EXPECT_EQ(w.field->date(), QDate(2024, 12, 16));
+    typeKeys(w.field, QStringLiteral("<Right>"));
+    wheel(-2);
+    EXPECT_EQ(w.field->date(), QDate(2024, 10, 16));
+    // What was typed is taken first.
+    typeKeys(w.field, QStringLiteral("<End> 2030"));
+    wheel(1);
+    EXPECT_EQ(w.field->date(), QDate(2031, 10, 16));
+}
 
-    // A date given anew for the next entry is typed anew: the month typed before no longer
-    // limits the day.
-    w.field->setDate(QDate(2024, 2, 15));
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt, y));
-    typeKeys(w.field, QStringLiteral("31012025"));
-    EXPECT_EQ(w.field->date(), QDate(2025, 1, 31));
+TEST(DateField, ATextThatReadsAsNoDateIsSaidOnLeavingByTabEnterOrAClick)
+{
+    const struct {
+        const char *how;
+        std::function<void(DateWindow &)> leave;
+        bool said;
+    } ways[] = {
+        {"Tab", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Tab); }, true},
+        {"Shift+Tab", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Backtab); }, true},
+        {"Enter", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Return); }, true},
+        {"a click on the field before",
+         [](DateWindow &w) { QTest::mouseClick(w.before, Qt::LeftButton); }, true},
+        {"a click on a button that closes the window",
+         [](DateWindow &w) {
+             QObject::connect(w.after, &QPushButton::clicked, &w.window, &QWidget::hide);
+             QTest::mouseClick(w.after, Qt::LeftButton);
+         },
+         false},
+    };
+    for (const auto &way : ways) {
+        DateWindow w;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        typeKeys(w.field, QStringLiteral("29.02.2025"));
+        way.leave(w);
+        QApplication::processEvents();
+        EXPECT_EQ(w.field->date(), kDecember) << way.how;
+        if (!way.said) {
+            EXPECT_TRUE(w.prompter.shown.isEmpty()) << way.how;
+            continue;
+        }
+        ASSERT_EQ(w.prompter.texts(), QStringList{w.refusal(QStringLiteral("29.02.2025"))})
+            << way.how;
+        EXPECT_EQ(w.prompter.shown.front().kind, Prompter::Kind::Error) << way.how;
+        EXPECT_TRUE(w.field->hasFocus()) << way.how;
+        EXPECT_EQ(w.field->text(), QStringLiteral("29.02.2025")) << way.how;
+        // Mended, it stands.
+        typeKeys(w.field, QStringLiteral("<BS> 4 <Tab>"));
+        EXPECT_EQ(w.field->date(), QDate(2024, 2, 29)) << way.how;
+        EXPECT_TRUE(w.after->hasFocus()) << way.how;
+    }
 }
 
 TEST(DateField, HandsTheFocusOnHoweverItsCalendarCloses)
@@ -533,4 +649,51 @@ TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
         // The fuelling, the cost, the oil and other changes, the diary and the interval's two.
         EXPECT_EQ(fields, 7);
     }
+}
+
+TEST(DateField, NoWindowTakesATypedDateThatReadsAsNone)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    main.anglicky_j();
+    // Every date field, and the button that takes the window's entry.
+    const struct {
+        const char *window;
+        const char *field;
+        const char *ok;
+    } fields[] = {
+        {"formNewRecord", "txtDatumfNR", "cmdOKfNR"},
+        {"formNewCosts", "txtDatumfNN", "cmdOKfNN"},
+        {"formOil", "txtDatumfO", "cmdVlozitfO"},
+        {"formOtherChanges", "txtDatumfOCH", "cmdVlozitfOCH"},
+        {"formDiary", "txtDatumfD", "cmdVlozitfD"},
+        {"formTimeStatistics", "txtFromfTS", "cmdONfTS"},
+        {"formTimeStatistics", "txtTofTS", "cmdONfTS"},
+    };
+    for (const auto &f : fields) {
+        QWidget *window = main.windows().window(QString::fromLatin1(f.window));
+        ASSERT_TRUE(window) << f.window;
+        auto *field = window->findChild<DateField *>(QString::fromLatin1(f.field));
+        auto *ok = window->findChild<QAbstractButton *>(QString::fromLatin1(f.ok));
+        ASSERT_TRUE(field && ok) << f.field;
+        if (auto *remark = window->findChild<QLineEdit *>(QStringLiteral("txtPoznamkafD")))
+            remark->setText(QStringLiteral("Tyres"));
+        field->setDate(QDate(2024, 12, 15));
+        typeKeys(field, QStringLiteral("29.02.2025"));
+        prompter.shown.clear();
+        ok->click();
+        EXPECT_EQ(prompter.texts(),
+                  QStringList{state.messages["Msg_DataQuote"] + QStringLiteral("29.02.2025") +
+                              state.messages["Msg_NotADate"]})
+            << f.field;
+        EXPECT_EQ(window->focusWidget(), field) << f.field;
+        EXPECT_EQ(field->date(), QDate(2024, 12, 15)) << f.field;
+        typeKeys(field, QStringLiteral("<Esc>"));
+    }
+    EXPECT_TRUE(state.model.Saved);
 }
