@@ -154,6 +154,45 @@ bool canEncode(QStringView text)
     return !missing;
 }
 
+namespace {
+
+// A letter and the combining marks after it, composed: whole when the code page holds what
+// Unicode makes of them, else as far as each mark in turn gives a letter of the code page.
+QString composedCluster(QStringView cluster)
+{
+    const QString whole = cluster.toString().normalized(QString::NormalizationForm_C);
+    if (cluster.size() == 1 || canEncode(whole))
+        return whole;
+    QString letter = cluster.first(1).toString();
+    QString apart;
+    for (QChar mark : cluster.sliced(1)) {
+        const QString joined = (letter + mark).normalized(QString::NormalizationForm_C);
+        if (joined.size() == 1 && canEncode(joined.at(0)))
+            letter = joined;
+        else
+            apart += mark;
+    }
+    return letter + apart;
+}
+
+} // namespace
+
+QString composed(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        // A cluster ends before the next character that combines with nothing before it; the
+        // second half of a surrogate pair belongs to the first.
+        if (i < text.size() && (text[i].combiningClass() != 0 || text[i].isLowSurrogate()))
+            continue;
+        out += composedCluster(text.sliced(start, i - start));
+        start = i;
+    }
+    return out;
+}
+
 QString decodeCurrency(QByteArrayView bytes)
 {
     QString out = decode(bytes);

@@ -23,6 +23,12 @@ bool encodeTo(QStringView text, char *out);
 bool canEncode(QStringView text);
 bool canEncode(QChar c);
 
+// Text from elsewhere often spells a letter as its base and a combining mark ("n" + U+030C).
+// This composes it (Unicode NFC) wherever that gives characters of the code page; a mark that
+// makes no letter of it stays apart as it came, so the rules for what the code page lacks take
+// the mark and not the letter it follows.
+QString composed(QStringView text);
+
 // The currency line is the one place where byte 0xA3 stands for the pound sign instead of
 // the letter Ł.
 QString decodeCurrency(QByteArrayView bytes);

@@ -1,5 +1,6 @@
 #include "statistics/CarComments.h"
 
+#include "archive/ArchiveModel.h"
 #include "archive/Cp1250.h"
 #include "archive/uZu_Universal_Unit.h"
 
@@ -45,6 +46,26 @@ QString fitting(const QString &text, int room)
         }
     }
     return fitted;
+}
+
+Entering entering(const QString &notes, int from, int to, const QString &incoming)
+{
+    Entering in{from, to, Cp1250::composed(incoming)};
+    if (from > 0 && lines(notes.sliced(from - 1, 1)).size() == 1) {
+        const QChar before = notes.at(from - 1);
+        const QString joined = Cp1250::composed(before + incoming);
+        if (!joined.startsWith(before)) {
+            in.from = from - 1;
+            in.text = joined;
+        }
+    }
+    const int room = CommentsCharsCount - charsCount(lines(notes)) +
+                     charsCount(lines(notes.sliced(in.from, to - in.from)));
+    in.text = fitting(in.text, room);
+    // When nothing fits, the letter before stays as it was.
+    if (in.text.isEmpty())
+        in.from = from;
+    return in;
 }
 
 QString notes(const QStringList &lines)

@@ -19,6 +19,17 @@ int charsCount(const QStringList &lines);
 // needing two. Its line breaks are LFs.
 QString fitting(const QString &text, int room);
 
+// What comes into the memo's text `notes` (its lines joined by LF) when `incoming` replaces
+// what lies from `from` to `to`: the text composed (Cp1250::composed), with the letter before it
+// when the text begins with a mark for that letter, so that it then replaces from one character
+// earlier; and of it what fits, the characters it replaces counted as room.
+struct Entering {
+    int from = 0;
+    int to = 0;
+    QString text;
+};
+Entering entering(const QString &notes, int from, int to, const QString &incoming);
+
 // The notes the lines make; lines with nothing but blanks make no notes.
 QString notes(const QStringList &lines);
 

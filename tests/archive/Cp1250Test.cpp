@@ -88,3 +88,30 @@ TEST(Cp1250, APageToReadMarksEachMissingCharacterOnce)
     for (const auto &c : cases)
         EXPECT_EQ(Cp1250::encodeCurrency(c.text, '?'), c.bytes) << c.bytes.toStdString();
 }
+
+TEST(Cp1250, ComposesLettersThatComeWithTheirMarksApart)
+{
+    const struct {
+        const char *text;
+        const char *composed;
+    } cases[] = {
+        {"n\u030C l\u030C c\u030C e\u0301 u\u0301 o\u0302 o\u0308 u\u0308",
+         "\u0148 \u013E \u010D \u00E9 \u00FA \u00F4 \u00F6 \u00FC"},
+        {"N\u030C L\u030C C\u030C E\u0301 U\u0301 O\u0302 O\u0308 U\u0308",
+         "\u0147 \u013D \u010C \u00C9 \u00DA \u00D4 \u00D6 \u00DC"},
+        {"Zimne\u0301, ku\u0301pene\u0301 v Kon\u030Ci",
+         "Zimn\u00E9, k\u00FApen\u00E9 v Ko\u0148i"},
+        // No letter of the code page carries two marks: the first makes "ü", the second stays.
+        {"u\u0308\u0301", "\u00FC\u0301"},
+        {"o\u0302\u0301", "\u00F4\u0301"},
+        // "ñ" is no letter of the code page: the mark stays apart, the "n" stays an "n".
+        {"n\u0303", "n\u0303"},
+        {"\u0301e", "\u0301e"},
+        // What came composed stays as it came, also where the code page lacks it.
+        {"\u00F1 \u01D8 \u00E9", "\u00F1 \u01D8 \u00E9"},
+        {"a\U0001F600\u0301", "a\U0001F600\u0301"},
+        {"\u212A", "K"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Cp1250::composed(QString::fromUtf8(c.text)).toStdString(), c.composed) << c.text;
+}

@@ -1,13 +1,14 @@
 #include "accessories/windows/uCalendar.h"
 
 #include "accessories/CalendarTables.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -158,6 +159,8 @@ TformCalendar::TformCalendar(ProgramState &state, Prompter &prompter, const Cloc
     auto *searchGrid = new QGridLayout(search);
     txtSearchfC = named(new QLineEdit(search), "txtSearchfC");
     txtSearchfC->setMaxLength(30);
+    // A name pasted as letters and marks apart is looked up as the tables spell it.
+    txtSearchfC->setValidator(new ComposingValidator(txtSearchfC));
     lblDenVTyzdni = plainLabel("lblDenVTyzdni", search);
     lblDenVTyzdni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     searchGrid->addWidget(txtSearchfC, 0, 0);

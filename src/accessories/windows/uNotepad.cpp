@@ -1,11 +1,12 @@
 #include "accessories/windows/uNotepad.h"
 
 #include "accessories/NotepadFile.h"
-#include "state/widgets/Fields.h"
+#include "accessories/windows/NotepadEditor.h"
 #include "localisation/MessageTable.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/widgets/Fields.h"
 
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ TformNotepad::TformNotepad(const QString &path, const MessageTable &messages, Pr
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(652, 428);
     auto *column = new QVBoxLayout(this);
-    richMainfN = named(new QTextEdit(this), "richMainfN");
+    richMainfN = named(new NotepadEditor(this), "richMainfN");
     richMainfN->setLineWrapMode(QTextEdit::WidgetWidth);
     // Tab moves on to the buttons, as in the edit control of the system the notes come from.
     richMainfN->setTabChangesFocus(true);

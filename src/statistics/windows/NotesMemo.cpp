@@ -1,12 +1,12 @@
 #include "statistics/windows/NotesMemo.h"
 
-#include "archive/ArchiveModel.h"
-#include "statistics/CarComments.h"
-
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,26 +37,38 @@ QString typedText(const QKeyEvent *event)
 
 NotesMemo::NotesMemo(QWidget *parent) : QPlainTextEdit(parent) {}
 
-int NotesMemo::room() const
+CarComments::Entering NotesMemo::entering(const QString &incoming) const
 {
-    using CarComments::charsCount;
-    using CarComments::lines;
-    return CommentsCharsCount - charsCount(lines(toPlainText())) +
-           charsCount(lines(textCursor().selectedText()));
+    const QTextCursor cursor = textCursor();
+    return CarComments::entering(toPlainText(), cursor.selectionStart(), cursor.selectionEnd(),
+                                 incoming);
+}
+
+void NotesMemo::replace(const CarComments::Entering &in)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(in.from);
+    cursor.setPosition(in.to, QTextCursor::KeepAnchor);
+    cursor.insertText(in.text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void NotesMemo::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = typedText(event);
-    const QString fitted = CarComments::fitting(typed, room());
-    if (fitted == typed) {
+    const CarComments::Entering in = entering(typed);
+    if (in.from != textCursor().selectionStart()) {
+        replace(in);
+        event->accept();
+    } else if (in.text == typed) {
         QPlainTextEdit::keyPressEvent(event);
-    } else if (fitted.isEmpty()) {
+    } else if (in.text.isEmpty()) {
         // Nothing of it fits: the key does nothing, the selection stays.
         event->accept();
     } else {
-        QKeyEvent shorter(event->type(), event->key(), event->modifiers(), fitted,
-                          event->isAutoRepeat(), quint16(fitted.size()));
+        QKeyEvent shorter(event->type(), event->key(), event->modifiers(), in.text,
+                          event->isAutoRepeat(), quint16(in.text.size()));
         QPlainTextEdit::keyPressEvent(&shorter);
         event->setAccepted(shorter.isAccepted());
     }
@@ -64,19 +76,32 @@ void NotesMemo::keyPressEvent(QKeyEvent *event)
 
 void NotesMemo::inputMethodEvent(QInputMethodEvent *event)
 {
-    const QString fitted = CarComments::fitting(event->commitString(), room());
-    if (fitted == event->commitString()) {
+    // The editor takes the selection out first and then replaces around the cursor; the
+    // characters replaced make room as the selection does.
+    const QTextCursor cursor = textCursor();
+    const int at = cursor.selectionStart();
+    QString text = toPlainText();
+    text.remove(at, cursor.selectionEnd() - at);
+    const int from = std::clamp(at + event->replacementStart(), 0, int(text.size()));
+    const int to = std::clamp(from + event->replacementLength(), from, int(text.size()));
+    const CarComments::Entering in = CarComments::entering(text, from, to, event->commitString());
+    if (in.from == from && in.text == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent shorter(event->preeditString(), event->attributes());
-    shorter.setCommitString(fitted, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&shorter);
+    QInputMethodEvent fitted(event->preeditString(), event->attributes());
+    fitted.setCommitString(in.text, in.from - at, in.to - in.from);
+    QPlainTextEdit::inputMethodEvent(&fitted);
 }
 
 void NotesMemo::insertFromMimeData(const QMimeData *source)
 {
+    const CarComments::Entering in = entering(source->text());
+    if (in.from != textCursor().selectionStart()) {
+        replace(in);
+        return;
+    }
     QMimeData fitted;
-    fitted.setText(CarComments::fitting(source->text(), room()));
+    fitted.setText(in.text);
     QPlainTextEdit::insertFromMimeData(&fitted);
 }

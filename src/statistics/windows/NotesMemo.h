@@ -1,10 +1,13 @@
 #pragma once
 
+#include "statistics/CarComments.h"
+
 #include <QPlainTextEdit>
 
-// The memo of a vehicle's notes. It lets in only what fits: of what is typed, pasted or dropped
-// it cuts the part beyond the limit and the characters a file cannot hold, never a character
-// that was there, so every insertion is one step that undo takes back whole.
+// The memo of a vehicle's notes. It lets in only what fits: of what is typed, pasted, dropped or
+// committed by an input method it composes the letters that come as a base and a mark, and cuts
+// the part beyond the limit and the characters a file cannot hold, never a character that was
+// there, so every insertion is one step that undo takes back whole.
 class NotesMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,7 +19,9 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // How many characters may still come in at the cursor, the selection they replace counted
-    // free.
-    int room() const;
+    // What of `incoming` comes in over the selection.
+    CarComments::Entering entering(const QString &incoming) const;
+    // Puts in what reaches over the letter before the selection, which the editor's own
+    // insertion leaves alone.
+    void replace(const CarComments::Entering &in);
 };

@@ -7,6 +7,8 @@
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,4 +114,15 @@ TEST_F(CalendarWindowTest, TheCzechInterfaceShowsTheCzechCalendarAndTheListsOpen
     EXPECT_EQ(prompter.texts(), QStringList({SlovakMemorialDaysList(), ChurchMovableFeastsList()}));
     EXPECT_TRUE(ChurchMovableFeastsList().startsWith(
         QStringLiteral("Cirkevné pohyblivé sviatky:\r\n\r\nPrvá adventná nedeľa\r\n")));
+}
+
+TEST_F(CalendarWindowTest, ANamePastedAsLettersAndMarksApartIsFound)
+{
+    open(Jazyk_cesky);
+    auto *search = window.findChild<QLineEdit *>(QStringLiteral("txtSearchfC"));
+    search->clear();
+    QApplication::clipboard()->setText(QStringLiteral("S\u030Cte\u030Cp"));
+    QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), QStringLiteral("\u0160t\u011Bp"));
+    EXPECT_EQ(text("lblFind1fC"), QStringLiteral("a. Štěpánka: 31.10."));
 }

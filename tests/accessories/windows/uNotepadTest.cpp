@@ -5,8 +5,12 @@
 #include "support/Messages.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -173,4 +177,42 @@ TEST_F(NotepadWindowTest, TheChosenFontShowsOnTheWholeTextTabMovesOnAndWordWrapT
     EXPECT_EQ(w->editor()->lineWrapMode(), QTextEdit::NoWrap);
     w->cmdZarTextfNClick();
     EXPECT_EQ(w->editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+// The file holds any letter, so every letter that comes as a base and its marks is composed,
+// in the format it came in, and undo takes the insertion back in one step.
+TEST_F(NotepadWindowTest, LettersThatComeWithTheirMarksApartAreComposed)
+{
+    auto w = newWindow();
+    w->show();
+    QTextEdit *editor = w->editor();
+    QTest::keyClicks(editor, QStringLiteral("Kon"));
+    QTest::sendKeyEvent(QTest::KeyAction::Click, editor, Qt::Key_unknown, QStringLiteral("\u030C"),
+                        Qt::NoModifier);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Ko\u0148"));
+    EXPECT_EQ(editor->textCursor().position(), 3);
+
+    QApplication::clipboard()->setText(QStringLiteral(" e\u0301 Mu\u0308\u0301ller Espan\u0303a"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Ko\u0148 \u00E9 M\u01D8ller Espa\u00F1a"));
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral(" U\u0301"));
+    QApplication::sendEvent(editor, &commit);
+    EXPECT_EQ(editor->toPlainText(),
+              QStringLiteral("Ko\u0148 \u00E9 M\u01D8ller Espa\u00F1a \u00DA"));
+
+    const QString before = editor->toPlainText();
+    auto *html = new QMimeData;
+    html->setHtml(QStringLiteral("<b>Zimne\u0301</b>"));
+    html->setText(QStringLiteral("Zimne\u0301"));
+    QApplication::clipboard()->setMimeData(html);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), before + QStringLiteral("Zimn\u00E9"));
+    EXPECT_EQ(editor->textCursor().position(), editor->toPlainText().size());
+    QTextCursor last(editor->document());
+    last.movePosition(QTextCursor::End);
+    EXPECT_EQ(last.charFormat().fontWeight(), QFont::Bold);
+    editor->undo();
+    EXPECT_EQ(editor->toPlainText(), before);
 }

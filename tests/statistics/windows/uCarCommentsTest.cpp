@@ -5,9 +5,11 @@
 #include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "statistics/CarComments.h"
+#include "support/DecomposedTexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -71,15 +73,18 @@ TEST_F(CarCommentsWindowTest, TheCounterCountsEachLineBreakTwice)
 namespace {
 
 // What comes into notes of `before`, the memo's lines joined by "\n", at the cursor or over the
-// selection from `from` to `to`.
+// selection from `from` to `to`; an input method's commit may replace `replaceLength` characters
+// from `replaceFrom` on, counted from the cursor.
 struct Insertion {
-    const char *name;
-    enum class How { Type, Paste, Drop } how;
+    std::string name;
+    enum class How { Type, Paste, Drop, Commit } how;
     QString before;
     int from;
     int to;
     QString inserted;
     QString after;
+    int replaceFrom = 0;
+    int replaceLength = 0;
 };
 
 void PrintTo(const Insertion &c, std::ostream *os)
@@ -109,9 +114,18 @@ protected:
                     QTest::keyClick(memo, Qt::Key_Return);
                 else if (ch == u'\t') // plain Tab moves the focus; with Alt it is typed
                     QTest::keyClick(memo, Qt::Key_Tab, Qt::AltModifier);
-                else
+                else if (ch.unicode() < 0x80)
                     QTest::keyClick(memo, ch.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::KeyAction::Click, memo, Qt::Key_unknown, QString(ch),
+                                        Qt::NoModifier);
             break;
+        case Insertion::How::Commit: {
+            QInputMethodEvent event;
+            event.setCommitString(c.inserted, c.replaceFrom, c.replaceLength);
+            QCoreApplication::sendEvent(memo, &event);
+            break;
+        }
         case Insertion::How::Paste:
             QGuiApplication::clipboard()->setText(c.inserted);
             QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
@@ -191,7 +205,63 @@ INSTANTIATE_TEST_SUITE_P(
         // Notes read from a file may be longer than one can type; typing adds nothing to them.
         Insertion{"TypedIntoLongNotes", Insertion::How::Type, QString(1500, u'z'), 0, 0,
                   QStringLiteral("a"), QString(1500, u'z')}),
-    [](const ::testing::TestParamInfo<Insertion> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Insertion> &info) { return info.param.name; });
+
+// The characters an input method replaces before the cursor make room for what it commits.
+INSTANTIATE_TEST_SUITE_P(
+    Commit, InsertionTest,
+    ::testing::Values(Insertion{"ReplacingTwoBeforeTheCursorAtTheLimit", Insertion::How::Commit,
+                                xs(999), 999, 999, QStringLiteral("ZZZZ"),
+                                xs(997) + QStringLiteral("ZZZ"), -2, 2},
+                      Insertion{"ReplacingTwoBeforeASelection", Insertion::How::Commit,
+                                xs(998) + QStringLiteral("AB"), 998, 1000, QStringLiteral("ZZZZ"),
+                                xs(996) + QStringLiteral("ZZZZ"), -2, 2},
+                      Insertion{"ReplacingALineBreak", Insertion::How::Commit,
+                                xs(997) + QStringLiteral("\na"), 999, 999, QStringLiteral("ZZZZ"),
+                                xs(997) + QStringLiteral("ZZZ"), -2, 2},
+                      Insertion{"ReplacingNothing", Insertion::How::Commit, xs(999), 999, 999,
+                                QStringLiteral("ZZZZ"), xs(999) + QStringLiteral("Z")}),
+    [](const ::testing::TestParamInfo<Insertion> &info) { return info.param.name; });
+
+namespace {
+
+std::vector<Insertion> decomposedInsertions()
+{
+    std::vector<Insertion> rows;
+    for (const DecomposedText &c : decomposedTexts()) {
+        const std::string name = c.name;
+        rows.push_back(
+            {name + "Pasted", Insertion::How::Paste, QString(), 0, 0, c.text, c.inNotes});
+        rows.push_back(
+            {name + "Committed", Insertion::How::Commit, QString(), 0, 0, c.text, c.inNotes});
+        rows.push_back({name + "DroppedIntoFullNotes", Insertion::How::Drop,
+                        QString(1000 - c.inNotes.size(), u'y'), 0, 0, c.text,
+                        c.inNotes + QString(1000 - c.inNotes.size(), u'y')});
+    }
+    // A mark typed or committed after its letter makes one letter with it, also at the limit.
+    rows.push_back({"MarkTypedAfterItsLetterAtTheLimit", Insertion::How::Type,
+                    xs(999) + QStringLiteral("n"), 1000, 1000, QStringLiteral("\u030C"),
+                    xs(999) + QStringLiteral("\u0148")});
+    rows.push_back({"MarkCommittedAfterItsLetterAtTheLimit", Insertion::How::Commit,
+                    xs(999) + QStringLiteral("e"), 1000, 1000, QStringLiteral("\u0301b"),
+                    xs(999) + QStringLiteral("\u00E9")});
+    rows.push_back({"MarkPastedOverASelectionAfterItsLetter", Insertion::How::Paste,
+                    QStringLiteral("Kon123"), 3, 6, QStringLiteral("\u030Ci"),
+                    QStringLiteral("Ko\u0148i")});
+    // A mark at the start of a line has no letter to go with.
+    rows.push_back({"MarkAfterALineBreak", Insertion::How::Paste, QStringLiteral("n\n"), 2, 2,
+                    QStringLiteral("\u030Ca"), QStringLiteral("n\na")});
+    rows.push_back({"MarkTypedIntoLongNotes", Insertion::How::Type, QString(1500, u'n'), 1500, 1500,
+                    QStringLiteral("\u030C"), QString(1500, u'n')});
+    return rows;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Decomposed, InsertionTest, ::testing::ValuesIn(decomposedInsertions()),
+                         [](const ::testing::TestParamInfo<Insertion> &info) {
+                             return info.param.name;
+                         });
 
 TEST_F(CarCommentsWindowTest, OkStoresTheMemoAndAnEmptyMemoClearsTheNotes)
 {

@@ -1,0 +1,194 @@
+#include "state/widgets/TextValidator.h"
+
+#include "mainwindow/windows/ProgramWindows.h"
+#include "mainwindow/windows/uMain.h"
+#include "state/widgets/Fields.h"
+#include "support/DecomposedTexts.h"
+#include "support/FakeFileDialogs.h"
+#include "support/FakePrompter.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+void commit(QLineEdit *edit, const QString &text, int replaceFrom = 0, int replaceLength = 0)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QApplication::sendEvent(edit, &event);
+}
+
+void paste(QLineEdit *edit, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void drop(QLineEdit *edit, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &dropped);
+}
+
+void pasteFromTheMenu(QLineEdit *edit, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
+                            edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = edit->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> items = menu->actions();
+    const auto paste = std::find_if(items.begin(), items.end(), [](QAction *a) {
+        return a->text().startsWith(QStringLiteral("&Paste"));
+    });
+    ASSERT_NE(paste, items.end());
+    (*paste)->trigger();
+    delete menu;
+}
+
+const struct {
+    const char *name;
+    std::function<void(QLineEdit *, const QString &)> bring;
+} ways[] = {
+    {"committed", [](QLineEdit *e, const QString &t) { commit(e, t); }},
+    {"pasted", paste},
+    {"dropped", drop},
+    {"pasted from the menu", pasteFromTheMenu},
+};
+
+} // namespace
+
+TEST(ComposingValidator, TheCursorStaysAfterWhatStoodBeforeIt)
+{
+    const struct {
+        const char *text;
+        int pos;
+        const char *composed;
+        int composedPos;
+    } cases[] = {
+        {"Kon\u030Cia", 4, "Ko\u0148ia", 3},
+        {"Kon\u030Cia", 5, "Ko\u0148ia", 4},
+        // Between a letter and its mark the cursor goes after the letter made of them.
+        {"Kon\u030Cia", 3, "Ko\u0148ia", 3},
+        {"e\u0301e\u0301e\u0301", 6, "\u00E9\u00E9\u00E9", 3},
+        {"Zimne\u0301", 0, "Zimn\u00E9", 0},
+        {"Koňa", 2, "Koňa", 2},
+    };
+    QLineEdit edit;
+    const ComposingValidator validator(&edit);
+    for (const auto &c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        int pos = c.pos;
+        EXPECT_EQ(validator.validate(text, pos), QValidator::Acceptable);
+        EXPECT_EQ(text.toStdString(), c.composed) << c.text;
+        EXPECT_EQ(pos, c.composedPos) << c.text;
+    }
+}
+
+TEST(ComposingValidator, AMarkTypedAfterItsLetterMakesOneLetter)
+{
+    EntryField field(Fields::Kind::Text, 30);
+    QTest::keyClicks(&field, QStringLiteral("Kon"));
+    QKeyEvent caron(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u030C"));
+    QApplication::sendEvent(&field, &caron);
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_EQ(field.text(), QStringLiteral("Ko\u0148a"));
+    EXPECT_EQ(field.cursorPosition(), 4);
+}
+
+// Composed, the text fits: the limit cuts what comes in only after it is composed.
+TEST(ComposingValidator, WhatFitsComposedIsTakenWholeAtTheLimit)
+{
+    QString decomposed;
+    for (int i = 0; i < 30; ++i)
+        decomposed += QStringLiteral("e\u0301");
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        EntryField field(Fields::Kind::Text, 30);
+        field.show();
+        way.bring(&field, QStringLiteral("a") + decomposed);
+        EXPECT_EQ(field.text(), QStringLiteral("a") + QString(29, u'\u00E9'));
+        EXPECT_EQ(field.cursorPosition(), 30);
+
+        // In the middle.
+        field.setText(QStringLiteral("abcd"));
+        field.setCursorPosition(2);
+        way.bring(&field, QStringLiteral("Kon\u030C"));
+        EXPECT_EQ(field.text(), QStringLiteral("abKo\u0148cd"));
+        EXPECT_EQ(field.cursorPosition(), 5);
+    }
+}
+
+namespace {
+
+// The entry fields of the data-entry windows and the diary, as a user reaches them.
+class EntryFieldsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        main.FormShow();
+    }
+
+    QLineEdit *field(const char *window, const char *name) const
+    {
+        QWidget *w = main.windows().window(QString::fromLatin1(window));
+        if (auto *combo = w->findChild<QComboBox *>(QString::fromLatin1(name)))
+            return combo->lineEdit();
+        return w->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+
+    TempDir dir;
+    ProgramState state;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main{state, prompter, dialogs};
+};
+
+} // namespace
+
+TEST_F(EntryFieldsTest, LettersThatComeWithTheirMarksApartAreTakenComposed)
+{
+    const struct {
+        const char *window;
+        const char *name;
+    } fields[] = {
+        {"formNewCar", "txtVozidlofNC"},
+        {"formNewCosts", "comboPopisfNN"},
+        {"formDiary", "txtPoznamkafD"},
+    };
+    for (const auto &f : fields) {
+        QLineEdit *edit = field(f.window, f.name);
+        ASSERT_NE(edit, nullptr) << f.name;
+        for (const DecomposedText &c : decomposedTexts()) {
+            for (const auto &way : {ways[0], ways[1]}) {
+                SCOPED_TRACE(std::string(f.name) + " " + c.name + " " + way.name);
+                edit->clear();
+                way.bring(edit, c.text);
+                EXPECT_EQ(edit->text().toStdString(), c.inField.toStdString());
+            }
+        }
+    }
+}
