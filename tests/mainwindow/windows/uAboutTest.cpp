@@ -162,14 +162,15 @@ TEST_F(AboutTest, TheFocusStaysOnWhatTheUserSees)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
     seen("opened");
     EXPECT_EQ(about.focusWidget()->objectName(), QStringLiteral("LBOK"));
+    // The two addresses and OK, one Tab each.
     QSet<const QWidget *> stops;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 3; ++i) {
         QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
         seen("after Tab");
         stops.insert(about.focusWidget());
     }
-    // The two addresses and OK.
     EXPECT_EQ(stops.size(), 3);
+    EXPECT_EQ(about.focusWidget()->objectName(), QStringLiteral("LBOK"));
 
     sequence();
     typeCode(QStringLiteral("xx"));
