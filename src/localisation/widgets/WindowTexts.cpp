@@ -1,6 +1,8 @@
 #include "localisation/widgets/WindowTexts.h"
 
 #include "localisation/LanguageTables.h"
+#include "localisation/widgets/MenuAccelerators.h"
+#include "localisation/widgets/SubmenuNames.h"
 #include "platform/widgets/TitleRoom.h"
 
 #include <QAbstractButton>
@@ -196,5 +198,7 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
     }
     if (auto *composed = dynamic_cast<ComposedTexts *>(window))
         composed->translate(table);
+    markMenuAccelerators(window);
+    readSubmenuItemsByTheirNames();
     nameControls(window, captioned, named);
 }

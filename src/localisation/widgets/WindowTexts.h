@@ -18,8 +18,9 @@ protected:
 // box, "Hint" into the tool tip, "ColumnN" into the title of a list column (widened where the title
 // needs it), "ItemN" into a combo box's item, "Title" into the window title, "Name" into the
 // accessible name. Components the window does not have are passed over. Then a window with composed
-// texts translates them. Last, every control without a "Name" row takes its accessible name from
-// the texts just written: a field or a list the caption of the label laid out just before it
-// (which becomes the label's buddy, so an "&" in it gives Alt+letter), a list in a group box the
-// box's title, a picture or a button without a caption its hint.
+// texts translates them, and every menu of the window marks its accelerators anew. Last, every
+// control without a "Name" row takes its accessible name from the texts just written: a field or a
+// list the caption of the label laid out just before it (which becomes the label's buddy, so an "&"
+// in it gives Alt+letter), a list in a group box the box's title, a picture or a button without a
+// caption its hint.
 void applyWindowTexts(QWidget *window, const LanguageTable &table);

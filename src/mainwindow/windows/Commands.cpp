@@ -28,35 +28,6 @@ void Commands::disableStateCommands() const
             action(*row.command)->setEnabled(false);
 }
 
-void Commands::markMenuAccelerators() const
-{
-    QStringList captions;
-    for (Command menu : m_barMenus)
-        captions << action(menu)->text();
-    const QStringList marked = withAccelerators(captions);
-    for (std::size_t i = 0; i < m_barMenus.size(); ++i)
-        action(m_barMenus[i])->setText(marked[qsizetype(i)]);
-}
-
-QStringList withAccelerators(const QStringList &captions)
-{
-    QStringList marked;
-    QString taken;
-    for (const QString &caption : captions) {
-        QString text = QString(caption).replace(u'&', QStringLiteral("&&"));
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i].toLower();
-            if (c >= u'a' && c <= u'z' && !taken.contains(c)) {
-                taken += c;
-                text.insert(i, u'&');
-                break;
-            }
-        }
-        marked << text;
-    }
-    return marked;
-}
-
 void Commands::buildMenus(QMainWindow &window)
 {
     QMenuBar *bar = window.menuBar();
@@ -78,8 +49,6 @@ void Commands::buildMenus(QMainWindow &window)
             QMenu *m = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
             m->setObjectName(name);
             menus[commandIndex(command)] = m;
-            if (!parent)
-                m_barMenus.push_back(command);
             a = m->menuAction();
         } else {
             a = parent->addAction(row.fixedCaption ? QString::fromLatin1(row.fixedCaption)

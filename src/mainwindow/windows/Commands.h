@@ -3,10 +3,8 @@
 #include "mainwindow/CommandTable.h"
 
 #include <QAction>
-#include <QStringList>
 
 #include <array>
-#include <vector>
 
 class QMainWindow;
 
@@ -31,18 +29,10 @@ public:
     void setEnabled(Enabling group, bool on) const;
     // Every command but the always enabled ones: the state of a window without an archive.
     void disableStateCommands() const;
-    // Gives the menus of the menu bar their accelerator letters; call after their texts are set.
-    void markMenuAccelerators() const;
 
 private:
     void buildMenus(QMainWindow &window);
     void buildToolBars(QMainWindow &window);
 
     std::array<QAction *, commandCount> m_actions{};
-    std::vector<Command> m_barMenus;
 };
-
-// The captions of the menu bar's menus, each marked with an accelerator of its own: its first
-// letter a to z, in either case, that no menu before it took, so that Alt and the letter open it
-// on every keyboard. A caption without a free letter gets none.
-QStringList withAccelerators(const QStringList &captions);

@@ -1,6 +1,8 @@
 #include "mainwindow/windows/IndicatorBoxes.h"
 
 #include "dialogs/windows/ChangeLight.h"
+#include "localisation/Accelerators.h"
+#include "localisation/widgets/MenuAccelerators.h"
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/Prompter.h"
@@ -40,22 +42,6 @@ protected:
 private:
     std::function<void()> m_click;
 };
-
-// The caption of a menu item as the user reads it: without the marks of the underlined letter.
-QString readCaption(const QAction *item)
-{
-    QString caption;
-    const QString text = item->text();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&')
-                caption += text[++i];
-            continue;
-        }
-        caption += text[i];
-    }
-    return caption;
-}
 
 } // namespace
 
@@ -122,6 +108,7 @@ void IndicatorBoxes::show(Indicator &in, const ChangeIndicators::Summary &summar
             in.menu->addAction(vehicleTitle(m.Hlavicka[v]).replace(u'&', QStringLiteral("&&")));
         connect(a, &QAction::triggered, this, [this, a, item] { (this->*item)(a); });
     }
+    markAccelerators(in.menu);
 }
 
 void IndicatorBoxes::kontrola_oleja()
@@ -147,7 +134,7 @@ void IndicatorBoxes::kontrola_ostatnych_vymien()
 void IndicatorBoxes::open(QAction *item, Command command)
 {
     ArchiveModel &m = m_main.state().model;
-    const QString caption = readCaption(item);
+    const QString caption = withoutAccelerator(item->text());
     for (int v = 0; v < m.vehicleCount(); ++v) {
         if (vehicleTitle(m.Hlavicka[v]).compare(caption, Qt::CaseInsensitive) != 0)
             continue;

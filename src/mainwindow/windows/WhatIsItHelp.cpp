@@ -1,5 +1,6 @@
 #include "mainwindow/windows/WhatIsItHelp.h"
 
+#include "localisation/Accelerators.h"
 #include "mainwindow/WhatIsItTable.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
@@ -81,7 +82,8 @@ void WhatIsItHelp::pWhatIsItClick()
         return;
     const QString name = control->objectName();
     const ProgramState &state = m_main.state();
-    const QString caption = pWhatIsIt->text();
+    // The message names the item as it reads, without the mark of its letter.
+    const QString caption = withoutAccelerator(pWhatIsIt->text());
     for (const WhatIsItTable::Row &row : WhatIsItTable::rows()) {
         if (name != QLatin1String(row.control))
             continue;

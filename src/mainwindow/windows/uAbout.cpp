@@ -1,13 +1,13 @@
 #include "mainwindow/windows/uAbout.h"
 
 #include "localisation/MessageTable.h"
-#include "state/ProgramState.h"
 #include "platform/Clock.h"
-#include "platform/widgets/FlatButton.h"
-#include "platform/widgets/LinkLabel.h"
 #include "platform/LockLights.h"
 #include "platform/Pictures.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/LinkLabel.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
 #include "statistics/ReportWriters.h"
 
 #include <QEvent>
@@ -106,8 +106,11 @@ TformAbout::TformAbout(ProgramState &state, Prompter &prompter, const Clock &clo
     auto *lblProductMail = new LinkLabel(
         "lblProductMail", kMailAddress, QUrl(QStringLiteral("mailto:") + kMailAddress), panelAbout);
     lblProductMail->setGeometry(158, 114, 210, 18);
-    for (QLabel *link : {lblWebAdresa, lblProductMail})
+    for (QLabel *link : {lblWebAdresa, lblProductMail}) {
         setTextColour(link, kTextColour);
+        // Tab reaches the addresses too, and Enter opens the one it marks.
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    }
 
     const QRect credit(12, 168, 356, 102);
     QWidget *panelNaprogramoval = panel("panelNaprogramoval", panelAbout, credit, kPanelColour);
@@ -139,16 +142,9 @@ TformAbout::TformAbout(ProgramState &state, Prompter &prompter, const Clock &clo
     imZuMaster->setCursor(Qt::PointingHandCursor);
     imZuMaster->hide();
 
-    auto *LBOK = new FlatButton(QStringLiteral("OK"), this);
+    LBOK = new FlatButton(QStringLiteral("OK"), this);
     LBOK->setObjectName(QStringLiteral("LBOK"));
     LBOK->setGeometry(293, 294, 75, 25);
-
-    // Takes the focus so that no visible control shows a focus frame.
-    txtFocus = new QLineEdit(this);
-    txtFocus->setObjectName(QStringLiteral("txtFocus"));
-    txtFocus->setReadOnly(true);
-    txtFocus->setFrame(false);
-    txtFocus->setGeometry(-100, -100, 10, 10);
 
     tmrLogo = new QTimer(this);
     tmrLogo->setObjectName(QStringLiteral("tmrLogo"));
@@ -207,7 +203,8 @@ void TformAbout::showEvent(QShowEvent *event)
         setBackground(spot, panelAbout->palette().color(QPalette::Window));
     if (m_state.ZuMaster)
         setAuthorColour(true);
-    txtFocus->setFocus();
+    // OK closes the window by Enter or the space bar, and shows the focus where it can be seen.
+    LBOK->setFocus();
 }
 
 bool TformAbout::eventFilter(QObject *watched, QEvent *event)
@@ -300,7 +297,7 @@ void TformAbout::imZuMasterDblClick()
 void TformAbout::closeCodePanel()
 {
     panelPasswordfA->hide();
-    txtFocus->setFocus();
+    LBOK->setFocus();
 }
 
 void TformAbout::setAuthorColour(bool master)

@@ -75,7 +75,7 @@ private:
     QLineEdit *txtPasswordfA = nullptr;
     FlatButton *cmdPasswordfA = nullptr;
     QLabel *imZuMaster = nullptr;
-    QLineEdit *txtFocus = nullptr;
+    FlatButton *LBOK = nullptr;
     QTimer *tmrLogo = nullptr;
     QTimer *tmrTruth = nullptr;
 };

@@ -385,7 +385,6 @@ void TformMain::switchLanguage(const QString &jazyk)
     m_state.messages.fill(table);
     followQtTranslation(jazyk);
     applyWindowTexts(this, table);
-    m_commands->markMenuAccelerators();
     if (m_model.BackUp_Opened)
         setWindowTitle(ArchiveView::windowCaption(
             m_model, table.text(QStringLiteral("formMain.BackUpSuffix"))));

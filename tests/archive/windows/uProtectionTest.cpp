@@ -8,6 +8,7 @@
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -305,4 +306,64 @@ TEST_F(ProtectionTest, PasswordsShowAStarForEveryCharacter)
     EXPECT_EQ(window.passwordEdit()->displayText(), QStringLiteral("***"));
     window.newPasswordEdit()->setText(QStringLiteral("abcd"));
     EXPECT_EQ(window.newPasswordEdit()->displayText(), QStringLiteral("****"));
+}
+
+// Tab never leaves the status line, since the buttons take no Tab: each has a letter of its
+// own, so Alt and the letter switch the protection on or off and close the window from there.
+TEST_F(ProtectionTest, EachButtonIsPressedByAnAltLetterOfItsOwnInEachLanguage)
+{
+    for (const QString &jazyk : {Jazyk_anglicky, Jazyk_slovensky, Jazyk_cesky}) {
+        SCOPED_TRACE(jazyk.toStdString());
+        state.settings.Jazyk = jazyk;
+        state.model.Zasifrovane = false;
+        applyWindowTexts(&window, languageTable(jazyk));
+        open();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(window.focusWidget(), label("stStatusfP"));
+
+        QList<int> letters;
+        for (const QWidget *w : window.findChildren<QWidget *>()) {
+            const auto *b = qobject_cast<const QAbstractButton *>(w);
+            const auto *l = qobject_cast<const QLabel *>(w);
+            const int letter = QKeySequence::mnemonic(b   ? b->text()
+                                                      : l ? l->text()
+                                                          : QString())[0]
+                                   .toCombined();
+            if (letter)
+                letters << letter;
+        }
+        for (int letter : letters)
+            EXPECT_EQ(letters.count(letter), 1) << QKeySequence(letter).toString().toStdString();
+
+        // A mnemonic clicks its button a moment later, as a click that shows.
+        auto press = [this](const char *name) {
+            QPushButton *b = button(name);
+            const int key = QKeySequence::mnemonic(b->text())[0].toCombined();
+            ASSERT_NE(key, 0) << name;
+            bool clicked = false;
+            const auto c =
+                QObject::connect(b, &QPushButton::clicked, [&clicked] { clicked = true; });
+            QTest::keyClick(window.focusWidget(), Qt::Key(key & ~Qt::AltModifier), Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked; })) << name;
+            QObject::disconnect(c);
+        };
+        press("cmdActivatefP");
+        EXPECT_TRUE(window.newPasswordEdit()->isVisible());
+        EXPECT_EQ(window.focusWidget(), window.newPasswordEdit());
+        press("cmdClosefP");
+        EXPECT_FALSE(window.isVisible());
+
+        state.model.Zasifrovane = true;
+        state.model.ArchivePassword = QStringLiteral("heslo");
+        open();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.passwordEdit()->setText(QStringLiteral("heslo"));
+        window.cmdOKpPfPClick();
+        press("cmdDeactivatefP");
+        EXPECT_FALSE(state.model.Zasifrovane);
+        press("cmdClosefP");
+        EXPECT_FALSE(window.isVisible());
+    }
 }

@@ -200,27 +200,3 @@ TEST_F(CommandsTest, EachStateEnablesItsGroupOnly)
     main->reset_programu();
     EXPECT_TRUE(enabled(Enabling::Vehicle).isEmpty());
 }
-
-TEST(Commands, EachMenuOfTheBarTakesAFreeLetterOfItsOwn)
-{
-    using Texts = std::vector<const char *>;
-    auto list = [](const Texts &texts) {
-        QStringList l;
-        for (const char *s : texts)
-            l << QString::fromUtf8(s);
-        return l;
-    };
-    const struct {
-        Texts captions;
-        Texts marked;
-    } cases[] = {
-        {{"File", "Edits", "Tools", "Settings", "Accessories", "Help"},
-         {"&File", "&Edits", "&Tools", "&Settings", "&Accessories", "&Help"}},
-        {{"Soubor", "Úpravy", "Nástroje", "Nastavení", "Příslušenství", "Nápověda"},
-         {"&Soubor", "Ú&pravy", "&Nástroje", "N&astavení", "Přís&lušenství", "Náp&ověda"}},
-        // An ampersand of the text stays one; a caption without a free letter gets no mark.
-        {{"A & B", "ab", "Ä"}, {"&A && B", "a&b", "Ä"}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(withAccelerators(list(c.captions)), list(c.marked)) << c.captions.front();
-}

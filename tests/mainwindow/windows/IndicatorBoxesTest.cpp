@@ -102,8 +102,9 @@ TEST_F(IndicatorBoxesTest, TheFieldOfAllVehiclesListsThemAndItsMenuOpensOne)
     main->kontrola_oleja();
     QMenu *menu = boxes().pMenuOlej();
     ASSERT_EQ(menu->actions().size(), 2);
-    // An "&" of a name is shown as it is.
-    EXPECT_EQ(menu->actions()[1]->text(), u"Oct&&avia [BA-1]"_s);
+    // An "&" of a name is shown as it is, and each vehicle has a letter of its own.
+    EXPECT_EQ(menu->actions()[0]->text(), u"&Fabia [BA-1]"_s);
+    EXPECT_EQ(menu->actions()[1]->text(), u"&Oct&&avia [BA-1]"_s);
 
     boxes().stOilAllClick();
     EXPECT_EQ(prompter.last(), u"Vehicles with changed oil change indicator:\r\n\r\n"

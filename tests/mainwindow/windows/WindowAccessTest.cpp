@@ -20,6 +20,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -145,6 +147,92 @@ TEST(WindowAccess, EveryControlHasANameInEachLanguageAndAfterASwitch)
     }
     EXPECT_TRUE(unnamed.isEmpty())
         << unnamed.size() << " unnamed: " << unnamed.join(u' ').toStdString();
+}
+
+namespace {
+
+// Alt and a menu's letter open it, its item's letter chooses the item: one letter to each item of
+// every menu, submenu and pop-up menu, no two alike in one menu.
+QStringList menusWithoutTheirLetters(TformMain &main)
+{
+    QStringList faults;
+    for (QWidget *window : programWindows(main)) {
+        QList<QWidget *> menus;
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+            menus << bar;
+        // Qt's own menus (a calendar's months) have no name.
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            if (!menu->objectName().isEmpty())
+                menus << menu;
+        for (QWidget *menu : menus) {
+            QList<QKeyCombination> letters;
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence letter = QKeySequence::mnemonic(a->text());
+                if (letter.isEmpty() || letters.contains(letter[0]))
+                    faults << where(window, menu) + u' ' + a->text();
+                if (!letter.isEmpty())
+                    letters << letter[0];
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+TEST(WindowAccess, EveryItemOfEveryMenuHasALetterOfItsOwnInEachLanguageAndAfterASwitch)
+{
+    Program p;
+    QStringList faults = menusWithoutTheirLetters(p.main);
+    for (Command command : kSwitches) {
+        p.main.action(command)->trigger();
+        for (const QString &f : menusWithoutTheirLetters(p.main))
+            faults << QLatin1String(commandName(command)) + u' ' + f;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.join(u'\n').toStdString();
+}
+
+// A menu item reads its caption, never the mark of its letter; the two style submenus of the
+// graph, which share a caption, say which they are.
+TEST(WindowAccess, MenuItemsReadTheirCaptionsAndTheGraphStylesSayWhich)
+{
+    Program p;
+    const struct {
+        Command language;
+        const char *bar, *point;
+    } cases[] = {
+        {Command::mSlovak, "Štýl stĺpcov", "Štýl bodov"},
+        {Command::mCzech, "Styl sloupců", "Styl bodů"},
+        {Command::mEnglish, "Bar style", "Point style"},
+    };
+    for (const auto &c : cases) {
+        p.main.action(c.language)->trigger();
+        auto *graph = p.main.findChild<QMenu *>(QStringLiteral("mGraph"));
+        ASSERT_NE(graph, nullptr);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(graph);
+        ASSERT_NE(menu, nullptr);
+        QStringList names;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (QAccessibleInterface *item = menu->child(i); item->role() == QAccessible::MenuItem)
+                names << item->text(QAccessible::Name);
+        EXPECT_TRUE(names.contains(QString::fromUtf8(c.bar))) << names.join(u'|').toStdString();
+        EXPECT_TRUE(names.contains(QString::fromUtf8(c.point))) << names.join(u'|').toStdString();
+
+        QStringList marked;
+        for (QWidget *window : programWindows(p.main))
+            for (QMenu *m : window->findChildren<QMenu *>()) {
+                QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m);
+                for (int i = 0; list && i < list->childCount(); ++i)
+                    if (list->child(i)->text(QAccessible::Name).contains(u'&'))
+                        marked << list->child(i)->text(QAccessible::Name);
+                for (QAction *a : m->actions())
+                    if (a->toolTip().contains(u'&') || a->statusTip().contains(u'&'))
+                        marked << a->toolTip();
+            }
+        EXPECT_TRUE(marked.isEmpty()) << marked.join(u'|').toStdString();
+    }
 }
 
 // A field of a group box that holds several is read by its own label, not by the box's title,

@@ -7,7 +7,9 @@
 #include "support/FakePrompter.h"
 
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -142,4 +144,38 @@ TEST_F(AboutTest, TheLightShowRunsOutsideTheSimpleStyleAndEveryClosingLeavesNumL
     EXPECT_FALSE(about.logoTimer()->isActive());
     ASSERT_EQ(lights.changes.size(), 5u);
     EXPECT_EQ(std::vector(lights.changes.begin() + 2, lights.changes.end()), closing);
+}
+
+// The focus is always on a control the user sees, at the opening, all the way round by Tab and
+// after the code panel closes; OK holds it first, so Enter closes the window.
+TEST_F(AboutTest, TheFocusStaysOnWhatTheUserSees)
+{
+    auto seen = [this](const char *when) {
+        const QWidget *w = about.focusWidget();
+        ASSERT_NE(w, nullptr) << when;
+        EXPECT_TRUE(w->isVisible()) << when << ' ' << w->objectName().toStdString();
+        EXPECT_TRUE(about.rect().contains(QRect(w->mapTo(&about, QPoint()), w->size())))
+            << when << ' ' << w->objectName().toStdString();
+    };
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    seen("opened");
+    EXPECT_EQ(about.focusWidget()->objectName(), QStringLiteral("LBOK"));
+    // The two addresses and OK, one Tab each.
+    QSet<const QWidget *> stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(about.focusWidget(), Qt::Key_Tab);
+        seen("after Tab");
+        stops.insert(about.focusWidget());
+    }
+    EXPECT_EQ(stops.size(), 3);
+    EXPECT_EQ(about.focusWidget()->objectName(), QStringLiteral("LBOK"));
+
+    sequence();
+    typeCode(QStringLiteral("xx"));
+    typeCode(QStringLiteral("xx"));
+    typeCode(QStringLiteral("xx"));
+    seen("code panel closed");
+    about.reject();
 }
