@@ -154,7 +154,8 @@ private:
 };
 
 // A list marks the focus on its current row; an empty list has none, so the mark goes round
-// the whole of it, drawn over its rows' area and passing every click through.
+// the whole of it, drawn over the visible part of its rows' area and passing every click
+// through.
 class EmptyListFocus : public QWidget {
 public:
     explicit EmptyListFocus(QAbstractItemView *view) : QWidget(view->viewport()), m_view(view)
@@ -179,6 +180,13 @@ protected:
         else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             update();
         return QWidget::eventFilter(watched, event);
+    }
+
+    // The area scrolls its children with the rows; the mark stays where the user looks.
+    void moveEvent(QMoveEvent *) override
+    {
+        if (pos() != QPoint())
+            move(QPoint());
     }
 
     void paintEvent(QPaintEvent *) override

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -550,4 +551,27 @@ TEST_F(RowListPickTest, AFuellingPickedAtTheBottomStaysInSightWhenTheVehicleIsSh
     ASSERT_EQ(row, fuellings - 1);
     EXPECT_TRUE(
         l.view->viewport()->rect().intersects(l.view->visualRect(l.view->model()->index(row, 0))));
+}
+
+// The focus mark of an empty list goes round what the user sees of it, however far the list
+// is scrolled sideways.
+TEST(RowList, TheFocusMarkOfAnEmptyListStaysInSight)
+{
+    QWidget window;
+    auto *list = new QTableView(&window);
+    list->setModel(new QStandardItemModel(0, 4, list));
+    makeRowList(list);
+    for (int c = 0; c < 4; ++c)
+        list->setColumnWidth(c, 200);
+    list->setGeometry(0, 0, 300, 120);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const QImage unscrolled = list->viewport()->grab().toImage();
+
+    ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    EXPECT_EQ(list->viewport()->grab().toImage(), unscrolled);
 }
