@@ -38,7 +38,7 @@ void ConsumptionFigures(benchmark::State &state)
 void FuelTableFill(benchmark::State &state)
 {
     const ArchiveModel m = vehicleWith(int(state.range(0)));
-    FuelTableModel table([&m] { return &m.TabArray[0]; });
+    FuelTableModel table([&m] { return &m.TabArray[0]; }, [&m] { return m.vehicleKey(0); });
     for (auto _ : state) {
         table.refresh();
         for (int r = 0; r < table.rowCount(); ++r)

@@ -229,6 +229,7 @@ LoadResult loadContent(ArchiveModel &model, QByteArray content, const QString &p
     model.Naklady = std::move(in.Naklady);
     model.OilArray = std::move(in.OilArray);
     model.ChangesArray = std::move(in.ChangesArray);
+    model.VehicleKeys = std::move(in.VehicleKeys);
     model.ArchivePassword = in.ArchivePassword;
     model.Zasifrovane = in.ArchivePassword != kUnprotected;
     model.Zaciatok = false;

@@ -3,6 +3,7 @@
 #include "archive/Cp1250.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 const std::array<ArchiveCurrency, 10> &archiveCurrencies()
@@ -47,6 +48,10 @@ int ArchiveModel::addVehicle(const hlavne_udaje &header)
     Naklady.append(QList<all_naklady>());
     OilArray.append(QList<OilChange>());
     ChangesArray.append(QList<OtherChanges>());
+    // Counted over the whole run, so that a vehicle of an archive opened later is never taken
+    // for one of an archive closed before.
+    static std::atomic<quint64> lastKey = 0;
+    VehicleKeys.append(++lastKey);
     return Pocet_hlaviciek();
 }
 
@@ -108,6 +113,7 @@ void sortVehicles(ArchiveModel &model)
     permute(model.Naklady, order);
     permute(model.OilArray, order);
     permute(model.ChangesArray, order);
+    permute(model.VehicleKeys, order);
 
     for (int v = 0; current && v < model.vehicleCount(); ++v) {
         if (model.Hlavicka[v].Name == name && model.Hlavicka[v].Plate == plate) {
@@ -123,6 +129,7 @@ void removeVehicle(ArchiveModel &model, int index)
     model.Naklady.removeAt(index);
     model.OilArray.removeAt(index);
     model.ChangesArray.removeAt(index);
+    model.VehicleKeys.removeAt(index);
     model.Hlavicka.removeAt(index);
 }
 
@@ -133,6 +140,7 @@ void clearVehicles(ArchiveModel &model)
     model.Naklady.clear();
     model.OilArray.clear();
     model.ChangesArray.clear();
+    model.VehicleKeys.clear();
 }
 
 void resetArchive(ArchiveModel &model)

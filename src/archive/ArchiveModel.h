@@ -102,13 +102,17 @@ std::optional<QString> archiveCurrencyOf(QByteArrayView currencyLine);
 
 // The open archive: its vehicles with their lists, and the state every window consults.
 // Element v of each per-vehicle list belongs to Hlavicka[v]; add and remove vehicles only through
-// addVehicle and removeVehicle so the five lists keep one length. Counts are the lists' sizes.
+// addVehicle and removeVehicle so the six lists keep one length. Counts are the lists' sizes.
 struct ArchiveModel {
     QList<hlavne_udaje> Hlavicka;
     QList<QList<FuelRecord>> TabArray;
     QList<QList<all_naklady>> Naklady;
     QList<QList<OilChange>> OilArray;
     QList<QList<OtherChanges>> ChangesArray;
+    // Element v names vehicle v for as long as the program runs, wherever sorts and deletions
+    // move it, and no other vehicle of any archive opened since is named so: a list told whose
+    // entries it shows tells another vehicle's equal entry from the one the user picked.
+    QList<quint64> VehicleKeys;
 
     // Mind the two kinds of count: Pocet_hlaviciek is the highest vehicle index, so the number
     // of vehicles less one (-1 for none), as the archive file stores it; Pocet_zaznamov and the
@@ -120,6 +124,8 @@ struct ArchiveModel {
     int Pocet_nakl(int v) const { return int(Naklady[v].size()); }
     int Pocet_vymienOleja(int v) const { return int(OilArray[v].size()); }
     int Pocet_ostatnychVymien(int v) const { return int(ChangesArray[v].size()); }
+    // The key of vehicle v; 0, which names no vehicle, for none.
+    quint64 vehicleKey(int v) const { return VehicleKeys.value(v); }
 
     int Vozidlo = -1;
     bool Mame_auticko = false;

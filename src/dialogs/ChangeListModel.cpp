@@ -1,8 +1,12 @@
 #include "dialogs/ChangeListModel.h"
 
+#include "platform/ListEntry.h"
+
 ChangeListModel::ChangeListModel(int columns, std::function<int()> count,
-                                 std::function<QStringList(int)> row, QObject *parent)
-    : TitledTableModel(columns, parent), m_count(std::move(count)), m_row(std::move(row))
+                                 std::function<QStringList(int)> row,
+                                 std::function<QVariant(int)> entry, QObject *parent)
+    : TitledTableModel(columns, parent), m_count(std::move(count)), m_row(std::move(row)),
+      m_entry(std::move(entry))
 {
 }
 
@@ -23,6 +27,8 @@ QVariant ChangeListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(columnAlignment(index.column()));
+    if (role == ListEntryRole)
+        return m_entry ? m_entry(index.row()) : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     return m_row(index.row()).value(index.column());

@@ -10,8 +10,10 @@
 class ChangeListModel : public TitledTableModel {
     Q_OBJECT
 public:
+    // `entry` gives what a row shows as the list's entry (ListEntryRole); without it a row is
+    // known by its texts.
     ChangeListModel(int columns, std::function<int()> count, std::function<QStringList(int)> row,
-                    QObject *parent = nullptr);
+                    std::function<QVariant(int)> entry, QObject *parent = nullptr);
 
     // The list changed.
     void refresh();
@@ -27,5 +29,6 @@ protected:
 private:
     std::function<int()> m_count;
     std::function<QStringList(int)> m_row;
+    std::function<QVariant(int)> m_entry;
     int m_centred = -1;
 };

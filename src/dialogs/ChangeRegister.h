@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveModel.h"
 #include "archive/DataFormats.h"
+#include "platform/ListEntry.h"
 
 #include <optional>
 
@@ -16,6 +17,8 @@ public:
     virtual int count() const = 0;
     // The day of the newest entry; none for an empty list.
     virtual QDate newestDate() const = 0;
+    // Entry `index` as its list keeps the user's pick (listEntry).
+    virtual QVariant entry(int index) const = 0;
     bool editing() const { return m_editing; }
     // Takes entry `index` out, keeping the whole list as it was.
     virtual void takeOut(int index) = 0;
@@ -37,6 +40,10 @@ public:
     QList<Entry> &list() const { return (m_model.*m_lists)[m_model.Vozidlo]; }
     int count() const override { return vehicleChosen() ? int(list().size()) : 0; }
     QDate newestDate() const override { return count() > 0 ? list().first().Date : QDate(); }
+    QVariant entry(int index) const override
+    {
+        return listEntry(m_model.vehicleKey(m_model.Vozidlo), list()[index]);
+    }
 
     // A checked entry joins the list in its place, and an edit ends with it; the vehicle and the
     // archive changed. Gives the entry's place.

@@ -1,9 +1,10 @@
 #include "dialogs/CostTableModel.h"
 
 #include "archive/DataFormats.h"
+#include "platform/ListEntry.h"
 
-CostTableModel::CostTableModel(Source source, QObject *parent)
-    : TitledTableModel(3, parent), m_source(std::move(source))
+CostTableModel::CostTableModel(Source source, Owner owner, QObject *parent)
+    : TitledTableModel(3, parent), m_source(std::move(source)), m_owner(std::move(owner))
 {
 }
 
@@ -31,9 +32,11 @@ QVariant CostTableModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(columnAlignment(index.column()));
+    const all_naklady &c = (*costs)[index.row()];
+    if (role == ListEntryRole)
+        return listEntry(m_owner(), c);
     if (role != Qt::DisplayRole)
         return {};
-    const all_naklady &c = (*costs)[index.row()];
     switch (index.column()) {
     case 0:
         return c.Description;

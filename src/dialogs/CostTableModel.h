@@ -11,7 +11,9 @@ class CostTableModel : public TitledTableModel {
     Q_OBJECT
 public:
     using Source = std::function<const QList<all_naklady> *()>;
-    explicit CostTableModel(Source source, QObject *parent = nullptr);
+    // The key of the vehicle whose costs the list shows.
+    using Owner = std::function<quint64()>;
+    CostTableModel(Source source, Owner owner, QObject *parent = nullptr);
 
     // The list shown changed its length or order.
     void refresh();
@@ -24,4 +26,5 @@ protected:
 
 private:
     Source m_source;
+    Owner m_owner;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/VehicleListModel.h"
 
+#include "platform/ListEntry.h"
 #include "statistics/ReportWriters.h"
 
 VehicleListModel::VehicleListModel(const ArchiveModel &model, QObject *parent)
@@ -20,7 +21,12 @@ int VehicleListModel::rowCount(const QModelIndex &parent) const
 
 QVariant VehicleListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_model.Hlavicka.size())
+    if (!index.isValid() || index.row() >= m_model.Hlavicka.size())
+        return {};
+    // A vehicle is its key, whatever its name and wherever the sort puts it.
+    if (role == ListEntryRole)
+        return QVariant::fromValue(m_model.vehicleKey(index.row()));
+    if (role != Qt::DisplayRole)
         return {};
     const hlavne_udaje &h = m_model.Hlavicka[index.row()];
     return index.column() == 0 ? h.Name : h.Plate;

@@ -1,6 +1,7 @@
 #include "mainwindow/FuelTableModel.h"
 
 #include "archive/DataFormats.h"
+#include "platform/ListEntry.h"
 
 void FuelTableModel::refresh()
 {
@@ -45,5 +46,7 @@ QVariant FuelTableModel::data(const QModelIndex &index, int role) const
         return cellText((*fuellings)[index.row()], index.column());
     if (role == Qt::TextAlignmentRole)
         return int(columnAlignment(index.column()));
+    if (role == ListEntryRole)
+        return listEntry(m_owner(), (*fuellings)[index.row()]);
     return {};
 }

@@ -15,8 +15,11 @@ public:
     static constexpr int ColumnCount = 5;
 
     using Source = std::function<const QList<FuelRecord> *()>;
-    explicit FuelTableModel(Source source, QObject *parent = nullptr)
-        : TitledTableModel(ColumnCount, parent), m_source(std::move(source))
+    // The key of the vehicle whose fuellings the list shows.
+    using Owner = std::function<quint64()>;
+    FuelTableModel(Source source, Owner owner, QObject *parent = nullptr)
+        : TitledTableModel(ColumnCount, parent), m_source(std::move(source)),
+          m_owner(std::move(owner))
     {
     }
 
@@ -34,4 +37,5 @@ protected:
 
 private:
     Source m_source;
+    Owner m_owner;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/ArchiveView.h"
 
 #include "mainwindow/FuelTableModel.h"
+#include "platform/ListEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST(FuelTableModel, ShowsTheFormsOfTheTable)
 {
     QList<FuelRecord> list = {{QDate(2004, 3, 5), 12500, 40, 45.5, 45.5 / 40}};
     const QList<FuelRecord> *shown = nullptr;
-    FuelTableModel model([&] { return shown; });
+    quint64 vehicle = 1;
+    FuelTableModel model([&] { return shown; }, [&] { return vehicle; });
     EXPECT_EQ(model.rowCount(), 0);
     shown = &list;
     model.refresh();
@@ -66,6 +68,20 @@ TEST(FuelTableModel, ShowsTheFormsOfTheTable)
                                   QStringLiteral("1,14")};
     for (int c = 0; c < FuelTableModel::ColumnCount; ++c)
         EXPECT_EQ(model.data(model.index(0, c), Qt::DisplayRole).toString(), expected[c]);
+
+    // A row's entry is the fuelling itself of its vehicle: a twin in every text the table shows
+    // is another entry, and so is the same fuelling of another vehicle.
+    const QVariant entry = model.data(model.index(0, 0), ListEntryRole);
+    EXPECT_TRUE(entry.isValid());
+    EXPECT_EQ(model.data(model.index(0, 3), ListEntryRole), entry);
+    list.append(list.first());
+    list.last().Price += 0.001;
+    model.refresh();
+    ASSERT_EQ(model.data(model.index(1, 3), Qt::DisplayRole), expected[3]);
+    EXPECT_NE(model.data(model.index(1, 0), ListEntryRole), entry);
+    vehicle = 2;
+    EXPECT_NE(model.data(model.index(0, 0), ListEntryRole), entry);
+
     model.setHeaderData(3, Qt::Horizontal, QStringLiteral("Price [€]"));
     EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("Price [€]"));

@@ -92,7 +92,7 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
     m_list->setObjectName(QString::fromLatin1(names.list));
     m_rows = new ChangeListModel(
         names.columns, [this] { return changes().count(); }, [this](int r) { return row(r); },
-        m_list);
+        [this](int r) { return changes().entry(r); }, m_list);
     m_list->setModel(m_rows);
     makeRowList(m_list);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

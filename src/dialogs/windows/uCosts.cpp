@@ -36,7 +36,7 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
         [this]() -> const QList<all_naklady> * {
             return Zoradovacie_Pole_N.isEmpty() ? costs() : &Zoradovacie_Pole_N;
         },
-        listCosts);
+        [this] { return m_state.model.vehicleKey(m_state.model.Vozidlo); }, listCosts);
     listCosts->setModel(m_rows);
     makeRowList(listCosts);
     QHeaderView *header = listCosts->horizontalHeader();

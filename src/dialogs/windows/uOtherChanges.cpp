@@ -138,7 +138,7 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
     listZobrazitfOCH = named(new QTableView(panelZobrazitfOCH), "listZobrazitfOCH");
     m_dueRows = new ChangeListModel(
         6, [this] { return int(m_due.size()); }, [this](int r) { return PartsDue::row(m_due[r]); },
-        listZobrazitfOCH);
+        {}, listZobrazitfOCH);
     m_dueRows->setCentredColumn(5);
     m_dueRows->setHeaderData(5, Qt::Horizontal, QStringLiteral("!!!"));
     listZobrazitfOCH->setModel(m_dueRows);

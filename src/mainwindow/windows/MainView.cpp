@@ -3,8 +3,8 @@
 #include "localisation/LanguageSwitch.h"
 #include "localisation/MessageTable.h"
 #include "mainwindow/FuelTableModel.h"
-#include "platform/widgets/FlatButton.h"
 #include "platform/Pictures.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/RowList.h"
 
 #include <QAction>
@@ -99,7 +99,7 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
             const int v = m_model.Vozidlo;
             return v >= 0 && v < m_model.vehicleCount() ? &m_model.TabArray[v] : nullptr;
         },
-        listTabulka);
+        [this] { return m_model.vehicleKey(m_model.Vozidlo); }, listTabulka);
     listTabulka->setModel(fuelTable);
     makeRowList(listTabulka);
     listTabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -218,8 +218,10 @@ void MainView::showVehicle()
     const int v = m_model.Vozidlo;
     Zoradovacie_Pole_Z.clear();
     showFuellings();
-    // A vehicle shown anew starts at its newest fuelling.
-    listTabulka->scrollToTop();
+    // A vehicle shown anew starts at its newest fuelling; a fuelling the user picked, still
+    // there, stays in sight.
+    if (selectedRow() < 0)
+        listTabulka->scrollToTop();
     showCount(m_model.Pocet_zaznamov(v));
 
     comboCars->clear();

@@ -1,5 +1,7 @@
 #include "platform/widgets/RowList.h"
 
+#include "platform/ListEntry.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,27 +37,25 @@ public:
             QItemSelectionModel *s = m_view->selectionModel();
             if (s->selectedRows().isEmpty() && s->currentIndex().isValid())
                 s->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-            m_selectedEntry = shownEntry(selectedRow());
+            m_picked = pickAt(selectedRow());
         });
         // The viewport goes before a model the view owns, which empties itself on the way out:
         // it ends these connections while the view can still be told anything.
         QWidget *alive = view->viewport();
         connect(model, &QAbstractItemModel::dataChanged, alive,
-                [this] { m_selectedEntry = shownEntry(selectedRow()); });
-        // A list filled again may show other rows, or the same ones in another order: the
-        // entry the user picked stays selected where it is now, and no other row is chosen
-        // for them. The list's own commands select the row they leave behind themselves.
-        connect(model, &QAbstractItemModel::modelAboutToBeReset, alive, [this] {
-            m_keptRow = selectedRow();
-            m_keptEntry = std::exchange(m_selectedEntry, {});
-        });
+                [this] { m_picked = pickAt(selectedRow()); });
+        // A list filled again may show other rows, or the same ones in another order, or
+        // another vehicle's: the entry the user picked stays selected where it is now, and no
+        // other row is chosen for them, however like it. The list's own commands select the row
+        // they leave behind themselves.
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, alive,
+                [this] { m_kept = std::exchange(m_picked, {}); });
         connect(model, &QAbstractItemModel::modelReset, alive, [this] {
-            const int row = rowShowing(m_keptEntry, m_keptRow);
+            const int row = rowOf(std::exchange(m_kept, {}));
             if (row >= 0)
                 selectListRow(m_view, row);
             else
                 leaveNoCursorRow();
-            m_keptEntry.clear();
         });
         leaveNoCursorRow();
         view->installEventFilter(this);
@@ -78,6 +78,14 @@ protected:
     }
 
 private:
+    // The entry the user picked: what its row gives as the list's entry, and how many rows
+    // before it give the same, which tells entries equal in every respect apart by their order
+    // (every sort of the lists keeps the order of equal entries).
+    struct Pick {
+        QVariant entry;
+        int rank = 0;
+    };
+
     // Read from the selection's own ranges: a model may already hold fewer rows when it says it
     // is about to change.
     int selectedRow() const
@@ -86,42 +94,44 @@ private:
         return selection.isEmpty() ? -1 : selection.first().top();
     }
 
-    // The texts of a row as the list shows them; an entry is what the user sees of it.
-    QStringList shownEntry(int row) const
+    // The entry a row shows as its model gives it, or else the row's texts.
+    QVariant entryOf(int row) const
     {
-        QStringList texts;
         // A model being destroyed still has its selection cleared, and no rows to read.
         const QAbstractItemModel *model = m_model;
-        if (!model || row < 0 || row >= model->rowCount(m_view->rootIndex()))
-            return texts;
-        for (int column = 0; column < model->columnCount(m_view->rootIndex()); ++column)
-            texts << model->index(row, column, m_view->rootIndex()).data().toString();
+        const QModelIndex root = m_view->rootIndex();
+        if (!model || row < 0 || row >= model->rowCount(root))
+            return {};
+        const QVariant entry = model->index(row, 0, root).data(ListEntryRole);
+        if (entry.isValid())
+            return entry;
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(root); ++column)
+            texts << model->index(row, column, root).data().toString();
         return texts;
     }
 
-    // The row that shows the entry, its former row first, as entries alike are told apart by
-    // their place alone; -1 when no row shows it.
-    int rowShowing(const QStringList &entry, int formerRow) const
+    Pick pickAt(int row) const
     {
-        if (entry.isEmpty())
-            return -1;
-        if (shownEntry(formerRow) == entry)
-            return formerRow;
-        const int rows = m_view->model()->rowCount(m_view->rootIndex());
-        for (int row = 0; row < rows; ++row)
-            if (shows(row, entry))
-                return row;
-        return -1;
+        Pick pick{entryOf(row)};
+        if (!pick.entry.isValid())
+            return {};
+        for (int before = 0; before < row; ++before)
+            pick.rank += entryOf(before) == pick.entry;
+        return pick;
     }
 
-    // Compares a cell at a time, so that a long list is not formatted whole.
-    bool shows(int row, const QStringList &entry) const
+    // The row that shows the entry picked; -1 when none does.
+    int rowOf(const Pick &pick) const
     {
-        const QAbstractItemModel *model = m_view->model();
-        for (int column = 0; column < entry.size(); ++column)
-            if (model->index(row, column, m_view->rootIndex()).data().toString() != entry[column])
-                return false;
-        return model->columnCount(m_view->rootIndex()) == entry.size();
+        if (!pick.entry.isValid())
+            return -1;
+        int rank = pick.rank;
+        const int rows = m_view->model()->rowCount(m_view->rootIndex());
+        for (int row = 0; row < rows; ++row)
+            if (entryOf(row) == pick.entry && rank-- == 0)
+                return row;
+        return -1;
     }
 
     // A view that takes the focus without a current row puts its cursor on the first row,
@@ -138,14 +148,14 @@ private:
 
     QAbstractItemView *m_view;
     const QPointer<QAbstractItemModel> m_model;
-    // What the selected row shows, read while the model and the selection agree.
-    QStringList m_selectedEntry;
-    QStringList m_keptEntry;
-    int m_keptRow = -1;
+    // Read while the model and the selection agree.
+    Pick m_picked;
+    Pick m_kept;
 };
 
 // A list marks the focus on its current row; an empty list has none, so the mark goes round
-// the whole of it, drawn over its rows' area and passing every click through.
+// the whole of it, drawn over the visible part of its rows' area and passing every click
+// through.
 class EmptyListFocus : public QWidget {
 public:
     explicit EmptyListFocus(QAbstractItemView *view) : QWidget(view->viewport()), m_view(view)
@@ -170,6 +180,13 @@ protected:
         else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             update();
         return QWidget::eventFilter(watched, event);
+    }
+
+    // The area scrolls its children with the rows; the mark stays where the user looks.
+    void moveEvent(QMoveEvent *) override
+    {
+        if (pos() != QPoint())
+            move(QPoint());
     }
 
     void paintEvent(QPaintEvent *) override

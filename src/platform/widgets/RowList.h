@@ -7,10 +7,12 @@ class QAbstractItemView;
 // Tab goes on to the window's next control, so a keyboard user is never caught in a list.
 // The row the keyboard is on is always the selected row, so that a command on the selected row
 // acts on the row the user sees; Home and End go to the first and the last row. When the list
-// is filled again (another vehicle, a new sort, a window shown again), the entry that was
-// selected stays selected wherever it now stands, and when it is gone no row is selected: a
-// selection is always the user's pick, or the entry a command just made or left behind, which
-// the command selects itself.
+// is filled again (a new sort, a window shown again, another vehicle), the entry that was
+// selected stays selected wherever it now stands: the entry itself, as the model names it
+// (ListEntryRole), not a row that looks like it, so a list that now holds another vehicle's
+// entries selects nothing. When the entry is gone no row is selected: a selection is always the
+// user's pick, or the entry a command just made or left behind, which the command selects
+// itself.
 // An empty list that has the focus shows the focus mark round its whole area.
 void makeRowList(QAbstractItemView *view);
 

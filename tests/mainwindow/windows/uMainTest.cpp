@@ -416,6 +416,7 @@ TEST_F(MainWindowTest, SaveAsFollowsTheAcceptRule)
     state.model.Naklady = built.Naklady;
     state.model.OilArray = built.OilArray;
     state.model.ChangesArray = built.ChangesArray;
+    state.model.VehicleKeys = built.VehicleKeys;
     state.model.Vozidlo = 0;
     main->action(Command::mSaveArchiveAs)->setEnabled(true); // as the vehicle list does
     state.model.MarkArchiveModified();
