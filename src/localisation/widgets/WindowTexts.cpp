@@ -77,6 +77,14 @@ void fitColumn(QHeaderView *header, int column)
         header->resizeSection(column, fitted);
 }
 
+// The title a screen reader says for a column whose shown title the window sets itself.
+void setSpokenColumn(QObject *o, int column, const QString &text)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(o);
+    if (view && view->model())
+        view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+}
+
 void setColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
@@ -211,6 +219,7 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
 void applyWindowTexts(QWidget *window, const LanguageTable &table)
 {
     static const QString column = QStringLiteral("Column");
+    static const QString spokenColumn = QStringLiteral("SpokenColumn");
     static const QString item = QStringLiteral("Item");
     QSet<QObject *> captioned;
     QSet<QObject *> named;
@@ -228,6 +237,8 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
             captioned.insert(o);
         } else if (t.property == QStringLiteral("Hint"))
             setHint(o, t.text);
+        else if (t.property.startsWith(spokenColumn))
+            setSpokenColumn(o, t.property.mid(spokenColumn.size()).toInt(), t.text);
         else if (t.property.startsWith(column))
             setColumn(o, t.property.mid(column.size()).toInt(), t.text);
         else if (t.property.startsWith(item))
