@@ -6,6 +6,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/Clock.h"
 #include "platform/Installation.h"
+#include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "platform/widgets/Prompter.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installChoiceAccessible();
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
     // The task bar groups the windows under the installed launcher and shows its icon.
     QGuiApplication::setDesktopFileName(Installation::desktopId());

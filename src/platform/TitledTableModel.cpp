@@ -1,7 +1,7 @@
 #include "platform/TitledTableModel.h"
 
 TitledTableModel::TitledTableModel(int columns, QObject *parent)
-    : QAbstractTableModel(parent), m_titles(columns)
+    : QAbstractTableModel(parent), m_titles(columns), m_spokenTitles(columns)
 {
 }
 
@@ -16,6 +16,8 @@ QVariant TitledTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (role == Qt::DisplayRole)
         return m_titles[section];
+    if (role == Qt::AccessibleTextRole && !m_spokenTitles[section].isEmpty())
+        return m_spokenTitles[section];
     if (role == Qt::TextAlignmentRole)
         return int(columnAlignment(section));
     return {};
@@ -24,10 +26,14 @@ QVariant TitledTableModel::headerData(int section, Qt::Orientation orientation, 
 bool TitledTableModel::setHeaderData(int section, Qt::Orientation orientation,
                                      const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_titles.size() ||
-        (role != Qt::EditRole && role != Qt::DisplayRole))
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_titles.size())
         return false;
-    m_titles[section] = value.toString();
+    if (role == Qt::AccessibleTextRole)
+        m_spokenTitles[section] = value.toString();
+    else if (role == Qt::EditRole || role == Qt::DisplayRole)
+        m_titles[section] = value.toString();
+    else
+        return false;
     emit headerDataChanged(orientation, section, section);
     return true;
 }

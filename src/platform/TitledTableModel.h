@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-// A table of report-style list columns whose titles the language switch writes.
+// A table of report-style list columns whose titles the language switch writes. A column may also
+// have a title a screen reader says (Qt::AccessibleTextRole), kept apart from the shown one, for a
+// list whose shown titles are empty or a mark ("( T )").
 class TitledTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -19,4 +21,5 @@ protected:
 
 private:
     QStringList m_titles;
+    QStringList m_spokenTitles;
 };

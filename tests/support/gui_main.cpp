@@ -1,3 +1,4 @@
+#include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/ProgramStyle.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("vendrako-tests"));
     // The windows are tried in the look the program gives them.
     installProgramStyle();
+    installChoiceAccessible();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -27,7 +27,6 @@ QComboBox *unitList(const QString &name, QWidget *parent)
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
     c->addItems({QStringLiteral("km"), QStringLiteral("mi")});
-    c->setFocusPolicy(Qt::ClickFocus);
     return c;
 }
 

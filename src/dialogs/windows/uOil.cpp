@@ -1,11 +1,11 @@
 #include "dialogs/windows/uOil.h"
 
 #include "dialogs/windows/ChangeLight.h"
+#include "platform/Clock.h"
+#include "platform/widgets/FlatButton.h"
 #include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
-#include "platform/Clock.h"
-#include "platform/widgets/FlatButton.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,8 +62,8 @@ TformOil::TformOil(ProgramState &state, Prompter &prompter, MainWindowServices &
     buttons->addStretch();
     buttons->addWidget(m_close);
     column->addLayout(buttons);
-    tabOrder({m_date, m_odometer, m_life, m_years, m_insert, m_cancel, m_list, m_edit, m_delete,
-              m_close});
+    tabOrder({m_date, m_odometer, m_odometerUnit, m_life, m_lifeUnit, m_years, m_insert, m_cancel,
+              m_list, m_edit, m_delete, m_close});
     setFixedSize(501, 533);
 }
 

@@ -167,8 +167,9 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
         m_odometer, [this] { return !m_odometer->text().isEmpty() && m_odometer->text() != u'0'; },
         m_life);
     m_date->setNext(m_odometer);
-    tabOrder({comboPredmetfOCH, m_date, cmdZobrazitfOCH, m_odometer, m_life, m_years, help,
-              m_insert, m_cancel, m_list, listZobrazitfOCH, ok, m_edit, m_delete, m_close});
+    tabOrder({comboPredmetfOCH, m_date, cmdZobrazitfOCH, m_odometer, m_odometerUnit, m_life,
+              m_lifeUnit, m_years, help, m_insert, m_cancel, m_list, listZobrazitfOCH, ok, m_edit,
+              m_delete, m_close});
     setFixedSize(652, 428);
 }
 

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 #include <QSystemTrayIcon>
@@ -78,6 +79,14 @@ void fitColumn(QHeaderView *header, int column)
         header->resizeSection(column, fitted);
 }
 
+// The title a screen reader says for a column whose shown title the window sets itself.
+void setSpokenColumn(QObject *o, int column, const QString &text)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(o);
+    if (view && view->model())
+        view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+}
+
 void setColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
@@ -97,31 +106,63 @@ bool takesALabel(const QWidget *w)
            !qobject_cast<const QGroupBox *>(w) && (w->focusPolicy() & Qt::ClickFocus);
 }
 
-void pairLabel(QLayoutItem *labelItem, QLayoutItem *next, const QSet<QObject *> &captioned)
+bool isField(const QLayoutItem *item)
 {
-    auto *label = labelItem ? qobject_cast<QLabel *>(labelItem->widget()) : nullptr;
-    if (label && captioned.contains(label) && !label->buddy() && next &&
-        takesALabel(next->widget()))
-        label->setBuddy(next->widget());
+    return item && takesALabel(item->widget());
 }
 
 // A label the table writes is the label of the control laid out just after it: beside it in its
 // row of a grid or a row of controls, under it in a column. A label the window composes (a
 // vehicle's name) labels nothing.
-void pairLabels(QWidget *window, const QSet<QObject *> &captioned)
+void pairLabel(QLayoutItem *labelItem, QLayoutItem *next, const QSet<QObject *> &captioned)
+{
+    auto *label = labelItem ? qobject_cast<QLabel *>(labelItem->widget()) : nullptr;
+    if (label && captioned.contains(label) && !label->buddy() && isField(next))
+        label->setBuddy(next->widget());
+}
+
+// A label left over that stands just after a field no label names ("years" after its choice)
+// is that field's label.
+void pairTrailingLabel(QLayoutItem *labelItem, QLayoutItem *before,
+                       const QSet<QObject *> &captioned, QSet<const QWidget *> &labelled)
+{
+    auto *label = labelItem ? qobject_cast<QLabel *>(labelItem->widget()) : nullptr;
+    if (label && captioned.contains(label) && !label->buddy() && isField(before) &&
+        !labelled.contains(before->widget())) {
+        label->setBuddy(before->widget());
+        labelled.insert(before->widget());
+    }
+}
+
+template <typename Pair> void eachNeighbour(QWidget *window, Pair pair)
 {
     for (QLayout *layout : window->findChildren<QLayout *>()) {
         if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
             for (int i = 0; i < grid->count(); ++i) {
                 int row, column, rows, columns;
                 grid->getItemPosition(i, &row, &column, &rows, &columns);
-                pairLabel(grid->itemAt(i), grid->itemAtPosition(row, column + columns), captioned);
+                pair(grid->itemAt(i), grid->itemAtPosition(row, column + columns),
+                     column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr);
             }
         } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
-            for (int i = 0; i + 1 < box->count(); ++i)
-                pairLabel(box->itemAt(i), box->itemAt(i + 1), captioned);
+            for (int i = 0; i < box->count(); ++i)
+                pair(box->itemAt(i), box->itemAt(i + 1), i > 0 ? box->itemAt(i - 1) : nullptr);
         }
     }
+}
+
+void pairLabels(QWidget *window, const QSet<QObject *> &captioned)
+{
+    eachNeighbour(window, [&captioned](QLayoutItem *item, QLayoutItem *next, QLayoutItem *) {
+        pairLabel(item, next, captioned);
+    });
+    QSet<const QWidget *> labelled;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy())
+            labelled.insert(label->buddy());
+    eachNeighbour(window, [&](QLayoutItem *item, QLayoutItem *, QLayoutItem *before) {
+        pairTrailingLabel(item, before, captioned, labelled);
+    });
 }
 
 QString withoutMnemonic(QString text)
@@ -137,15 +178,21 @@ QString plain(const QString &text)
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
+// A caption of signs alone ("+", "<-") is no name a screen reader can say in words.
+bool saysNothing(const QString &caption)
+{
+    return std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+}
+
 // The name a screen reader says for `w`, from the texts just written: a control's own label, a
-// list's group box, a picture's or an uncaptioned button's hint. A captioned button and a check
-// box are named by their caption already.
+// list's group box, a picture's hint, the hint of a button captioned without a word ("+"). A
+// captioned button and a check box are named by their caption already.
 QString derivedName(const QWidget *w, const QHash<const QWidget *, QLabel *> &labels)
 {
     if (const QLabel *label = labels.value(w))
         return withoutMnemonic(plain(label->text()));
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text().isEmpty() ? plain(w->toolTip()).simplified() : QString();
+        return saysNothing(button->text()) ? plain(w->toolTip()).simplified() : QString();
     if (qobject_cast<const QAbstractItemView *>(w))
         for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
             if (const auto *box = qobject_cast<const QGroupBox *>(p))
@@ -163,6 +210,10 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
     for (QWidget *w : window->findChildren<QWidget *>())
         if (!named.contains(w))
             w->setAccessibleName(derivedName(w, labels));
+    // The text part of an editable choice takes the focus, so it says the choice's name.
+    for (QComboBox *combo : window->findChildren<QComboBox *>())
+        if (QLineEdit *edit = combo->lineEdit())
+            edit->setAccessibleName(combo->accessibleName());
 }
 
 } // namespace
@@ -170,6 +221,7 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
 void applyWindowTexts(QWidget *window, const LanguageTable &table)
 {
     static const QString column = QStringLiteral("Column");
+    static const QString spokenColumn = QStringLiteral("SpokenColumn");
     static const QString item = QStringLiteral("Item");
     QSet<QObject *> captioned;
     QSet<QObject *> named;
@@ -187,6 +239,8 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
             captioned.insert(o);
         } else if (t.property == QStringLiteral("Hint"))
             setHint(o, t.text);
+        else if (t.property.startsWith(spokenColumn))
+            setSpokenColumn(o, t.property.mid(spokenColumn.size()).toInt(), t.text);
         else if (t.property.startsWith(column))
             setColumn(o, t.property.mid(column.size()).toInt(), t.text);
         else if (t.property.startsWith(item))

@@ -1,6 +1,7 @@
 #include "mainwindow/windows/ProgramWindows.h"
 
 #include "archive/ArchiveModel.h"
+#include "localisation/LanguageTables.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 
@@ -20,9 +21,12 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -380,4 +384,209 @@ TEST(WindowAccess, TabFollowsTheOrderOnTheScreenInEveryWindow)
             outOfOrder << back;
     });
     EXPECT_TRUE(outOfOrder.isEmpty()) << outOfOrder.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Shows each window and each page of it in turn (the statistics' extracts and graph stand in
+// the place of its lists).
+void eachPageShown(TformMain &main, const std::function<void(QWidget *)> &look)
+{
+    eachWindowShown(main, [&look](QWidget *window) {
+        look(window);
+        for (QStackedLayout *pages : window->findChildren<QStackedLayout *>()) {
+            for (int i = 1; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                look(window);
+            }
+            pages->setCurrentIndex(0);
+        }
+    });
+}
+
+// `look` sees every window in the language of the start and after each switch.
+void inEachLanguage(Program &p, const std::function<void(const QString &, QWidget *)> &look)
+{
+    const auto in = [&](const QString &language) {
+        eachPageShown(p.main, [&](QWidget *window) { look(language, window); });
+    };
+    in(QStringLiteral("start"));
+    for (Command command : kSwitches) {
+        p.main.action(command)->trigger();
+        in(QLatin1String(commandName(command)));
+    }
+}
+
+QString caption(const QWidget *w)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(w);
+    return button ? QString(button->text()).remove(u'&').simplified() : QString();
+}
+
+bool holdsALetter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
+
+// A screen reader says a name of signs ("<-", "3000") sign by sign, or not at all, and a name
+// that is only the control's value ("km", "1,0") or an abbreviation on it ("ON", "Tg") does not
+// say what the control does.
+TEST(WindowAccess, EveryNameSaysInWordsWhatTheControlDoes)
+{
+    Program p;
+    QStringList faults;
+    QHash<QString, QSet<QString>> captions;
+    QMultiHash<QString, std::pair<QString, QString>> namedByCaption;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        for (QWidget *w : controls(window)) {
+            const QString name = accessibleName(w);
+            const QString at =
+                language + u' ' + where(window, w) + QStringLiteral(" \"") + name + u'"';
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            const QString value = a ? a->text(QAccessible::Value).trimmed() : QString();
+            // A key of one digit is said as the word it is.
+            const bool digit = name.size() == 1 && name[0].isDigit();
+            if (!name.isEmpty() && !holdsALetter(name) && !digit)
+                faults << at + QStringLiteral(" has no word");
+            // A list's value is its name again.
+            else if (!value.isEmpty() && name == value && !qobject_cast<QAbstractItemView *>(w))
+                faults << at + QStringLiteral(" is its value");
+            const QString c = caption(w);
+            if (c.isEmpty())
+                continue;
+            captions[where(window, w)] << c;
+            if (name == c)
+                namedByCaption.insert(where(window, w), {at, c});
+        }
+    });
+    // A caption the three languages share, or one in capitals, is a sign or an abbreviation;
+    // "OK" is a word in all three.
+    for (auto it = namedByCaption.cbegin(); it != namedByCaption.cend(); ++it) {
+        const auto &[at, c] = it.value();
+        const bool shared = captions.value(it.key()).size() == 1;
+        if (c != QStringLiteral("OK") && (shared || (c.isUpper() && c.size() > 1)) &&
+            holdsALetter(c))
+            faults << at + QStringLiteral(" is its caption's abbreviation");
+    }
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << '\n' << faults.join(u'\n').toStdString();
+}
+
+// A choice the mouse can change the keyboard can reach.
+TEST(WindowAccess, TabReachesEveryChoiceInEveryWindow)
+{
+    Program p;
+    QStringList unreached;
+    eachPageShown(p.main, [&unreached](QWidget *window) {
+        const QList<QWidget *> stops = tabStops(window);
+        for (QWidget *w : controls(window)) {
+            const auto *button = qobject_cast<const QAbstractButton *>(w);
+            if ((qobject_cast<QComboBox *>(w) || (button && button->isCheckable())) &&
+                w->isEnabled() && !stops.contains(w))
+                unreached << where(window, w);
+        }
+    });
+    EXPECT_TRUE(unreached.isEmpty()) << unreached.join(u' ').toStdString();
+}
+
+// A screen reader reads a list's cells under the titles of their columns, also where the list
+// shows them empty ("( T )" or nothing over the extracts).
+TEST(WindowAccess, EveryListHasColumnTitlesForAScreenReaderInEachLanguage)
+{
+    Program p;
+    QStringList untitled;
+    inEachLanguage(p, [&untitled](const QString &language, QWidget *window) {
+        for (QWidget *w : controls(window)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            if (!a || !a->tableInterface())
+                continue;
+            for (int i = 0; i < a->childCount(); ++i) {
+                QAccessibleInterface *cell = a->child(i);
+                if (cell && cell->role() == QAccessible::ColumnHeader &&
+                    cell->text(QAccessible::Name).trimmed().isEmpty())
+                    untitled << language + u' ' + where(window, w) + u'.' + QString::number(i);
+            }
+        }
+    });
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
+}
+
+// The text part of an editable choice is what takes the focus, so it is what a screen reader
+// names.
+TEST(WindowAccess, TheTextPartOfAChoiceSaysTheChoicesNameInEachLanguage)
+{
+    Program p;
+    QStringList unnamed;
+    inEachLanguage(p, [&unnamed](const QString &language, QWidget *window) {
+        for (QComboBox *combo : window->findChildren<QComboBox *>())
+            if (combo->isVisibleTo(window) && combo->lineEdit() &&
+                (accessibleName(combo->lineEdit()).isEmpty() ||
+                 combo->lineEdit()->accessibleName() != combo->accessibleName()))
+                unnamed << language + u' ' + where(window, combo);
+    });
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u' ').toStdString();
+}
+
+namespace {
+
+bool labelledByALabel(QWidget *field)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(field);
+    if (!a)
+        return false;
+    const auto relations = a->relations(QAccessible::Label);
+    return std::any_of(relations.begin(), relations.end(),
+                       [](const auto &r) { return qobject_cast<QLabel *>(r.first->object()); });
+}
+
+// The widget of `box` laid out nearest beside `w` in its row, on the given side.
+QWidget *besideIn(QGroupBox *box, QWidget *window, QWidget *w, bool after)
+{
+    const QRect r = placeIn(window, w);
+    QWidget *nearest = nullptr;
+    int gap = 0;
+    for (QWidget *o : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (o == w || !o->isVisibleTo(window))
+            continue;
+        const QRect q = placeIn(window, o);
+        if (q.center().y() < r.top() || q.center().y() > r.bottom())
+            continue;
+        const int d = after ? q.left() - r.right() : r.left() - q.right();
+        if (d > 0 && (!nearest || d < gap)) {
+            nearest = o;
+            gap = d;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+// A field of a group box with its label beside it ("years" after its choice) is labelled by that
+// label, not by the box alone, so a screen reader says it when the field takes the focus.
+TEST(WindowAccess, AFieldInABoxIsLabelledByTheLabelBesideItInEachLanguage)
+{
+    Program p;
+    QStringList unlabelled;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        const LanguageTable &table = languageTable(p.state.settings.Jazyk);
+        QSet<QString> written;
+        for (const LanguageTable::WindowText &t : table.windowTexts(window->objectName()))
+            if (t.property == QStringLiteral("Caption"))
+                written << t.component;
+        for (QWidget *w : controls(window)) {
+            auto *box = qobject_cast<QGroupBox *>(w->parentWidget());
+            if (!box || qobject_cast<QAbstractButton *>(w) || labelledByALabel(w))
+                continue;
+            for (bool after : {false, true}) {
+                auto *label = qobject_cast<QLabel *>(besideIn(box, window, w, after));
+                if (label && written.contains(label->objectName()) && !label->buddy())
+                    unlabelled << language + u' ' + where(window, w) + u'<' + label->objectName();
+            }
+        }
+    });
+    EXPECT_TRUE(unlabelled.isEmpty()) << unlabelled.join(u' ').toStdString();
 }

@@ -22,6 +22,7 @@
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,18 @@ protected:
         QAbstractItemModel *rows = child<QTableView>("listP2Info")->model();
         return {rows->headerData(0, Qt::Horizontal).toString(),
                 rows->headerData(1, Qt::Horizontal).toString()};
+    }
+    // The column titles a screen reader says over the extract, whatever it shows.
+    QStringList spokenExtractColumns() const
+    {
+        QStringList titles;
+        QAccessibleInterface *list =
+            QAccessible::queryAccessibleInterface(child<QTableView>("listP2Info"));
+        for (int i = 0; i < list->childCount(); ++i)
+            if (QAccessibleInterface *cell = list->child(i);
+                cell && cell->role() == QAccessible::ColumnHeader)
+                titles << cell->text(QAccessible::Name);
+        return titles;
     }
     // The extract of all vehicles as the core builds it.
     QList<ReportList> allVehicles(bool complete) const
@@ -455,6 +468,8 @@ TEST_F(StatisticsWindowTest, TheIntervalLimitsTheShownExtractOfAllVehicles)
     window->imStromIconClick();
     EXPECT_EQ(extractColumns(), QStringList({QStringLiteral("( T )"), QStringLiteral("( T )")}));
     EXPECT_EQ(cell("listP2Info", 2), QStringLiteral("(01.01.2024 - 20.05.2024)"));
+    EXPECT_EQ(spokenExtractColumns(),
+              QStringList({QStringLiteral("Item"), QStringLiteral("Value")}));
 
     // OFF rebuilds the vehicle's extract without it and clears the keep state.
     inTheInterval({}, {}, true, [](TformTimeStatistics *time) { time->cmdOFFfTSClick(); });
@@ -462,6 +477,8 @@ TEST_F(StatisticsWindowTest, TheIntervalLimitsTheShownExtractOfAllVehicles)
     EXPECT_FALSE(state.interval.Keep_Time_Statistics);
     EXPECT_EQ(cell("listP2Info", 2, 0), QStringLiteral(" Year: 2023"));
     EXPECT_EQ(extractColumns(), QStringList({QString(), QString()}));
+    EXPECT_EQ(spokenExtractColumns(),
+              QStringList({QStringLiteral("Item"), QStringLiteral("Value")}));
     // OFF again only keeps the window open.
     inTheInterval({}, {}, false, [](TformTimeStatistics *time) {
         EXPECT_FALSE(time->keepBox()->isChecked());
