@@ -37,7 +37,8 @@ TEST(LanguageTables, TextsKeepToTheWordsWeUse)
         std::vector<const char *> words;
     } cases[] = {
         {&Jazyk_slovensky, {"zavrieť", "ukazovate", "metasúbor", "zaregistrovan", "zvonku"}},
-        {&Jazyk_cesky, {"ukazatel", "metasoubor", "zaregistrovan", "načítávan"}},
+        // "-iť" ends a Slovak infinitive, never a Czech word.
+        {&Jazyk_cesky, {"ukazatel", "metasoubor", "zaregistrovan", "načítávan", "iť"}},
         {&Jazyk_anglicky, {"Meta file"}},
     };
     for (const auto &c : cases) {
