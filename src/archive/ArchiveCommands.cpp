@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
+#include "archive/uZu_Universal_Unit.h"
 #include "localisation/MessageTable.h"
 #include "platform/FileSystem.h"
 
@@ -58,7 +59,7 @@ SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,
 {
     const QString name = QFileInfo(chosenPath).fileName();
     for (const char *reserved : {"VKUserSetup.zvk", "VKDiary.zvk", "VKNotepad.zvk"})
-        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0)
+        if (SameNameAnyCase(name, QString::fromLatin1(reserved)))
             return {SaveTarget::Step::Reserved, QString(), QString()};
 
     SaveTarget target;

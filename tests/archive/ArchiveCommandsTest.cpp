@@ -29,6 +29,11 @@ TEST(SaveDialogGuard, RefusesTheProgramsOwnFileNamesInAnyFolderAndCase)
         EXPECT_EQ(SaveDialogGuard(QString::fromLatin1(path), QStringLiteral(".vks"), m).step,
                   SaveTarget::Step::Reserved)
             << path;
+    // A letter outside ASCII is no case of the program's names, as on this system's disks.
+    for (const char *path : {"/x/VKUſerSetup.zvk", "/x/VKDiary.zv\u212A"})
+        EXPECT_EQ(SaveDialogGuard(QString::fromUtf8(path), QStringLiteral(".vks"), m).step,
+                  SaveTarget::Step::Write)
+            << path;
 }
 
 TEST(SaveDialogGuard, AppendsTheExtensionOnlyWhereTheFileNameLacksIt)
@@ -102,9 +107,10 @@ TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.Bak")), QStringLiteral("/d/x.Vks"));
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/car.vkb")), QStringLiteral("/d/car"));
     // No archive name comes from a name that no archive's backup has.
-    for (const char *name :
-         {"/d/x.txt", "/d/x.bak.old", "/d/car.vks.vkb", "/d/car.VKS.vkb", "/d/.vkb", "/d/car.VKB"})
-        EXPECT_EQ(archivePathForBackup(QString::fromLatin1(name)), QString()) << name;
+    for (const char *name : {"/d/x.txt", "/d/x.bak.old", "/d/car.vks.vkb", "/d/car.VKS.vkb",
+                             "/d/.vkb", "/d/car.VKB", "/d/car.ba\u212A"})
+        EXPECT_EQ(archivePathForBackup(QString::fromUtf8(name)), QString()) << name;
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/car.vkſ.vkb")), QStringLiteral("/d/car.vkſ"));
 
     ArchiveModel model;
     openedFromBackup(model, QStringLiteral("/old.vks.d/x.bak"));
@@ -123,13 +129,16 @@ TEST(ArchiveCommands, NoTwoArchivesOfAFolderShareABackupAndEveryRestoreNamesItsO
 {
     // All of them in one folder, so that nothing on disk can make two names meet.
     TempDir dir;
-    const char *names[] = {"car",     "car.vks", "car.VKS",     "car.vks.vks",     "car.vks.2024",
-                           "car.bak", "car.vkb", "car.bak.vks", "car.vks.2024.vks"};
+    // "ſ" (long s) and the Kelvin sign fold to "s" and "k" in Unicode, never in a file name.
+    const char *names[] = {"car",         "car.vks",      "car.VKS",
+                           "car.vks.vks", "car.vks.2024", "car.bak",
+                           "car.vkb",     "car.bak.vks",  "car.vks.2024.vks",
+                           "car.vkſ",     "car.v\u212As", "car.v\u212AS"};
     QSet<QString> backups;
     for (const char *name : names)
-        dir.write(QString::fromLatin1(name), "a");
+        dir.write(QString::fromUtf8(name), "a");
     for (const char *name : names) {
-        const QString archive = dir.path(QString::fromLatin1(name));
+        const QString archive = dir.path(QString::fromUtf8(name));
         const QString backup = ArchiveFile::backupPathFor(archive);
         EXPECT_NE(backup, archive) << name;
         EXPECT_FALSE(backups.contains(backup)) << name << " shares " << backup.toStdString();
