@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 using DataFormats::CrLf;
 
 namespace ArchiveCommands {
@@ -39,6 +41,22 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
     if (model.Zasifrovane && ArchiveFile::firstLine(*bytes) == ArchiveFile::FirstLine::Plain)
         bytes = ArchiveFile::sealPlainFile(std::move(*bytes), model.ArchivePassword);
     return bytes && FileSystem::writeFileAtomically(backupPath, *bytes, stamp);
+}
+
+QString backupToErase(const QString &archivePath)
+{
+    const QString backup = ArchiveFile::backupPathFor(archivePath);
+    const std::optional<FileSystem::FileStamp> archive = FileSystem::fileStamp(archivePath);
+    const std::optional<FileSystem::FileStamp> old = FileSystem::fileStamp(backup);
+    if (backup.isEmpty() || !archive || !old || !FileSystem::isFile(backup))
+        return {};
+    const auto time = [](const timespec &t) { return std::pair(t.tv_sec, t.tv_nsec); };
+    if (time(old->modified) >= time(archive->modified))
+        return {};
+    const std::optional<QByteArray> bytes = FileSystem::readFile(backup);
+    if (!bytes || ArchiveFile::firstLine(*bytes) == ArchiveFile::FirstLine::Damaged)
+        return {};
+    return backup;
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)

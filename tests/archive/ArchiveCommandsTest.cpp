@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -187,7 +188,53 @@ unsigned modeOf(const QString &path)
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
 } // namespace
+
+TEST(ArchiveCommands, OnlyTheArchivesOwnFormerFileIsErasedAsItsBackup)
+{
+    const QByteArray plain = *ArchiveFile::encode(archiveWithFuellings(1));
+    const QByteArray sealed = *ArchiveFile::sealPlainFile(plain, QStringLiteral("heslo"));
+    const QDateTime saved = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+    const struct {
+        const char *archive;
+        const char *backup;
+        QByteArray bytes;
+        int secondsAfterTheArchive;
+        bool erased;
+    } cases[] = {
+        {"car", "car.vkb", plain, -60, true},
+        {"car.vks", "car.bak", plain, -60, true},
+        {"car.VKS", "car.BAK", sealed, -1, true},
+        // A separate archive "car.vkb" saved since, or in the same instant.
+        {"car", "car.vkb", plain, 60, false},
+        {"car", "car.vkb", plain, 0, false},
+        // Another program's file of the backup's name.
+        {"car", "car.vkb", "not an archive", -60, false},
+        {"car.vks", "car.bak", "", -60, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.backup);
+        TempDir dir;
+        const QString archive = dir.path(QString::fromLatin1(c.archive));
+        const QString backup = dir.path(QString::fromLatin1(c.backup));
+        dir.write(QString::fromLatin1(c.archive), plain);
+        dir.write(QString::fromLatin1(c.backup), c.bytes);
+        setModified(archive, saved);
+        setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
+        EXPECT_EQ(backupToErase(archive), c.erased ? backup : QString());
+    }
+    TempDir dir;
+    dir.write(QStringLiteral("car.vks"), plain);
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks"))), QString());
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks"))), QString());
+}
 
 TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
 {
