@@ -14,6 +14,11 @@ using DataFormats::CrLf;
 
 namespace ArchiveCommands {
 
+QString backupFilter(const QString &description)
+{
+    return description + QStringLiteral("|*.bak;*.vkb");
+}
+
 QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
 {
     if (model.BackUp_Opened)

@@ -10,7 +10,8 @@ class MessageTable;
 namespace ArchiveCommands {
 
 inline const QString ArchiveFilter = QStringLiteral("Vendrako File (*.vks)|*.vks");
-inline const QString BackupFilter = QStringLiteral("Vendrako File (*.bak)|*.bak");
+// Both kinds of backup: ".bak" beside an archive ".vks", ".vkb" after any other archive name.
+QString backupFilter(const QString &description);
 inline const QString ExportFilter = QStringLiteral("Vendrako File (*.vke)|*.vke");
 
 // The question before a command replaces an archive with unsaved changes.
