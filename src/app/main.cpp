@@ -1,21 +1,29 @@
 #include "accessories/DiaryFile.h"
 #include "archive/UserSetup.h"
 #include "localisation/QtTranslations.h"
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/windows/ProgramStart.h"
 #include "mainwindow/windows/uIntro.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/Clock.h"
 #include "platform/Installation.h"
+#include "platform/SingleInstance.h"
 #include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "platform/widgets/Prompter.h"
-#include "platform/SingleInstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Answered before the application, which cannot start without a display.
+    if (const std::optional<QByteArray> answer = CommandLine::printedAnswer(argc, argv)) {
+        std::fwrite(answer->constData(), 1, size_t(answer->size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
     installChoiceAccessible();
     QApplication::setApplicationName(QStringLiteral("Vendrako"));

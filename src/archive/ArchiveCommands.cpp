@@ -2,14 +2,22 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
+#include "archive/uZu_Universal_Unit.h"
 #include "localisation/MessageTable.h"
 #include "platform/FileSystem.h"
 
 #include <QFileInfo>
 
+#include <utility>
+
 using DataFormats::CrLf;
 
 namespace ArchiveCommands {
+
+QString backupFilter(const QString &description)
+{
+    return description + QStringLiteral("|*.bak;*.vkb");
+}
 
 QString askSaveChangesText(const ArchiveModel &model, const MessageTable &messages)
 {
@@ -40,6 +48,22 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
     return bytes && FileSystem::writeFileAtomically(backupPath, *bytes, stamp);
 }
 
+QString backupToErase(const QString &archivePath)
+{
+    const QString backup = ArchiveFile::backupPathFor(archivePath);
+    const std::optional<FileSystem::FileStamp> archive = FileSystem::fileStamp(archivePath);
+    const std::optional<FileSystem::FileStamp> old = FileSystem::fileStamp(backup);
+    if (backup.isEmpty() || !archive || !old || !FileSystem::isFile(backup))
+        return {};
+    const auto time = [](const timespec &t) { return std::pair(t.tv_sec, t.tv_nsec); };
+    if (time(old->modified) >= time(archive->modified))
+        return {};
+    const std::optional<QByteArray> bytes = FileSystem::readFile(backup);
+    if (!bytes || ArchiveFile::firstLine(*bytes) == ArchiveFile::FirstLine::Damaged)
+        return {};
+    return backup;
+}
+
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)
 {
     model.BackUp_Opened = true;
@@ -58,7 +82,7 @@ SaveTarget SaveDialogGuard(const QString &chosenPath, const QString &extension,
 {
     const QString name = QFileInfo(chosenPath).fileName();
     for (const char *reserved : {"VKUserSetup.zvk", "VKDiary.zvk", "VKNotepad.zvk"})
-        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0)
+        if (SameNameAnyCase(name, QString::fromLatin1(reserved)))
             return {SaveTarget::Step::Reserved, QString(), QString()};
 
     SaveTarget target;

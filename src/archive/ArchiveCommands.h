@@ -10,7 +10,8 @@ class MessageTable;
 namespace ArchiveCommands {
 
 inline const QString ArchiveFilter = QStringLiteral("Vendrako File (*.vks)|*.vks");
-inline const QString BackupFilter = QStringLiteral("Vendrako File (*.bak)|*.bak");
+// Both kinds of backup: ".bak" beside an archive ".vks", ".vkb" after any other archive name.
+QString backupFilter(const QString &description);
 inline const QString ExportFilter = QStringLiteral("Vendrako File (*.vke)|*.vke");
 
 // The question before a command replaces an archive with unsaved changes.
@@ -26,6 +27,13 @@ QString savePath(const ArchiveModel &model);
 // is sealed under the archive's password. False when the backup could not be written
 // (Msg_BackUpFailed); the old one stays.
 bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QString &backupPath);
+
+// The backup that goes with an archive file about to be erased: the file of the archive's backup
+// name when it is what the archive's saves leave there, a former archive file, which keeps the
+// times of the archive it was and so is older than the archive saved after it. A file of that
+// name that is no archive, or one written since the archive (a separate archive "car.vkb" beside
+// "car"), is not the archive's to erase. Empty when there is none.
+QString backupToErase(const QString &archivePath);
 
 // The archive that the open dialog read from a backup now belongs to the archive file beside it.
 void openedFromBackup(ArchiveModel &model, const QString &backupPath);

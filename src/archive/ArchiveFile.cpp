@@ -55,7 +55,7 @@ const QString kAppendedBackUpExtension = QStringLiteral(".vkb");
 
 bool endsInExtension(const QString &path, const QString &extension)
 {
-    return path.endsWith(extension, Qt::CaseInsensitive);
+    return NameEndsAnyCase(path, extension);
 }
 
 // The final extension swapped for the other one letter by letter, each in the case the name has

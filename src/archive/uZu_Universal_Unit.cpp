@@ -146,6 +146,25 @@ QString AnsiUpperCase(const QString &text)
     return out;
 }
 
+bool SameNameAnyCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+bool NameEndsAnyCase(QStringView name, QStringView ending)
+{
+    return name.size() >= ending.size() && SameNameAnyCase(name.right(ending.size()), ending);
+}
+
 namespace {
 
 // "VKSX", format version 1; never 0xCF 0x0D 0x0A, the start of an unprotected archive.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -25,6 +26,11 @@ QString StripDiacritics(const QString &text);
 // Upper case as the code page has it: one character at a time, so a letter never becomes two
 // ("ß" stays "ß", where a full Unicode upper-casing makes it "SS").
 QString AnsiUpperCase(const QString &text);
+
+// File names compared as the program names its files: letter case counts for A to Z only, so a
+// letter outside ASCII never stands for one of them ("ſ" is no "s", the Kelvin sign no "K").
+bool SameNameAnyCase(QStringView a, QStringView b);
+bool NameEndsAnyCase(QStringView name, QStringView ending);
 
 // Mode 1 seals the buffer under the password; any other mode opens a sealed buffer and gives
 // nothing when the password is wrong or any byte of the buffer was changed.

@@ -7,6 +7,7 @@
 #include "archive/LineFile.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
+#include "platform/Installation.h"
 #include "statistics/ReportWriters.h"
 
 #include <QCollator>
@@ -90,7 +91,7 @@ QList<Vypisova_tabulka> rows(const ProgramState &state, const Sources &s)
     r.add("const Start_Up_File", QStringLiteral("Zu_Vendrako"));
     r.add("const Titulok", QStringLiteral("Vendrako"));
     r.integer("const Ochrana", 235);
-    r.add("const Verzia", QStringLiteral("1.0"));
+    r.add("const Verzia", Installation::version());
     r.blank();
 
     r.add("const UserSetup_FileName", UserSetupFileName);

@@ -84,4 +84,14 @@ bool writeEntry(const QString &path, const QString &programPath, bool diaryHolds
                path, entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath)));
 }
 
+bool entryAgrees(const QString &path, const QString &programPath, bool diaryHoldsRemarks)
+{
+    const QFileInfo there(path);
+    if (!there.exists() && !there.isSymLink())
+        return true;
+    const std::optional<QByteArray> bytes = FileSystem::readFile(path);
+    return bytes &&
+           *bytes == entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath));
+}
+
 } // namespace Autostart

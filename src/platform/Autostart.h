@@ -18,4 +18,9 @@ QByteArray entry(const QString &programPath, bool diaryHoldsRemarks, bool instal
 // the file cannot be written, which the diary passes over without a word.
 bool writeEntry(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
 
+// False when an entry at path says otherwise than writeEntry would write there: an older entry
+// that a failed write left, which would go on running the diary that has no remarks any more, or
+// stay hidden from one that has. No entry at all says nothing either way.
+bool entryAgrees(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
+
 } // namespace Autostart

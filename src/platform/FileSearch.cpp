@@ -22,12 +22,15 @@ namespace FileSearchMasks {
 
 namespace {
 
+// A letter outside ASCII never folds into one: "*.vks" is no mask for "car.vkſ" (long s), as the
+// archive commands do not take that name for an archive's.
 char16_t folded(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 0x80)
         return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
-    return c.toCaseFolded().unicode();
+    const char16_t f = c.toCaseFolded().unicode();
+    return f < 0x80 ? u : f;
 }
 
 } // namespace

@@ -10,6 +10,11 @@ QString desktopId()
     return QStringLiteral(VENDRAKO_DESKTOP_ID);
 }
 
+QString version()
+{
+    return QStringLiteral(VENDRAKO_VERSION);
+}
+
 QIcon programIcon()
 {
     return QIcon(programIconFile());

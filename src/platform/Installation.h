@@ -9,6 +9,9 @@ namespace Installation {
 
 QString desktopId();
 
+// project()'s version, the one the package and its metadata carry.
+QString version();
+
 // The drawing the launcher shows, for the windows too.
 QIcon programIcon();
 QString programIconFile();

@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -28,6 +29,11 @@ TEST(SaveDialogGuard, RefusesTheProgramsOwnFileNamesInAnyFolderAndCase)
          {"/x/VKUserSetup.zvk", "/x/vkdiary.ZVK", "VKNotepad.zvk", "/a/b/VKDIARY.zvk"})
         EXPECT_EQ(SaveDialogGuard(QString::fromLatin1(path), QStringLiteral(".vks"), m).step,
                   SaveTarget::Step::Reserved)
+            << path;
+    // A letter outside ASCII is no case of the program's names, as on this system's disks.
+    for (const char *path : {"/x/VKUſerSetup.zvk", "/x/VKDiary.zv\u212A"})
+        EXPECT_EQ(SaveDialogGuard(QString::fromUtf8(path), QStringLiteral(".vks"), m).step,
+                  SaveTarget::Step::Write)
             << path;
 }
 
@@ -102,9 +108,10 @@ TEST(ArchiveCommands, BackupPathsOfTheOpenDialog)
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/x.Bak")), QStringLiteral("/d/x.Vks"));
     EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/car.vkb")), QStringLiteral("/d/car"));
     // No archive name comes from a name that no archive's backup has.
-    for (const char *name :
-         {"/d/x.txt", "/d/x.bak.old", "/d/car.vks.vkb", "/d/car.VKS.vkb", "/d/.vkb", "/d/car.VKB"})
-        EXPECT_EQ(archivePathForBackup(QString::fromLatin1(name)), QString()) << name;
+    for (const char *name : {"/d/x.txt", "/d/x.bak.old", "/d/car.vks.vkb", "/d/car.VKS.vkb",
+                             "/d/.vkb", "/d/car.VKB", "/d/car.ba\u212A"})
+        EXPECT_EQ(archivePathForBackup(QString::fromUtf8(name)), QString()) << name;
+    EXPECT_EQ(archivePathForBackup(QStringLiteral("/d/car.vkſ.vkb")), QStringLiteral("/d/car.vkſ"));
 
     ArchiveModel model;
     openedFromBackup(model, QStringLiteral("/old.vks.d/x.bak"));
@@ -123,13 +130,16 @@ TEST(ArchiveCommands, NoTwoArchivesOfAFolderShareABackupAndEveryRestoreNamesItsO
 {
     // All of them in one folder, so that nothing on disk can make two names meet.
     TempDir dir;
-    const char *names[] = {"car",     "car.vks", "car.VKS",     "car.vks.vks",     "car.vks.2024",
-                           "car.bak", "car.vkb", "car.bak.vks", "car.vks.2024.vks"};
+    // "ſ" (long s) and the Kelvin sign fold to "s" and "k" in Unicode, never in a file name.
+    const char *names[] = {"car",         "car.vks",      "car.VKS",
+                           "car.vks.vks", "car.vks.2024", "car.bak",
+                           "car.vkb",     "car.bak.vks",  "car.vks.2024.vks",
+                           "car.vkſ",     "car.v\u212As", "car.v\u212AS"};
     QSet<QString> backups;
     for (const char *name : names)
-        dir.write(QString::fromLatin1(name), "a");
+        dir.write(QString::fromUtf8(name), "a");
     for (const char *name : names) {
-        const QString archive = dir.path(QString::fromLatin1(name));
+        const QString archive = dir.path(QString::fromUtf8(name));
         const QString backup = ArchiveFile::backupPathFor(archive);
         EXPECT_NE(backup, archive) << name;
         EXPECT_FALSE(backups.contains(backup)) << name << " shares " << backup.toStdString();
@@ -178,7 +188,53 @@ unsigned modeOf(const QString &path)
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
 } // namespace
+
+TEST(ArchiveCommands, OnlyTheArchivesOwnFormerFileIsErasedAsItsBackup)
+{
+    const QByteArray plain = *ArchiveFile::encode(archiveWithFuellings(1));
+    const QByteArray sealed = *ArchiveFile::sealPlainFile(plain, QStringLiteral("heslo"));
+    const QDateTime saved = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+    const struct {
+        const char *archive;
+        const char *backup;
+        QByteArray bytes;
+        int secondsAfterTheArchive;
+        bool erased;
+    } cases[] = {
+        {"car", "car.vkb", plain, -60, true},
+        {"car.vks", "car.bak", plain, -60, true},
+        {"car.VKS", "car.BAK", sealed, -1, true},
+        // A separate archive "car.vkb" saved since, or in the same instant.
+        {"car", "car.vkb", plain, 60, false},
+        {"car", "car.vkb", plain, 0, false},
+        // Another program's file of the backup's name.
+        {"car", "car.vkb", "not an archive", -60, false},
+        {"car.vks", "car.bak", "", -60, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.backup);
+        TempDir dir;
+        const QString archive = dir.path(QString::fromLatin1(c.archive));
+        const QString backup = dir.path(QString::fromLatin1(c.backup));
+        dir.write(QString::fromLatin1(c.archive), plain);
+        dir.write(QString::fromLatin1(c.backup), c.bytes);
+        setModified(archive, saved);
+        setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
+        EXPECT_EQ(backupToErase(archive), c.erased ? backup : QString());
+    }
+    TempDir dir;
+    dir.write(QStringLiteral("car.vks"), plain);
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks"))), QString());
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks"))), QString());
+}
 
 TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
 {

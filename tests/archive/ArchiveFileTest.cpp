@@ -484,6 +484,7 @@ TEST(ArchiveFile, BackupPathsAndCaptions)
         {"/x/plain", "/x/plain.vkb", "Vendrako - plain"},
         {"/x/car.vks.2024", "/x/car.vks.2024.vkb", "Vendrako - car.vks"},
         {"/x/car.vks~", "/x/car.vks~.vkb", "Vendrako - car"},
+        {"/x/car.vkſ", "/x/car.vkſ.vkb", "Vendrako - car"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ArchiveFile::backupPathFor(QString::fromUtf8(c.archive)),

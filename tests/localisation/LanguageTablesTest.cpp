@@ -26,7 +26,7 @@ TEST(LanguageTables, TheThreeTablesHaveTheSameKeysAndEveryTextFitsTheCodePage)
     int slotCount = 0;
     for (const QString &key : keys)
         slotCount += key.startsWith(QStringLiteral("MessageTable.")) ? 1 : 0;
-    EXPECT_EQ(slotCount, 193 + 1 + 1); // and Word_Price, and the date field's Msg_NotADate
+    EXPECT_EQ(slotCount, 194 + 1 + 1); // and Word_Price, and the date field's Msg_NotADate
 }
 
 // One word for one thing in each language: the words we keep to stand in no text in their place.
@@ -37,7 +37,8 @@ TEST(LanguageTables, TextsKeepToTheWordsWeUse)
         std::vector<const char *> words;
     } cases[] = {
         {&Jazyk_slovensky, {"zavrieť", "ukazovate", "metasúbor", "zaregistrovan", "zvonku"}},
-        {&Jazyk_cesky, {"ukazatel", "metasoubor", "zaregistrovan", "načítávan"}},
+        // "-iť" ends a Slovak infinitive, never a Czech word.
+        {&Jazyk_cesky, {"ukazatel", "metasoubor", "zaregistrovan", "načítávan", "iť"}},
         {&Jazyk_anglicky, {"Meta file"}},
     };
     for (const auto &c : cases) {

@@ -44,12 +44,25 @@ TEST(Autostart, WritesTheEntryAndTellsWhenItCannot)
 
     // A folder that cannot be made, and an entry that a folder stands in the way of.
     dir.write(QStringLiteral("file"), "x");
-    EXPECT_FALSE(
-        Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")), program, true));
+    EXPECT_FALSE(Autostart::writeEntry(dir.path(QStringLiteral("file/autostart/Vendrako.desktop")),
+                                       program, true));
     EXPECT_EQ(dir.read(QStringLiteral("file")), QByteArray("x"));
     ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("taken/Vendrako.desktop"))));
     EXPECT_FALSE(
         Autostart::writeEntry(dir.path(QStringLiteral("taken/Vendrako.desktop")), program, true));
+}
+
+TEST(Autostart, AnEntryAgreesWhenItSaysWhatTheDiaryDoesOrThereIsNone)
+{
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
+    const QString program = dir.path(QStringLiteral("build/src/vendrako"));
+    EXPECT_TRUE(Autostart::entryAgrees(path, program, true));
+    EXPECT_TRUE(Autostart::entryAgrees(path, program, false));
+    ASSERT_TRUE(Autostart::writeEntry(path, program, true));
+    EXPECT_TRUE(Autostart::entryAgrees(path, program, true));
+    EXPECT_FALSE(Autostart::entryAgrees(path, program, false));
+    EXPECT_FALSE(Autostart::entryAgrees(path, dir.path(QStringLiteral("elsewhere")), true));
 }
 
 TEST(Autostart, AnInstalledCopysEntryCarriesItsIconAndIsPassedOverOnceTheProgramIsGone)

@@ -82,6 +82,10 @@ TEST(FileSearchMasks, MatchWildCardsWithoutRegardToLetterCase)
         {"xaxbx", "*a*b*", true},
         {"xaxb", "*a*bx", false},
         {"Čierny.vks", "čIERNY.*", true},
+        {"car.vkſ", "*.vks", false},
+        {"car.vkſ", "*.VKS", false},
+        {"car.v\u212As", "*.vks", false},
+        {"Ťava.vks", "ťAVA.vks", true},
         {"", "*", true},
     };
     for (const auto &c : cases)

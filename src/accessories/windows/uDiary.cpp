@@ -297,15 +297,20 @@ bool TformDiary::saveDiary()
     const DiarySave saved =
         ::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, remarks(), m_damagedCopyPath);
     // The entry follows the diary on the disk, which a failed save left as it was: a diary file
-    // exists only while it holds remarks.
-    Autostart::writeEntry(m_state.autostartPath, QCoreApplication::applicationFilePath(),
-                          QFileInfo::exists(m_state.diaryPath));
-    if (saved == DiarySave::Failed) {
-        m_prompter.warning(this, m_state.messages["Msg_DiarySaveFailed"]);
-    } else {
-        DiaryModified = false;
+    // exists only while it holds remarks. An entry that cannot follow is a failed save too, but
+    // only once it says otherwise than the diary: the diary start would run for nothing.
+    const QString program = QCoreApplication::applicationFilePath();
+    const bool holdsRemarks = QFileInfo::exists(m_state.diaryPath);
+    const bool entryLeftBehind =
+        !Autostart::writeEntry(m_state.autostartPath, program, holdsRemarks) &&
+        !Autostart::entryAgrees(m_state.autostartPath, program, holdsRemarks);
+    // The damaged bytes have moved aside once the file was saved, whatever the entry did.
+    if (saved != DiarySave::Failed)
         m_damagedCopyPath.clear();
-    }
+    if (saved == DiarySave::Failed || entryLeftBehind)
+        m_prompter.warning(this, m_state.messages["Msg_DiarySaveFailed"]);
+    else
+        DiaryModified = false;
     return true;
 }
 

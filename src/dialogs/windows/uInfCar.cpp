@@ -1,6 +1,6 @@
 #include "dialogs/windows/uInfCar.h"
 
-#include "archive/ArchiveFile.h"
+#include "archive/ArchiveCommands.h"
 #include "dialogs/VehicleListModel.h"
 #include "dialogs/windows/uArchiveName.h"
 #include "dialogs/windows/uNewCar.h"
@@ -299,6 +299,8 @@ bool TformInfCar::FormCloseQuery()
         switch (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNoCancel,
                                m_state.messages["Msg_LastVehicleDeleted"])) {
         case Prompter::Answer::Yes: {
+            // Told apart while the archive is there to compare with.
+            const QString backup = ArchiveCommands::backupToErase(archive);
             // An archive that stays on the disk stays in question: the window stays open.
             if (!QFile::remove(archive)) {
                 m_prompter.warning(this,
@@ -306,10 +308,11 @@ bool TformInfCar::FormCloseQuery()
                                                                "Msg_ArchiveSaveFailedEnd"));
                 return false;
             }
-            const QString backup = ArchiveFile::backupPathFor(archive);
-            if (FileSystem::isFile(backup) &&
+            if (!backup.isEmpty() &&
                 m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                               m_state.messages["Msg_EraseBackUpToo"]) == Prompter::Answer::Yes &&
+                               m_state.messages.namingFile("Msg_EraseBackUpToo", backup,
+                                                           "Msg_EraseBackUpTooEnd")) ==
+                    Prompter::Answer::Yes &&
                 !QFile::remove(backup))
                 m_prompter.warning(this,
                                    m_state.messages.namingFile("Msg_ArchiveSaveFailed", backup,

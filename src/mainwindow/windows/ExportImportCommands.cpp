@@ -109,8 +109,7 @@ void ExportImportCommands::mImportClick()
         }
     }
     m_imported = false;
-    m_main.files().runOpenDialog(ArchiveCommands::ExportFilter,
-                                 QStringLiteral("formMain.OpDlgArchive.TitleImport"));
+    m_main.files().runOpenDialog(FileCommands::OpenUse::Import);
     // The name was asked for the archive the import would start; without it there is none.
     if (noArchive && !m_imported)
         model.ArchiveName = nameBefore;

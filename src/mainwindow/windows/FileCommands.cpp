@@ -198,13 +198,23 @@ bool FileCommands::runFileDialogHandler(bool (FileCommands::*handler)(const QStr
     return !m_main.state().exchange.ReExecuteDialog;
 }
 
-void FileCommands::runOpenDialog(const QString &filter, const QString &titleKey)
+void FileCommands::runOpenDialog(OpenUse use)
 {
-    m_opDlgFilter = filter;
+    m_opDlgUse = use;
+    QString filter = ArchiveCommands::ArchiveFilter;
+    QString title = QStringLiteral("formMain.OpDlgArchive.TitleOpen");
+    if (use == OpenUse::Backup) {
+        filter = ArchiveCommands::backupFilter(
+            m_main.windowText(QStringLiteral("formMain.OpDlgArchive.FilterRestore")));
+        title = QStringLiteral("formMain.OpDlgArchive.TitleRestore");
+    } else if (use == OpenUse::Import) {
+        filter = ArchiveCommands::ExportFilter;
+        title = QStringLiteral("formMain.OpDlgArchive.TitleImport");
+    }
     m_main.fileDialogs().open(
         &m_main,
-        {m_main.windowText(titleKey), Paths::dialogFolder(m_main.state().model.Source_FilePath),
-         m_opDlgFilter, QString()},
+        {m_main.windowText(title), Paths::dialogFolder(m_main.state().model.Source_FilePath),
+         filter, QString()},
         [this](const QString &path) {
             return runFileDialogHandler(&FileCommands::OpDlgArchiveCanClose, path);
         });
@@ -214,16 +224,14 @@ void FileCommands::mOpenClick()
 {
     if (!AskSaveChanges())
         return;
-    runOpenDialog(ArchiveCommands::ArchiveFilter,
-                  QStringLiteral("formMain.OpDlgArchive.TitleOpen"));
+    runOpenDialog(OpenUse::Archive);
 }
 
 void FileCommands::mOpenBFClick()
 {
     if (!AskSaveChanges())
         return;
-    runOpenDialog(ArchiveCommands::BackupFilter,
-                  QStringLiteral("formMain.OpDlgArchive.TitleRestore"));
+    runOpenDialog(OpenUse::Backup);
 }
 
 bool FileCommands::OpDlgArchiveCanClose(const QString &path)
@@ -236,13 +244,11 @@ bool FileCommands::OpDlgArchiveCanClose(const QString &path)
         state.exchange.ReExecuteDialog = true;
         return false;
     }
-    if (m_opDlgFilter == ArchiveCommands::ExportFilter) {
+    if (m_opDlgUse == OpenUse::Import) {
         m_main.exportImport().importVehicle(path);
         return true;
     }
-    const bool backup = m_opDlgFilter == ArchiveCommands::BackupFilter;
-    if (!backup && m_opDlgFilter != ArchiveCommands::ArchiveFilter)
-        return true;
+    const bool backup = m_opDlgUse == OpenUse::Backup;
     const char *damaged = backup ? "Msg_BackUpFileDamaged" : "Msg_ArchiveFileDamaged";
 
     m_main.reset_programu();

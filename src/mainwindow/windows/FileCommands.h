@@ -36,8 +36,9 @@ public:
     bool AskSaveChanges();
     // The unsaved-changes question before the program ends.
     SaveAnswer askSaveBeforeExit();
-    // The open dialog of the open, restore and import commands, told apart by its filter.
-    void runOpenDialog(const QString &filter, const QString &titleKey);
+    // The open dialog of the open, restore and import commands, each with its filter and title.
+    enum class OpenUse { Archive, Backup, Import };
+    void runOpenDialog(OpenUse use);
 
 private:
     SaveAnswer askSave(const QString &question);
@@ -50,5 +51,5 @@ private:
     bool runFileDialogHandler(bool (FileCommands::*handler)(const QString &), const QString &path);
 
     TformMain &m_main;
-    QString m_opDlgFilter;
+    OpenUse m_opDlgUse = OpenUse::Archive;
 };

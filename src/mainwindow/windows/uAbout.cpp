@@ -2,6 +2,7 @@
 
 #include "localisation/MessageTable.h"
 #include "platform/Clock.h"
+#include "platform/Installation.h"
 #include "platform/LockLights.h"
 #include "platform/Pictures.h"
 #include "platform/widgets/FlatButton.h"
@@ -23,7 +24,6 @@ constexpr int kLogoMs = 250;
 constexpr int kTruthMs = 1000;
 
 const QString kProductName = QStringLiteral("Zu_Vendrako");
-const QString kVersion = QStringLiteral("1.0");
 const QString kAuthor = QStringLiteral("Zu_Vendrako team");
 const QString kMailAddress = QStringLiteral("info@vendrako.sk");
 
@@ -197,7 +197,7 @@ void TformAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     lblProductName->setText(kProductName);
     lblTitulokfA->setText(kProductName);
-    lblNoVersion->setText(kVersion);
+    lblNoVersion->setText(Installation::version());
     lblAutorProgramu->setText(kAuthor);
     for (QLabel *spot : {lblControlL, lblControlR})
         setBackground(spot, panelAbout->palette().color(QPalette::Window));

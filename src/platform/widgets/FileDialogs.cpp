@@ -23,7 +23,7 @@ QString existingFolder(const QString &folder)
 }
 
 // "Description|pattern|Description|pattern": one name filter a pair, its patterns in the last
-// parentheses as Qt reads them.
+// parentheses as Qt reads them, apart by spaces where the pair has "*.bak;*.vkb".
 QStringList kindFilters(const QString &filter)
 {
     const QStringList parts = filter.split(u'|');
@@ -32,7 +32,7 @@ QStringList kindFilters(const QString &filter)
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString &description = parts[i];
-        const QString &pattern = parts[i + 1];
+        const QString pattern = QString(parts[i + 1]).replace(u';', u' ');
         const QString patterns = u'(' + pattern + u')';
         out << (description.endsWith(patterns) ? description : description + u' ' + patterns);
     }

@@ -252,6 +252,35 @@ TEST_F(DiaryTest, AnEmptiedDiaryWhoseFileWillNotGoIsAFailedSave)
     EXPECT_FALSE(entry.contains("Hidden=true"));
 }
 
+TEST_F(DiaryTest, AnEntryThatStillRunsTheEmptiedDiaryIsAFailedSave)
+{
+    const QByteArray old = invertedLines({"anglicky", "1", "09.05.2026;a/ZuT"});
+    dir.write(DiaryFileName, old);
+    open();
+    diary.cmdZavrietfDClick(); // the entry says: remarks wait
+    ASSERT_FALSE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
+    LockedFolder lock(dir.path(QStringLiteral("autostart")));
+    if (!lock.locked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    open();
+    diary.list()->selectRow(0);
+    diary.cmdVymazatfDClick();
+    prompter.answers = {Prompter::Answer::No};
+    diary.cmdZavrietfDClick();
+    EXPECT_FALSE(QFile::exists(state.diaryPath));
+    EXPECT_EQ(prompter.texts(), (QStringList{state.messages["Msg_DiarySaveFailed"],
+                                             state.messages["Msg_DiaryModified"]}));
+    EXPECT_TRUE(diary.DiaryModified);
+
+    // An entry that cannot be written but already says the same is no failure.
+    prompter.shown.clear();
+    dir.write(DiaryFileName, old);
+    open();
+    diary.cmdZavrietfDClick();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_FALSE(diary.isVisible());
+}
+
 TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
 {
     state.diaryPath = dir.path(QStringLiteral("missing/") + DiaryFileName);

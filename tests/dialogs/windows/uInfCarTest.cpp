@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 
@@ -261,7 +262,7 @@ protected:
         saved.Vozidlo = 0;
         archive = dir.path(QStringLiteral("a.vks"));
         ASSERT_EQ(ArchiveFile::save(saved, archive), ArchiveFile::SaveResult::Saved);
-        dir.write(QStringLiteral("a.bak"), "backup");
+        leaveBackup(archive, QStringLiteral("a.bak"));
         dialogs.paths = {archive};
         main->action(Command::mOpen)->trigger();
         ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);
@@ -286,6 +287,17 @@ protected:
         EXPECT_TRUE(script.pending().isEmpty());
     }
 
+    // The archive's former file, as a save leaves it: older than the archive.
+    void leaveBackup(const QString &of, const QString &name)
+    {
+        const QString path = dir.path(name);
+        ASSERT_TRUE(QFile::copy(of, path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QFileInfo(of).lastModified().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+    }
+
     void enterVehicleAfterNaming()
     {
         nameTheArchive("Nový", 0);
@@ -295,20 +307,22 @@ protected:
     QString archive;
 };
 
-TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackup)
+TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackupByName)
 {
     deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::Yes});
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.bak"))));
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
+    EXPECT_EQ(prompter.last(), QStringLiteral("Chcete smazat také soubor zálohy \"a.bak\"?"));
 }
 
 TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
 {
     // "a" beside "a.vks": the backup of "a.vks" stays when "a" goes with its own.
+    const QByteArray backupOfTheOther = dir.read(QStringLiteral("a.bak"));
     const QString bare = dir.path(QStringLiteral("a"));
     ASSERT_TRUE(QFile::copy(archive, bare));
-    dir.write(QStringLiteral("a.vkb"), "backup of a");
+    leaveBackup(bare, QStringLiteral("a.vkb"));
     dialogs.paths = {bare};
     main->action(Command::mOpen)->trigger();
     ASSERT_EQ(state.model.Source_FilePath, bare);
@@ -316,7 +330,40 @@ TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
     EXPECT_FALSE(QFile::exists(bare));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.vkb"))));
     EXPECT_TRUE(QFile::exists(archive));
-    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("backup"));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), backupOfTheOther);
+}
+
+TEST_F(LastVehicleTest, AFileThatNoSaveOfTheArchiveLeftIsNeitherOfferedNorErased)
+{
+    // A separate archive "a.vkb" saved after "a", and a file of another program as "a.bak".
+    const QString bare = dir.path(QStringLiteral("a"));
+    ASSERT_TRUE(QFile::copy(archive, bare));
+    ASSERT_TRUE(QFile::copy(archive, dir.path(QStringLiteral("a.vkb"))));
+    QFile separate(dir.path(QStringLiteral("a.vkb")));
+    ASSERT_TRUE(separate.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(separate.setFileTime(QFileInfo(bare).lastModified().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    separate.close();
+    for (const QString &path : {bare, archive}) {
+        SCOPED_TRACE(path.toStdString());
+        if (path == archive) {
+            QFile::remove(dir.path(QStringLiteral("a.bak")));
+            dir.write(QStringLiteral("a.bak"), "notes");
+            QFile other(dir.path(QStringLiteral("a.bak")));
+            ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(other.setFileTime(QFileInfo(archive).lastModified().addSecs(-60),
+                                          QFileDevice::FileModificationTime));
+        }
+        dialogs.paths = {path};
+        main->action(Command::mOpen)->trigger();
+        ASSERT_EQ(state.model.Source_FilePath, path);
+        prompter.shown.clear();
+        deleteAllAndClose({Prompter::Answer::Yes});
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(prompter.last(), state.messages["Msg_LastVehicleDeleted"]);
+    }
+    EXPECT_TRUE(QFile::exists(dir.path(QStringLiteral("a.vkb"))));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("notes"));
 }
 
 TEST_F(LastVehicleTest, AnArchiveThatWillNotGoIsReportedAndTheQuestionStays)

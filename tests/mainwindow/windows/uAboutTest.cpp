@@ -6,7 +6,10 @@
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +53,21 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AboutTest, TheVersionIsThePackagesAndItsMetadatas)
+{
+    QFile metadata(QStringLiteral(VENDRAKO_BUILT_METAINFO));
+    ASSERT_TRUE(metadata.open(QIODevice::ReadOnly)) << VENDRAKO_BUILT_METAINFO;
+    const QRegularExpressionMatch newest =
+        QRegularExpression(QStringLiteral("<release version=\"([^\"]+)\""))
+            .match(QString::fromUtf8(metadata.readAll()));
+    ASSERT_TRUE(newest.hasMatch());
+    about.show();
+    const auto *version = about.findChild<QLabel *>(QStringLiteral("lblNoVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), newest.captured(1));
+    about.hide();
+}
 
 TEST_F(AboutTest, TheHiddenSequenceOpensTheCodePanelOnlyInItsOrderAndTime)
 {

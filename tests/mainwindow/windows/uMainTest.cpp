@@ -468,7 +468,7 @@ TEST_F(MainWindowTest, OpeningAndRestoringThroughTheOpenDialog)
 
     dialogs.paths = {path("x.bak")};
     main->action(Command::mOpenBF)->trigger();
-    EXPECT_EQ(dialogs.setups.last().filter, QStringLiteral("Vendrako File (*.bak)|*.bak"));
+    EXPECT_EQ(dialogs.setups.last().filter, QStringLiteral("Vendrako BackUp File|*.bak;*.vkb"));
     EXPECT_EQ(state.model.ArchiveName, QStringLiteral("Staré"));
     EXPECT_TRUE(state.model.BackUp_Opened);
     EXPECT_EQ(state.model.Source_FilePath, path("x.vks"));
@@ -557,6 +557,18 @@ TEST_F(MainWindowTest, CarAndCarVksKeepTwoBackupsAndEachRestoreSavesOverItsOwnAr
         EXPECT_EQ(backup.ArchiveName, QString::fromLatin1(a.archive));
     }
 
+    // The restore dialog offers both kinds, in the language in force.
+    const struct {
+        Command language;
+        const char *filter;
+    } languages[] = {{Command::mSlovak, "Súbor zálohy Vendrako|*.bak;*.vkb"},
+                     {Command::mCzech, "Soubor zálohy Vendrako|*.bak;*.vkb"},
+                     {Command::mEnglish, "Vendrako BackUp File|*.bak;*.vkb"}};
+    for (const auto &l : languages) {
+        main->action(l.language)->trigger();
+        main->action(Command::mOpenBF)->trigger(); // cancelled
+        EXPECT_EQ(dialogs.setups.last().filter, QString::fromUtf8(l.filter));
+    }
     for (const auto &a : archives) {
         const char *other = qstrcmp(a.archive, "car") == 0 ? "car.vks" : "car";
         const QByteArray untouched = dir.read(QString::fromLatin1(other));

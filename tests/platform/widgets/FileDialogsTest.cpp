@@ -67,3 +67,22 @@ TEST(FileDialogs, AMissingFolderIsNoFileNameAndTheRuleRunsWithTheDialogClosed)
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_FALSE(dialogUpDuringRule);
 }
+
+TEST(FileDialogs, AKindOfSeveralPatternsShowsThemAll)
+{
+    ModalScript script;
+    QStringList filters;
+    script.then("QFileDialog", [&](QWidget *w) {
+        filters = static_cast<QFileDialog *>(w)->nameFilters();
+        static_cast<QFileDialog *>(w)->reject();
+    });
+    QtFileDialogs dialogs;
+    dialogs.open(nullptr,
+                 {QStringLiteral("Restore"), QString(),
+                  QStringLiteral("Vendrako BackUp File|*.bak;*.vkb|Vendrako File (*.vks)|*.vks"),
+                  QString()},
+                 [](const QString &) { return true; });
+    EXPECT_TRUE(script.pending().isEmpty());
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Vendrako BackUp File (*.bak *.vkb)"),
+                                    QStringLiteral("Vendrako File (*.vks)")}));
+}
