@@ -330,10 +330,15 @@ void inEachLanguage(Program &p, const std::function<void(const QString &, QWidge
     }
 }
 
+// A button's caption, or the caption of the label a field is the buddy of ("LN:").
 QString caption(const QWidget *w)
 {
-    const auto *button = qobject_cast<const QAbstractButton *>(w);
-    return button ? QString(button->text()).remove(u'&').simplified() : QString();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return QString(button->text()).remove(u'&').simplified();
+    for (const QLabel *label : w->window()->findChildren<QLabel *>())
+        if (label->buddy() == w)
+            return QString(label->text()).remove(u'&').simplified();
+    return QString();
 }
 
 bool holdsALetter(const QString &text)
