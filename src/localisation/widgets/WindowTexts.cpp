@@ -187,10 +187,10 @@ bool saysNothing(const QString &caption)
 // The name a screen reader says for `w`, from the texts just written: a control's own label, a
 // list's group box, a picture's hint, the hint of a button captioned without a word ("+"). A
 // captioned button and a check box are named by their caption already.
-QString derivedName(const QWidget *w, const QHash<const QWidget *, QLabel *> &labels)
+QString derivedName(const QWidget *w, const QHash<const QWidget *, QString> &labels)
 {
-    if (const QLabel *label = labels.value(w))
-        return withoutMnemonic(plain(label->text()));
+    if (labels.contains(w))
+        return labels.value(w);
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return saysNothing(button->text()) ? plain(w->toolTip()).simplified() : QString();
     if (qobject_cast<const QAbstractItemView *>(w))
@@ -202,11 +202,14 @@ QString derivedName(const QWidget *w, const QHash<const QWidget *, QLabel *> &la
 
 void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<QObject *> &named)
 {
-    pairLabels(window, captioned);
-    QHash<const QWidget *, QLabel *> labels;
+    // A label the window writes itself (":", "1 € =") labels its field when the table names it.
+    pairLabels(window, captioned | named);
+    QHash<const QWidget *, QString> labels;
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->buddy())
-            labels.insert(label->buddy(), label);
+            labels.insert(label->buddy(), named.contains(label)
+                                              ? label->accessibleName()
+                                              : withoutMnemonic(plain(label->text())));
     for (QWidget *w : window->findChildren<QWidget *>())
         if (!named.contains(w))
             w->setAccessibleName(derivedName(w, labels));

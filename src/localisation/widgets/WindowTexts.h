@@ -22,7 +22,8 @@ protected:
 // texts translates them, and every menu of the window marks its accelerators anew. Last, every
 // control without a "Name" row takes its accessible name from the texts just written: a field or a
 // list the caption of the label laid out just before it, or just after it when no label stands
-// before it (the label becomes its buddy, so an "&" in it gives Alt+letter), a list in a group box
+// before it (the label becomes its buddy, so an "&" in it gives Alt+letter; a label the window
+// writes itself, ":", takes part by a "Name" row and names the field by it), a list in a group box
 // the box's title, a picture or a button whose caption holds no word ("+") its hint, and the text
 // part of an editable combo box the combo box's name.
 void applyWindowTexts(QWidget *window, const LanguageTable &table);

@@ -418,10 +418,15 @@ void inEachLanguage(Program &p, const std::function<void(const QString &, QWidge
     }
 }
 
+// A button's caption, or the caption of the label a field is the buddy of ("LN:").
 QString caption(const QWidget *w)
 {
-    const auto *button = qobject_cast<const QAbstractButton *>(w);
-    return button ? QString(button->text()).remove(u'&').simplified() : QString();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return QString(button->text()).remove(u'&').simplified();
+    for (const QLabel *label : w->window()->findChildren<QLabel *>())
+        if (label->buddy() == w)
+            return QString(label->text()).remove(u'&').simplified();
+    return QString();
 }
 
 bool holdsALetter(const QString &text)
@@ -532,23 +537,27 @@ TEST(WindowAccess, TheTextPartOfAChoiceSaysTheChoicesNameInEachLanguage)
 
 namespace {
 
-bool labelledByALabel(QWidget *field)
+// A screen reader says the labels a field is labelled by when it takes the focus: one of them
+// says in words what the field is.
+bool labelledInWords(QWidget *field)
 {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(field);
     if (!a)
         return false;
     const auto relations = a->relations(QAccessible::Label);
-    return std::any_of(relations.begin(), relations.end(),
-                       [](const auto &r) { return qobject_cast<QLabel *>(r.first->object()); });
+    return std::any_of(relations.begin(), relations.end(), [](const auto &r) {
+        return qobject_cast<QLabel *>(r.first->object()) &&
+               holdsALetter(r.first->text(QAccessible::Name));
+    });
 }
 
-// The widget of `box` laid out nearest beside `w` in its row, on the given side.
-QWidget *besideIn(QGroupBox *box, QWidget *window, QWidget *w, bool after)
+// The widget of `row` laid out nearest beside `w` in its row, on the given side.
+QWidget *besideIn(QWidget *row, QWidget *window, QWidget *w, bool after)
 {
     const QRect r = placeIn(window, w);
     QWidget *nearest = nullptr;
     int gap = 0;
-    for (QWidget *o : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *o : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (o == w || !o->isVisibleTo(window))
             continue;
         const QRect q = placeIn(window, o);
@@ -566,8 +575,9 @@ QWidget *besideIn(QGroupBox *box, QWidget *window, QWidget *w, bool after)
 } // namespace
 
 // A field of a group box with its label beside it ("years" after its choice) is labelled by that
-// label, not by the box alone, so a screen reader says it when the field takes the focus.
-TEST(WindowAccess, AFieldInABoxIsLabelledByTheLabelBesideItInEachLanguage)
+// label, not by the box alone, and a field after a label of signs (":" before the minutes, "1 € ="
+// before the rate) by a label in words, so a screen reader says what it is when it takes the focus.
+TEST(WindowAccess, AFieldWithALabelBesideItIsLabelledInWordsInEachLanguage)
 {
     Program p;
     QStringList unlabelled;
@@ -578,12 +588,16 @@ TEST(WindowAccess, AFieldInABoxIsLabelledByTheLabelBesideItInEachLanguage)
             if (t.property == QStringLiteral("Caption"))
                 written << t.component;
         for (QWidget *w : controls(window)) {
-            auto *box = qobject_cast<QGroupBox *>(w->parentWidget());
-            if (!box || qobject_cast<QAbstractButton *>(w) || labelledByALabel(w))
+            if (qobject_cast<QAbstractButton *>(w) || labelledInWords(w))
                 continue;
+            const bool inABox = qobject_cast<QGroupBox *>(w->parentWidget());
             for (bool after : {false, true}) {
-                auto *label = qobject_cast<QLabel *>(besideIn(box, window, w, after));
-                if (label && written.contains(label->objectName()) && !label->buddy())
+                auto *label = qobject_cast<QLabel *>(besideIn(w->parentWidget(), window, w, after));
+                if (!label || label->buddy())
+                    continue;
+                const QString shown = label->text();
+                const bool signs = !after && !shown.isEmpty() && !holdsALetter(shown);
+                if ((inABox && written.contains(label->objectName())) || signs)
                     unlabelled << language + u' ' + where(window, w) + u'<' + label->objectName();
             }
         }
