@@ -213,6 +213,11 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
     for (QWidget *w : window->findChildren<QWidget *>())
         if (!named.contains(w))
             w->setAccessibleName(derivedName(w, labels));
+    // A screen reader says a field's label rather than its name, so a label of a field the table
+    // names in words of its own ("years" of "Oil utility, years") says those words.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() && named.contains(label->buddy()) && !named.contains(label))
+            label->setAccessibleName(label->buddy()->accessibleName());
     // The text part of an editable choice takes the focus, so it says the choice's name.
     for (QComboBox *combo : window->findChildren<QComboBox *>())
         if (QLineEdit *edit = combo->lineEdit())

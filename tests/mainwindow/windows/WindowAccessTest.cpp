@@ -604,3 +604,25 @@ TEST(WindowAccess, AFieldWithALabelBesideItIsLabelledInWordsInEachLanguage)
     });
     EXPECT_TRUE(unlabelled.isEmpty()) << unlabelled.join(u' ').toStdString();
 }
+
+// A screen reader says a field's label in place of the field's name, so the label of a field the
+// tables name in words of their own ("years" of "Oil utility, years") says those words.
+TEST(WindowAccess, AScreenReaderHearsAFieldsOwnNameFromItsLabelInEachLanguage)
+{
+    Program p;
+    QStringList misheard;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            QWidget *field = label->buddy();
+            if (!field || !label->isVisibleTo(window))
+                continue;
+            QAccessibleInterface *said = QAccessible::queryAccessibleInterface(label);
+            const QString heard =
+                said ? said->text(QAccessible::Name).remove(u'&').simplified() : QString();
+            if (heard != accessibleName(field).remove(u'&').simplified())
+                misheard << language + u' ' + where(window, field) + u'<' + label->objectName() +
+                                u'=' + heard;
+        }
+    });
+    EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u' ').toStdString();
+}
