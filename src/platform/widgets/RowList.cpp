@@ -153,12 +153,12 @@ private:
     Pick m_kept;
 };
 
-// A list marks the focus on its current row; an empty list has none, so the mark goes round
-// the whole of it, drawn over the visible part of its rows' area and passing every click
-// through.
-class EmptyListFocus : public QWidget {
+// A list marks the focus on its current row; an empty list has none, nor has a list the user
+// has picked nothing in yet, so the mark goes round the whole of it, drawn over the visible part
+// of its rows' area and passing every click through.
+class NoRowFocus : public QWidget {
 public:
-    explicit EmptyListFocus(QAbstractItemView *view) : QWidget(view->viewport()), m_view(view)
+    explicit NoRowFocus(QAbstractItemView *view) : QWidget(view->viewport()), m_view(view)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -169,6 +169,7 @@ public:
         connect(model, &QAbstractItemModel::modelReset, this, repaint);
         connect(model, &QAbstractItemModel::rowsInserted, this, repaint);
         connect(model, &QAbstractItemModel::rowsRemoved, this, repaint);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, repaint);
         setGeometry(view->viewport()->rect());
     }
 
@@ -191,7 +192,7 @@ protected:
 
     void paintEvent(QPaintEvent *) override
     {
-        if (!m_view->hasFocus() || m_view->model()->rowCount(m_view->rootIndex()) > 0)
+        if (!m_view->hasFocus() || m_view->currentIndex().isValid())
             return;
         QPainter painter(this);
         QStyleOptionFocusRect option;
@@ -218,7 +219,7 @@ void makeRowList(QAbstractItemView *view)
     if (auto *table = qobject_cast<QTableView *>(view))
         table->verticalHeader()->hide();
     new RowKeeper(view);
-    new EmptyListFocus(view);
+    new NoRowFocus(view);
 }
 
 void selectListRow(QAbstractItemView *view, int row)

@@ -298,30 +298,47 @@ TEST_F(RowListTest, ASortAndAShowAgainKeepTheEntryThatWasSelected)
     }
 }
 
-// An empty list that has the focus shows it, so that the user knows Insert acts there.
-TEST(RowList, AnEmptyListShowsTheFocus)
+// A list that has the focus and no current row (an empty one, or one just filled with another
+// vehicle's entries, where nothing is picked) shows it round the whole list, so that the user
+// knows the keys act there; once a row is current, its own mark shows the focus.
+TEST(RowList, AListWithoutACurrentRowShowsTheFocus)
 {
-    QWidget window;
-    auto *list = new QTableView(&window);
-    auto *rows = new QStandardItemModel(0, 2, list);
-    list->setModel(rows);
-    makeRowList(list);
-    auto *other = new QLineEdit(&window);
-    list->setGeometry(0, 0, 200, 120);
-    other->setGeometry(0, 130, 200, 20);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const int count : {0, 3}) {
+        QWidget window;
+        auto *list = new QTableView(&window);
+        auto *rows = new QStandardItemModel(0, 2, list);
+        for (int row = 0; row < count; ++row)
+            rows->appendRow({new QStandardItem(QString::number(row)), new QStandardItem()});
+        list->setModel(rows);
+        makeRowList(list);
+        auto *other = new QLineEdit(&window);
+        list->setGeometry(0, 0, 200, 120);
+        other->setGeometry(0, 130, 200, 20);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    other->setFocus();
-    const QImage without = list->viewport()->grab().toImage();
-    list->setFocus();
-    ASSERT_TRUE(list->hasFocus());
-    const QImage with = list->viewport()->grab().toImage();
-    EXPECT_NE(with, without);
-    // The mark goes with the focus.
-    other->setFocus();
-    EXPECT_EQ(list->viewport()->grab().toImage(), without);
+        other->setFocus();
+        const QImage without = list->viewport()->grab().toImage();
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus()) << count;
+        ASSERT_FALSE(list->currentIndex().isValid()) << count;
+        const QImage with = list->viewport()->grab().toImage();
+        EXPECT_NE(with, without) << count;
+        // The mark goes with the focus.
+        other->setFocus();
+        EXPECT_EQ(list->viewport()->grab().toImage(), without) << count;
+        if (count == 0)
+            continue;
+        // A current row marks the focus itself: the mark round the list goes.
+        list->setFocus();
+        list->setCurrentIndex(rows->index(1, 0));
+        ASSERT_TRUE(list->currentIndex().isValid());
+        const QImage onARow = list->viewport()->grab().toImage();
+        EXPECT_EQ(onARow.copy(0, onARow.height() - 8, 8, 8),
+                  without.copy(0, without.height() - 8, 8, 8))
+            << "the mark round the list stays with a current row";
+    }
 }
 
 namespace {
