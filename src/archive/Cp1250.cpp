@@ -1,5 +1,6 @@
 #include "archive/Cp1250.h"
 
+#include <algorithm>
 #include <array>
 
 #if defined(__SSE2__)
@@ -185,12 +186,45 @@ QString composed(QStringView text)
     for (qsizetype i = 1; i <= text.size(); ++i) {
         // A cluster ends before the next character that combines with nothing before it; the
         // second half of a surrogate pair belongs to the first.
-        if (i < text.size() && (text[i].combiningClass() != 0 || text[i].isLowSurrogate()))
+        if (i < text.size() && joinsLetterBefore(text[i]))
             continue;
         out += composedCluster(text.sliced(start, i - start));
         start = i;
     }
     return out;
+}
+
+bool joinsLetterBefore(QChar c)
+{
+    return c.combiningClass() != 0 || c.isLowSurrogate();
+}
+
+Insertion fitted(QStringView text, qsizetype from, qsizetype to, QStringView incoming,
+                 qsizetype limit)
+{
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    to = std::clamp<qsizetype>(to, from, text.size());
+    Insertion in{from, to, composed(incoming)};
+    if (from > 0 && !incoming.isEmpty() && joinsLetterBefore(incoming.front())) {
+        qsizetype letter = from - 1;
+        while (letter > 0 && joinsLetterBefore(text[letter]))
+            --letter;
+        in.from = letter;
+        in.text = composed(text.sliced(letter, from - letter).toString() + incoming.toString());
+    }
+    const qsizetype room = std::max<qsizetype>(0, limit - (text.size() - (in.to - in.from)));
+    qsizetype kept = 0;
+    for (qsizetype end = 1; end <= in.text.size(); ++end) {
+        if (end < in.text.size() && joinsLetterBefore(in.text[end]))
+            continue;
+        if (end > room)
+            break;
+        kept = end;
+    }
+    in.text.truncate(kept);
+    if (in.text.isEmpty())
+        in.from = from;
+    return in;
 }
 
 QString decodeCurrency(QByteArrayView bytes)

@@ -29,6 +29,22 @@ bool canEncode(QChar c);
 // the mark and not the letter it follows.
 QString composed(QStringView text);
 
+// True for a character that belongs to the letter before it: a combining mark, or the second
+// half of a surrogate pair. A letter and what belongs to it are never parted.
+bool joinsLetterBefore(QChar c);
+
+// What comes into a one-line field that holds `limit` letters, in place of text[from, to). It is
+// composed first, so it takes the room it takes once stored, and a mark it begins with joins the
+// letter before (then `from` stands before that letter). What does not fit is cut between whole
+// letters; when not even the letter before fits with its new mark, it stays as it was.
+struct Insertion {
+    qsizetype from;
+    qsizetype to;
+    QString text;
+};
+Insertion fitted(QStringView text, qsizetype from, qsizetype to, QStringView incoming,
+                 qsizetype limit);
+
 // The currency line is the one place where byte 0xA3 stands for the pound sign instead of
 // the letter Ł.
 QString decodeCurrency(QByteArrayView bytes);

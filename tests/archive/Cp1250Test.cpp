@@ -115,3 +115,60 @@ TEST(Cp1250, ComposesLettersThatComeWithTheirMarksApart)
     for (const auto &c : cases)
         EXPECT_EQ(Cp1250::composed(QString::fromUtf8(c.text)).toStdString(), c.composed) << c.text;
 }
+
+// "|" marks the cursor, or "[...]" the part replaced, in what the field holds.
+TEST(Cp1250, WhatComesIntoAFieldTakesTheRoomItTakesComposedAndIsCutBetweenWholeLetters)
+{
+    const struct {
+        const char *field;
+        const char *incoming;
+        int limit;
+        const char *result;
+    } cases[] = {
+        // Composed, it fits: taken whole however long it came.
+        {"|", "Zimne\u0301, ku\u0301pene\u0301 v Kon\u030Ci", 20,
+         "Zimn\u00E9, k\u00FApen\u00E9 v Ko\u0148i|"},
+        {"ab|cd", "Kon\u030C", 7, "abKo\u0148|cd"},
+        // It does not fit: cut after a whole letter, never between a letter and its mark.
+        {"|", "Zimne\u0301, ku\u0301pene\u0301 v Kon\u030Ci", 17,
+         "Zimn\u00E9, k\u00FApen\u00E9 v K|"},
+        {"abc|", "ku\u0301pene\u0301", 5, "abck\u00FA|"},
+        {"|", "Espan\u0303a", 5, "Espa|"},
+        {"|", "Espan\u0303a", 6, "Espan\u0303|"},
+        {"|", "a\U0001F600b", 2, "a|"},
+        {"|", "a\U0001F600b", 3, "a\U0001F600|"},
+        // A mark alone joins the letter before and takes no room, also in a full field.
+        {"Zime|", "\u0301", 4, "Zim\u00E9|"},
+        {"Kon|", "\u030C", 3, "Ko\u0148|"},
+        {"Kon|", "\u030Cia", 4, "Ko\u0148i|"},
+        // A mark that makes no letter of the code page with it needs room of its own.
+        {"M\u00FC|ller", "\u0301", 7, "M\u00FC\u0301|ller"},
+        {"M\u00FC|ller", "\u0301", 6, "M\u00FC|ller"},
+        {"Ko|n", "\u030C", 4, "Ko\u030C|n"},
+        {"Ko|n", "\u030C", 3, "Ko|n"},
+        {"Espan|", "\u0303", 5, "Espan|"},
+        {"|abc", "\u0301", 4, "\u0301|abc"},
+        {"|abc", "\u0301", 3, "|abc"},
+        // What it replaces counts as room.
+        {"Zi[mny]", "mne\u0301", 5, "Zimn\u00E9|"},
+        {"[abc]de", "\u00E9\u00E9\u00E9\u00E9", 5, "\u00E9\u00E9\u00E9|de"},
+        // A program's text may stand longer than the limit: nothing comes in, nothing goes.
+        {"abcdef|", "g", 4, "abcdef|"},
+    };
+    for (const auto &c : cases) {
+        QString field = QString::fromUtf8(c.field);
+        qsizetype from = field.indexOf(u'|');
+        qsizetype to = from;
+        if (from >= 0) {
+            field.remove(from, 1);
+        } else {
+            from = field.indexOf(u'[');
+            to = field.indexOf(u']') - 1;
+            field.remove(to + 1, 1).remove(from, 1);
+        }
+        const Cp1250::Insertion in =
+            Cp1250::fitted(field, from, to, QString::fromUtf8(c.incoming), c.limit);
+        const QString result = field.first(in.from) + in.text + u'|' + field.sliced(in.to);
+        EXPECT_EQ(result.toStdString(), c.result) << c.field << " + " << c.incoming;
+    }
+}

@@ -57,5 +57,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(marked.size() <= text.size());
     if (const std::optional<QByteArray> whole = Cp1250::encodeCurrency(text))
         FUZZ_CHECK(marked == *whole);
+
+    // The text split as a field and what comes into it: the field never outgrows its limit by
+    // what comes in, nothing outside the place given changes but the letter before, and a
+    // letter is never parted from its mark.
+    if (text.size() >= 2) {
+        const qsizetype split = text.size() / 2;
+        const QString field = text.first(split);
+        const QString incoming = text.sliced(split);
+        const qsizetype from = qsizetype(data[0]) % (field.size() + 1);
+        const qsizetype to = from + qsizetype(data[1]) % (field.size() - from + 1);
+        const qsizetype limit = qsizetype(data[size - 1]) % 40;
+        const Cp1250::Insertion in = Cp1250::fitted(field, from, to, incoming, limit);
+        FUZZ_CHECK(in.to == to && in.from <= from && in.from >= 0);
+        const QString result = field.first(in.from) + in.text + field.sliced(in.to);
+        FUZZ_CHECK(in.text.isEmpty() ? result.size() <= field.size() : result.size() <= limit);
+        if (in.from == from && !in.text.isEmpty()) {
+            const QString whole = Cp1250::composed(incoming);
+            FUZZ_CHECK(whole.startsWith(in.text));
+            FUZZ_CHECK(in.text.size() == whole.size() ||
+                       !Cp1250::joinsLetterBefore(whole[in.text.size()]));
+        }
+    }
     return 0;
 }

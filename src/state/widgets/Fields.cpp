@@ -23,7 +23,10 @@ EntryField::EntryField(Fields::Kind kind, int maxLength, QWidget *parent)
             m_shown.reset();
     });
     // Every kind keeps to what a line file can carry, typed or pasted.
-    setValidator(new LineSafeValidator(this));
+    auto *validator = new LineSafeValidator(this);
+    validator->setTypedRule(
+        [this](QChar c) { return Fields::acceptsCharacter(m_kind, c, text()); });
+    setValidator(validator);
 }
 
 void EntryField::setProgramText(const QString &text)

@@ -4,6 +4,7 @@
 #include "archive/LineFile.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -17,6 +18,7 @@
 ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_edit(edit)
 {
     edit->installEventFilter(this);
+    watchChoice();
 }
 
 QValidator::State ComposingValidator::validate(QString &input, int &pos) const
@@ -32,81 +34,119 @@ QValidator::State ComposingValidator::validate(QString &input, int &pos) const
     return Acceptable;
 }
 
-bool ComposingValidator::pasteComposed(QClipboard::Mode mode)
+void ComposingValidator::watchChoice()
 {
-    const QString clip = QGuiApplication::clipboard()->text(mode);
-    const QString whole = Cp1250::composed(clip);
-    if (whole == clip)
+    // A choice hands the keys, the input method's text and the context menu to its edit itself,
+    // past the edit's event filters.
+    auto *choice = qobject_cast<QComboBox *>(m_edit->parentWidget());
+    if (choice == m_choice)
+        return;
+    if (m_choice)
+        m_choice->removeEventFilter(this);
+    m_choice = choice;
+    if (choice)
+        choice->installEventFilter(this);
+}
+
+bool ComposingValidator::comeIn(const QString &text)
+{
+    if (text.isEmpty())
         return false;
-    // An input method's commit replaces the selection and cuts at the limit as a paste does.
     QInputMethodEvent commit;
-    commit.setCommitString(whole);
+    commit.setCommitString(text);
     QCoreApplication::sendEvent(m_edit, &commit);
     return true;
 }
 
-bool ComposingValidator::eventFilter(QObject *watched, QEvent *event)
+void ComposingValidator::fit(QInputMethodEvent *commit) const
 {
-    if (watched != m_edit || m_edit->isReadOnly())
-        return false;
-    switch (event->type()) {
-    case QEvent::InputMethod: {
-        auto *im = static_cast<QInputMethodEvent *>(event);
-        const QString whole = Cp1250::composed(im->commitString());
-        if (whole != im->commitString())
-            im->setCommitString(whole, im->replacementStart(), im->replacementLength());
-        return false;
+    if (commit->commitString().isEmpty())
+        return;
+    // The edit takes the selection out before it places the commit.
+    QString text = m_edit->text();
+    int cursor = m_edit->cursorPosition();
+    if (m_edit->hasSelectedText()) {
+        cursor = m_edit->selectionStart();
+        text.remove(cursor, m_edit->selectionLength());
     }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->matches(QKeySequence::Paste))
-            return false;
+    const qsizetype from = cursor + commit->replacementStart();
+    const Cp1250::Insertion in = Cp1250::fitted(text, from, from + commit->replacementLength(),
+                                                commit->commitString(), m_edit->maxLength());
+    commit->setCommitString(in.text, int(in.from - cursor), int(in.to - in.from));
+}
+
+bool ComposingValidator::keyPressed(const QKeyEvent *key)
+{
+    if (key->matches(QKeySequence::Paste)) {
         // Shift+Ctrl+Insert pastes the selection on X11, as the edit itself has it.
         const bool selection = QGuiApplication::clipboard()->supportsSelection() &&
                                key->key() == Qt::Key_Insert &&
                                key->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier);
-        return pasteComposed(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        return comeIn(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                   : QClipboard::Clipboard));
     }
+    const QString typed = key->text();
+    if (typed.isEmpty() || !Cp1250::joinsLetterBefore(typed.front()) ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // A key the edit refuses stays the edit's to refuse.
+    if (m_typedRule && !std::all_of(typed.begin(), typed.end(), m_typedRule))
+        return false;
+    return comeIn(typed);
+}
+
+void ComposingValidator::showMenu(const QPoint &at)
+{
+    QMenu *menu = m_edit->createStandardContextMenu();
+    // The menu's Paste is the action that pastes into the edit (by name, as the edit connects it).
+    for (QAction *action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, m_edit, &QLineEdit::paste))
+            connect(action, &QAction::triggered, m_edit,
+                    [this] { comeIn(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
+
+bool ComposingValidator::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool choice = watched == m_choice && m_choice->lineEdit() == m_edit;
+    if ((watched != m_edit && !choice) || m_edit->isReadOnly())
+        return false;
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        if (!choice)
+            watchChoice();
+        return false;
+    case QEvent::InputMethod:
+        fit(static_cast<QInputMethodEvent *>(event));
+        return false;
+    case QEvent::KeyPress:
+        return keyPressed(static_cast<QKeyEvent *>(event));
+    case QEvent::ContextMenu:
+        showMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection where it was pressed, as the edit has it.
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton ||
-            !QGuiApplication::clipboard()->supportsSelection())
-            return false;
-        const QString clip = QGuiApplication::clipboard()->text(QClipboard::Selection);
-        if (Cp1250::composed(clip) == clip)
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (choice || mouse->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection() ||
+            !m_edit->rect().contains(mouse->position().toPoint()))
             return false;
         m_edit->deselect();
-        return pasteComposed(QClipboard::Selection);
-    }
-    case QEvent::ContextMenu: {
-        QMenu *menu = m_edit->createStandardContextMenu();
-        // The menu's Paste is the action that pastes into the edit (by name, as the edit
-        // connects it).
-        for (QAction *action : menu->actions()) {
-            if (disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())) ||
-                disconnect(action, &QAction::triggered, m_edit, &QLineEdit::paste))
-                connect(action, &QAction::triggered, m_edit, [this] {
-                    if (!pasteComposed(QClipboard::Clipboard))
-                        m_edit->paste();
-                });
-        }
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
+        return comeIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString text = drop->mimeData()->text();
-        const QString whole = Cp1250::composed(text);
-        if (whole == text || drop->source() == m_edit)
+        if (choice || drop->source() == m_edit || !drop->mimeData()->hasText())
             return false;
-        QMimeData data;
-        data.setText(whole);
-        QDropEvent composed(drop->position(), drop->possibleActions(), &data, drop->buttons(),
-                            drop->modifiers());
-        QCoreApplication::sendEvent(m_edit, &composed);
-        if (composed.isAccepted())
-            drop->acceptProposedAction();
+        // The edit's drop caret goes as the text comes in where it was dropped.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(m_edit, &leave);
+        m_edit->setCursorPosition(m_edit->cursorPositionAt(drop->position().toPoint()));
+        drop->acceptProposedAction();
+        comeIn(drop->mimeData()->text());
         return true;
     }
     default:

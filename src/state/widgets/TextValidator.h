@@ -1,28 +1,43 @@
 #pragma once
 
 #include <QClipboard>
+#include <QPointer>
 #include <QValidator>
 
+#include <functional>
+
+class QComboBox;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 
-// Composes what comes into its line edit (Cp1250::composed): a letter pasted, dropped or
-// committed by an input method as a base and a mark arrives as one letter. It composes what comes
-// in before the edit's length limit cuts it, so a text that fits composed is taken whole, and
-// what is typed mark after letter once it stands in the text.
+// Lets text into its line edit as it will be stored (Cp1250::fitted): composed, a letter pasted,
+// dropped or committed by an input method as a base and a mark arrives as one letter, and the
+// edit's length limit counts what comes in composed and cuts it only between whole letters. A
+// mark typed on its own joins the letter before, also in a full field. It serves the edit of an
+// editable choice too, which is handed its keys and input past its own event filters.
 class ComposingValidator : public QValidator {
     Q_OBJECT
 public:
     explicit ComposingValidator(QLineEdit *edit);
     State validate(QString &input, int &pos) const override;
+    // The characters the edit takes from keys; a mark typed goes in only where this allows.
+    void setTypedRule(std::function<bool(QChar)> rule) { m_typedRule = std::move(rule); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // False when the clipboard's text needs no composing and the edit's own paste may take it.
-    bool pasteComposed(QClipboard::Mode mode);
+    void watchChoice();
+    // Brings the text in as an input method's commit, which passes through fit().
+    bool comeIn(const QString &text);
+    void fit(QInputMethodEvent *commit) const;
+    bool keyPressed(const QKeyEvent *key);
+    void showMenu(const QPoint &at);
 
     QLineEdit *m_edit;
+    QPointer<QComboBox> m_choice;
+    std::function<bool(QChar)> m_typedRule;
 };
 
 // Lets into a text field only what a line file can carry: characters of code page 1250 and

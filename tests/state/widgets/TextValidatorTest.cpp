@@ -192,3 +192,132 @@ TEST_F(EntryFieldsTest, LettersThatComeWithTheirMarksApartAreTakenComposed)
         }
     }
 }
+
+namespace {
+
+// The widget a user's keys and input method reach: an editable choice takes them for its edit.
+QWidget *receiver(QLineEdit *edit)
+{
+    auto *choice = qobject_cast<QComboBox *>(edit->parentWidget());
+    return choice && choice->lineEdit() == edit ? static_cast<QWidget *>(choice) : edit;
+}
+
+void commitTo(QLineEdit *edit, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(receiver(edit), &event);
+}
+
+void pasteWith(QLineEdit *edit, const QString &text, const QKeySequence &keys)
+{
+    QApplication::clipboard()->setText(text);
+    const QKeyCombination key = keys[0];
+    QTest::keyClick(receiver(edit), key.key(), key.keyboardModifiers());
+}
+
+void typeMarks(QLineEdit *edit, const QString &marks)
+{
+    for (QChar mark : marks) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(mark));
+        QApplication::sendEvent(receiver(edit), &key);
+    }
+}
+
+// Letters as other programs give them, base and mark apart, and as they are stored.
+const struct {
+    const char *apart;
+    const char *whole;
+} letters[] = {
+    {"e\u0301", "\u00E9"}, {"n\u030C", "\u0148"}, {"u\u0301", "\u00FA"}, {"o\u0302", "\u00F4"},
+    {"C\u030C", "\u010C"}, {"a\u0308", "\u00E4"}, {"l\u030C", "\u013E"}, {"Z", "Z"},
+};
+
+// `count` letters, base and mark apart, and as they are stored.
+std::pair<QString, QString> lettersApart(int count)
+{
+    std::pair<QString, QString> out;
+    for (int i = 0; i < count; ++i) {
+        const auto &l = letters[std::size_t(i) % std::size(letters)];
+        out.first += QString::fromUtf8(l.apart);
+        out.second += QString::fromUtf8(l.whole);
+    }
+    return out;
+}
+
+} // namespace
+
+// Every field a user types text into, plain or the edit of an editable choice, stores what comes
+// in by every way as it is stored: whole when it fits composed, else cut between whole letters.
+TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALetterFromItsMark)
+{
+    const struct {
+        const char *name;
+        std::function<void(QLineEdit *, const QString &)> bring;
+    } ways[] = {
+        {"committed", commitTo},
+        {"pasted with Ctrl+V",
+         [](QLineEdit *e, const QString &t) {
+             pasteWith(e, t, QKeySequence(Qt::CTRL | Qt::Key_V));
+         }},
+        {"pasted with Shift+Insert",
+         [](QLineEdit *e, const QString &t) {
+             pasteWith(e, t, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+         }},
+        {"pasted from the menu", pasteFromTheMenu},
+        {"dropped", drop},
+    };
+    QStringList fields;
+    for (QWidget *window : main.windows().all()) {
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+            auto *field = qobject_cast<EntryField *>(edit);
+            if (!qobject_cast<const ComposingValidator *>(edit->validator()) ||
+                edit->isReadOnly() || (field && field->kind() != Fields::Kind::Text))
+                continue;
+            const QString name = receiver(edit)->objectName();
+            fields << name;
+            const int limit = edit->maxLength();
+            const bool lineSafe = qobject_cast<const LineSafeValidator *>(edit->validator());
+            for (const auto &way : ways) {
+                SCOPED_TRACE(name.toStdString() + " " + way.name);
+                // At the limit, and over it.
+                for (const int count : {limit, limit + 3}) {
+                    const auto [apart, whole] = lettersApart(count);
+                    edit->clear();
+                    way.bring(edit, apart);
+                    EXPECT_EQ(edit->text().toStdString(), whole.first(limit).toStdString());
+                }
+                // A mark that makes no letter with its "n": a field for a file refuses it,
+                // another keeps it; where the limit falls between them, neither comes in.
+                const QString spain = QStringLiteral("Espan\u0303a");
+                edit->clear();
+                way.bring(edit, spain);
+                EXPECT_EQ(edit->text(), lineSafe ? QString() : spain);
+                edit->clear();
+                const QString before(limit - 5, u'x');
+                way.bring(edit, before + spain);
+                EXPECT_EQ(edit->text(), before + QStringLiteral("Espa"));
+            }
+            // A mark alone in a full field joins the letter before it.
+            for (const auto &way : {ways[0], ways[1]}) {
+                SCOPED_TRACE(name.toStdString() + " a mark " + way.name);
+                edit->clear();
+                way.bring(edit, QString(limit, u'e'));
+                way.bring(edit, QStringLiteral("\u0301"));
+                EXPECT_EQ(edit->text(), QString(limit - 1, u'e') + u'\u00E9');
+            }
+            SCOPED_TRACE(name.toStdString() + " a mark typed");
+            edit->setText(QString(limit - 2, u'a') + QStringLiteral("Zn"));
+            typeMarks(edit, QStringLiteral("\u030C"));
+            EXPECT_EQ(edit->text(), QString(limit - 2, u'a') + QStringLiteral("Z\u0148"));
+            EXPECT_EQ(edit->cursorPosition(), limit);
+            typeMarks(edit, QStringLiteral("\u0301"));
+            EXPECT_EQ(edit->text(), QString(limit - 2, u'a') + QStringLiteral("Z\u0148"))
+                << "no letter of the code page has two marks";
+            edit->clear();
+        }
+    }
+    for (const char *name :
+         {"txtVozidlofNC", "comboPopisfNN", "comboPredmetfOCH", "txtPoznamkafD", "txtSearchfC"})
+        EXPECT_TRUE(fields.contains(QString::fromLatin1(name))) << name;
+}
