@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -75,6 +76,8 @@ DateField::DateField(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // The text is the field's own: keys and clicks choose and fill its parts, never edit it.
     lineEdit()->setReadOnly(true);
+    // It shows all that was typed, however long: that is what is read.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     lineEdit()->installEventFilter(this);
     auto *popup = new CalendarPopup(this, [this] { calendarClosed(); });
     m_popup = popup;
@@ -127,9 +130,11 @@ QCalendarWidget *DateField::calendarWidget() const
 
 void DateField::showCalendar()
 {
-    // The day chosen there replaces whatever was typed.
-    if (!takeTyped())
-        dropTyped();
+    // A text that reads as no date is said first; the calendar opens on a date.
+    if (!takeTyped()) {
+        refuse();
+        return;
+    }
     m_calendar->setSelectedDate(m_date);
     m_popup->adjustSize();
     const QRect screen = this->screen()->availableGeometry();
@@ -215,15 +220,27 @@ void DateField::setDateKeepingDay(QDate date)
 
 void DateField::paste(const QString &text)
 {
-    const DateText::Reading read =
-        DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
-    // Only a whole date is taken; anything else changes nothing.
-    if (!read.date || !read.whole)
+    if (text.isEmpty())
         return;
-    m_typed.clear();
+    // A whole date pasted before anything is typed is taken at once.
+    if (m_typed.isEmpty()) {
+        const DateText::Reading read =
+            DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
+        if (read.date && read.whole) {
+            m_allChosen = false;
+            m_date = *read.date;
+            m_wantedDay = m_date.day();
+            render();
+            return;
+        }
+        if (m_allChosen)
+            m_part = Part::Day;
+    }
+    // Anything else goes in after what was typed, as typed, to be read with it; a line break
+    // shows as the space it reads as.
     m_allChosen = false;
-    m_date = *read.date;
-    m_wantedDay = m_date.day();
+    for (QChar c : text)
+        m_typed += c.isSpace() ? QChar(u' ') : c;
     render();
 }
 
@@ -238,9 +255,6 @@ void DateField::typeCharacter(QChar c)
             choosePart(Part::Year);
         return;
     }
-    // Room for any date people write, and no more.
-    if (m_typed.size() >= 40)
-        return;
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     m_allChosen = false;
@@ -280,6 +294,7 @@ bool DateField::acceptTyped()
 
 void DateField::refuse()
 {
+    m_refusalPending = false;
     if (m_prompter && m_messages)
         showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, m_typed, objectName()));
     setFocus();
@@ -294,14 +309,24 @@ void DateField::sayRefused()
         dropTyped();
         return;
     }
+    // One message at a time: what the click opened over the window is answered first.
+    QWidget *over = QApplication::activeModalWidget();
+    if (over && over != window()) {
+        m_refusalPending = true;
+        m_waitingFor = over;
+        over->installEventFilter(this);
+        return;
+    }
     refuse();
 }
 
 void DateField::stepBy(int steps)
 {
-    // A step goes from a date the field can show.
-    if (!takeTyped())
-        dropTyped();
+    // A step goes from a date the field can show; a text that reads as none is said first.
+    if (!takeTyped()) {
+        refuse();
+        return;
+    }
     switch (m_part) {
     case Part::Day:
         m_date = std::clamp(m_date.addDays(steps), DateText::firstDay(), DateText::lastDay());
@@ -356,6 +381,14 @@ void DateField::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());
         return;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+        key == Qt::Key_PageDown) {
+        // Said before the spin box's own stepping, which would repeat under the message.
+        if (!takeTyped()) {
+            refuse();
+            return;
+        }
     }
     const QString text = event->text();
     const bool command = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -456,6 +489,11 @@ void DateField::focusOutEvent(QFocusEvent *event)
 
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_waitingFor && event->type() == QEvent::Hide) {
+        m_waitingFor->removeEventFilter(this);
+        m_waitingFor = nullptr;
+        QTimer::singleShot(0, this, [this] { sayRefused(); });
+    }
     if (m_waitingForRelease && event->type() == QEvent::MouseButtonRelease) {
         m_waitingForRelease = false;
         qApp->removeEventFilter(this);
@@ -467,6 +505,8 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::MiddleButton)
+            return true;
         if (mouse->button() != Qt::LeftButton)
             return false;
         if (!hasFocus())
@@ -482,8 +522,16 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
         choosePart(at <= firstDot ? Part::Day : at <= secondDot ? Part::Month : Part::Year);
         return true;
     }
-    case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection, as into any field.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            if (!hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+    case QEvent::MouseMove:
         return true;
     default:
         return false;

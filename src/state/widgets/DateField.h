@@ -20,8 +20,10 @@ class QStyleOptionComboBox;
 // text that reads as one date stands, any other is refused with a message and the field keeps
 // it to be mended. Digits alone fill the part chosen; a whole date replaces the date, whichever
 // part was chosen. Backspace takes back the last character typed, Escape the whole text typed;
-// Ctrl+A begins a date anew at the day; a date pasted is taken whole or not at all. Enter, or
-// its drop-down calendar closing however it closes, moves the focus on.
+// Ctrl+A begins a date anew at the day. A whole date pasted before anything is typed is taken at
+// once; any other paste goes in as typed. A text that reads as no date is said before a step or
+// the calendar acts. Enter, or its drop-down calendar closing however it closes, moves the focus
+// on.
 class DateField : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -93,6 +95,8 @@ private:
     bool m_allChosen = false;
     QString m_typed;
     bool m_refusalPending = false;
+    // The window a click opened over the field's, which a refusal waits to see closed.
+    QPointer<QWidget> m_waitingFor;
     bool m_waitingForRelease = false;
     QString m_jazyk;
     Prompter *m_prompter = nullptr;

@@ -6,6 +6,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include "archive/UserSetup.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -387,18 +389,173 @@ TEST(DateField, ReadsWhatWasTypedWholeInEveryFormSeparatorAndLanguage)
     run(cases);
 }
 
-TEST(DateField, APasteThatIsNoWholeDateChangesNothing)
+// A paste goes in where the typing stands, as typed; only a whole date pasted before anything
+// is typed is taken at once. What is read is what the field shows.
+TEST(DateField, APasteGoesInAsTypedAndIsReadWithTheRest)
 {
-    for (const char *pasted : {"05.11.", "05.11.2026 x", "hello", "31.02", "0511", "29.02.2025"}) {
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    const QDate fifth(2026, 11, 5);
+    const QDate fifth2025(2025, 11, 5);
+    run({
+        {all, QStringLiteral("5.11 <CtrlV>"), fifth2025, kDecember, QStringLiteral(".2025")},
+        {all, QStringLiteral("5.11 <ShiftIns>"), fifth2025, kDecember, QStringLiteral(".2025")},
+        {{english}, QStringLiteral("5 <CtrlV>"), fifth2025, kDecember, QStringLiteral(".11.2025")},
+        {{slovak}, QStringLiteral("5. <CtrlV>"), fifth, kDecember, QStringLiteral("nov 2026")},
+        {{english},
+         QStringLiteral("5.11 <CtrlV>"),
+         fifth2025,
+         kDecember,
+         QStringLiteral("\n2025\n")},
+        {{english}, QStringLiteral("<CtrlV> 2025"), fifth2025, kDecember, QStringLiteral("5.11.")},
+        {{english},
+         QStringLiteral("<CtrlV> <CtrlV>"),
+         std::nullopt,
+         kDecember,
+         QStringLiteral("5.11.")},
+        {{czech},
+         QStringLiteral("<CtrlV> <Space> 2026"),
+         fifth,
+         kDecember,
+         QStringLiteral("5. listopadu")},
+        // Pasted alone, a whole date is taken at once, a part of one keeps the rest.
+        {all, QStringLiteral("<CtrlV>"), fifth, kDecember, QStringLiteral("05.11.2026\n")},
+        {{english},
+         QStringLiteral("<CtrlV>"),
+         QDate(2024, 11, 5),
+         kDecember,
+         QStringLiteral("05.11.")},
+        {{english},
+         QStringLiteral("<CtrlV>"),
+         QDate(2024, 11, 5),
+         kDecember,
+         QStringLiteral("0511")},
+        {{english},
+         QStringLiteral("<CtrlA> <CtrlV>"),
+         QDate(2024, 12, 7),
+         kDecember,
+         QStringLiteral("7")},
+        // A paste that is no date stands in the field and is refused on leaving.
+        {all, QStringLiteral("<CtrlV>"), std::nullopt, kDecember, QStringLiteral("hello")},
+        {{english}, QStringLiteral("<CtrlV>"), std::nullopt, kDecember, QStringLiteral("31.02")},
+        {{english},
+         QStringLiteral("<CtrlV>"),
+         std::nullopt,
+         kDecember,
+         QStringLiteral("29.02.2025")},
+        {{english},
+         QStringLiteral("<CtrlV>"),
+         std::nullopt,
+         kDecember,
+         QStringLiteral("05.11.2026 x")},
+        {{english},
+         QStringLiteral("5 <CtrlV>"),
+         std::nullopt,
+         kDecember,
+         QStringLiteral("05.11.2026")},
+        {{english},
+         QStringLiteral("<Right> <CtrlV> 3"),
+         std::nullopt,
+         kDecember,
+         QStringLiteral("hello")},
+    });
+}
+
+// Nothing typed is left out of what is read, however long the text.
+TEST(DateField, ReadsAllThatWasTypedHoweverLong)
+{
+    const QString dashes(33, u'-');
+    const QString spaces(60, u' ');
+    const struct {
+        QString typed;
+        std::optional<QDate> stored;
+    } cases[] = {
+        {QStringLiteral("5.11.20") + dashes + QStringLiteral("26"), std::nullopt},
+        {QStringLiteral("5") + spaces + QStringLiteral(".11.") + spaces + QStringLiteral("2026"),
+         QDate(2026, 11, 5)},
+        {QStringLiteral("5.11.2026") + QString(200, u'1'), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        for (const bool pasted : {false, true}) {
+            const std::string where = c.typed.toStdString() + (pasted ? " pasted" : " typed");
+            DateWindow w;
+            w.before->setFocus();
+            QTest::keyClick(w.before, Qt::Key_Tab);
+            if (pasted) {
+                typeKeys(w.field, c.typed.left(1));
+                QGuiApplication::clipboard()->setText(c.typed.sliced(1));
+                typeKeys(w.field, QStringLiteral("<CtrlV>"));
+            } else {
+                for (QChar ch : c.typed)
+                    typeKeys(w.field, ch == u' ' ? QStringLiteral("<Space>") : QString(ch));
+            }
+            ASSERT_EQ(w.field->typedText(), c.typed) << where;
+            EXPECT_EQ(w.field->text(), c.typed) << where << ": the field shows what is read";
+            QTest::keyClick(w.field, Qt::Key_Tab);
+            QApplication::processEvents();
+            expectOutcome(w, english, c.stored, kDecember, where);
+        }
+    }
+}
+
+// A step, a page or the calendar never acts on a text that reads as no date: it is said first,
+// once, and stays to be mended.
+TEST(DateField, ATextThatReadsAsNoDateIsSaidBeforeAStepOrTheCalendar)
+{
+    const struct {
+        const char *how;
+        std::function<void(DateWindow &)> act;
+        QDate after; // once the text is mended to 05.11.2026
+    } ways[] = {
+        {"Up", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Up); }, QDate(2026, 11, 6)},
+        {"Down", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Down); }, QDate(2026, 11, 4)},
+        {"PageUp", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_PageUp); },
+         QDate(2026, 11, 15)},
+        {"PageDown", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_PageDown); },
+         QDate(2026, 10, 26)},
+        {"the wheel",
+         [](DateWindow &w) {
+             const QPointF at(w.field->width() / 2.0, w.field->height() / 2.0);
+             QWheelEvent event(at, w.field->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(w.field, &event);
+         },
+         QDate(2026, 11, 6)},
+        {"F4", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_F4); }, QDate(2026, 11, 5)},
+        {"Alt+Down", [](DateWindow &w) { QTest::keyClick(w.field, Qt::Key_Down, Qt::AltModifier); },
+         QDate(2026, 11, 5)},
+        {"a click on the arrow",
+         [](DateWindow &w) {
+             QTest::mouseClick(w.field, Qt::LeftButton, {},
+                               QPoint(w.field->width() - 4, w.field->height() / 2));
+         },
+         QDate(2026, 11, 5)},
+    };
+    for (const auto &way : ways) {
         DateWindow w;
-        typeAndLeave(w, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV>"));
-        EXPECT_EQ(w.field->date(), kDecember) << pasted;
-        EXPECT_TRUE(w.prompter.shown.isEmpty()) << pasted;
-        // Nor does it move the part chosen.
-        DateWindow again;
-        typeAndLeave(again, Jazyk_anglicky, QStringLiteral("<Right> <CtrlV> 3"));
-        EXPECT_EQ(again.field->date(), QDate(2024, 3, 15)) << pasted;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        typeKeys(w.field, QStringLiteral("35.11.2026"));
+        way.act(w);
+        QApplication::processEvents();
+        EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(QStringLiteral("35.11.2026"))})
+            << way.how;
+        EXPECT_EQ(w.field->date(), kDecember) << way.how;
+        EXPECT_EQ(w.field->text(), QStringLiteral("35.11.2026")) << way.how;
+        EXPECT_TRUE(w.field->hasFocus()) << way.how;
+        EXPECT_FALSE(w.field->calendarWidget()->isVisible()) << way.how;
+
+        // Mended, the same acts on the date read.
+        typeKeys(w.field, QStringLiteral("<BS> <BS> <BS> <BS> <BS> <BS> <BS> <BS> <BS> <BS>"));
+        typeKeys(w.field, QStringLiteral("05.11.2026"));
+        w.prompter.shown.clear();
+        way.act(w);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.prompter.shown.isEmpty()) << way.how;
+        EXPECT_EQ(w.field->date(), way.after) << way.how;
+        if (w.field->calendarWidget()->isVisible()) {
+            EXPECT_EQ(w.field->calendarWidget()->selectedDate(), way.after) << way.how;
+            w.field->calendarWidget()->window()->close();
+            regainFocus(w.window);
+        }
     }
 }
 
@@ -696,4 +853,32 @@ TEST(DateField, NoWindowTakesATypedDateThatReadsAsNone)
         typeKeys(field, QStringLiteral("<Esc>"));
     }
     EXPECT_TRUE(state.model.Saved);
+}
+
+// A click that leaves a text that reads as no date and opens a window of its own over the
+// field's: the refusal waits until that window is answered, then comes alone.
+TEST(DateField, TheRefusalWaitsForAWindowTheClickOpened)
+{
+    DateWindow w;
+    bool saidUnderTheBox = true;
+    QObject::connect(w.after, &QPushButton::clicked, &w.window, [&w, &saidUnderTheBox] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Help"), QStringLiteral("Help"),
+                        QMessageBox::Ok, &w.window);
+        box.setObjectName(QStringLiteral("help"));
+        ModalScript script;
+        script.then("help", [&w, &saidUnderTheBox](QWidget *b) {
+            saidUnderTheBox = !w.prompter.shown.isEmpty();
+            static_cast<QMessageBox *>(b)->accept();
+        });
+        box.exec();
+    });
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    typeKeys(w.field, QStringLiteral("35.11.2026"));
+    QTest::mouseClick(w.after, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(saidUnderTheBox);
+    EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(QStringLiteral("35.11.2026"))});
+    EXPECT_EQ(w.window.focusWidget(), w.field);
+    EXPECT_EQ(w.field->date(), kDecember);
 }
