@@ -285,6 +285,9 @@ void TformDiary::cmdVymazatPrecitanefDClick()
 
 bool TformDiary::saveDiary()
 {
+    // A date typed that reads as none is said first and alone; nothing is asked of it.
+    if (!txtDatumfD->acceptTyped())
+        return false;
     if (!txtPoznamkafD->text().trimmed().isEmpty() &&
         m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                        m_state.messages["Msg_AddPendingRemark"]) == Prompter::Answer::Yes &&

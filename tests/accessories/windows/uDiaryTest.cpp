@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -365,4 +366,48 @@ TEST_F(DiaryTest, ARemarkTakenOutForAnEditGoesBackWhole)
     diary.cmdUpravitfDClick();
     diary.cmdVlozitfDClick();
     EXPECT_EQ(texts(), QStringList{text});
+}
+
+// Save and Close clicked with a date typed that reads as none: the refusal is said first and
+// alone, nothing is asked of the remark it was for, and the focus is back in the field.
+TEST_F(DiaryTest, SaveAndCloseWithADateThatReadsAsNoneSaysOnlyThatAndStaysOpen)
+{
+    open();
+    diary.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&diary));
+    auto *date = diary.findChild<DateField *>(QStringLiteral("txtDatumfD"));
+    auto *remark = diary.findChild<EntryField *>(QStringLiteral("txtPoznamkafD"));
+    auto *save = diary.findChild<QWidget *>(QStringLiteral("cmdZavrietfD"));
+    const QString refusal = state.messages["Msg_DataQuote"] + QStringLiteral("35.05.2026") +
+                            state.messages["Msg_NotADate"];
+    for (const char *pending : {"Tyres", ""}) {
+        SCOPED_TRACE(pending);
+        remark->setText(QString::fromUtf8(pending));
+        date->setFocus(Qt::TabFocusReason);
+        for (QChar c : QStringLiteral("35.05.2026")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(date, &key);
+        }
+        prompter.shown.clear();
+        prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Yes};
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(prompter.texts(), QStringList{refusal});
+        EXPECT_TRUE(diary.isVisible());
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->text(), QStringLiteral("35.05.2026"));
+        EXPECT_TRUE(diary.remarks().isEmpty());
+        EXPECT_FALSE(QFile::exists(state.diaryPath));
+        QTest::keyClick(date, Qt::Key_Escape);
+    }
+
+    // Mended, the remark is asked for and saved.
+    remark->setText(QStringLiteral("Tyres"));
+    prompter.shown.clear();
+    prompter.answers = {Prompter::Answer::Yes};
+    QTest::mouseClick(save, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.texts(), QStringList{state.messages["Msg_AddPendingRemark"]});
+    EXPECT_FALSE(diary.isVisible());
+    EXPECT_EQ(texts(), strings({"Tyres"}));
 }
