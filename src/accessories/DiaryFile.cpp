@@ -110,17 +110,22 @@ DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar>
     if (!remarks.isEmpty() && !content)
         return DiarySave::Failed;
     const bool there = QFileInfo::exists(path);
-    // A rename takes the bytes as they are, also those that could not be read, and never
-    // replaces a file already at the new name.
     const bool kept = there && !keepAs.isEmpty();
-    if (kept && !QFile::rename(path, keepAs))
+    if (!content) {
+        // A rename takes the bytes as they are, also those that could not be read, and never
+        // replaces a file already at the new name.
+        if (kept)
+            return QFile::rename(path, keepAs) ? DiarySave::Deleted : DiarySave::Failed;
+        return !there || QFile::remove(path) ? DiarySave::Deleted : DiarySave::Failed;
+    }
+    // The damaged bytes get their own name before the new list replaces them in one step, so
+    // that a diary file stands at every moment of the save.
+    if (kept && !FileSystem::keepCopy(path, keepAs))
         return DiarySave::Failed;
-    if (!content)
-        return kept || !there || QFile::remove(path) ? DiarySave::Deleted : DiarySave::Failed;
     if (FileSystem::writeFileAtomically(path, *content))
         return DiarySave::Written;
     if (kept)
-        QFile::rename(keepAs, path);
+        QFile::remove(keepAs);
     return DiarySave::Failed;
 }
 

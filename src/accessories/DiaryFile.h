@@ -54,7 +54,8 @@ enum class DiarySave {
     Failed,  // Msg_DiarySaveFailed: the old file is left as it was
 };
 // Writes the remarks, or removes the file when there are none. With keepAs, the file there now
-// moves to that name first, unread: a damaged diary is kept whole.
+// is kept whole under that name, unread: a damaged diary. The new list replaces it in one step,
+// so a diary file, the old or the new, stands at every moment.
 DiarySave saveDiary(const QString &path, const QString &jazyk, const QList<Diar> &remarks,
                     const QString &keepAs = {});
 

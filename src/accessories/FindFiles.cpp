@@ -13,14 +13,14 @@ namespace {
 
 const std::array<const char *, 9> Filters = {
     "*.vks",
-    "*.bak",
+    "*.bak;*.vkb",
     "*.vke",
     "VKUserSetup.zvk",
     "VKDiary.zvk",
     "VKNotepad.zvk",
-    "*.vks;*.bak;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk",
+    "*.vks;*.bak;*.vkb;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk",
     "Zu_Vendrako.exe",
-    "*.vks;*.bak;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk;Zu_Vendrako.exe",
+    "*.vks;*.bak;*.vkb;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk;Zu_Vendrako.exe",
 };
 
 // Fills "%d", "%d" and "%.3f" in turn.

@@ -48,20 +48,37 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
     return bytes && FileSystem::writeFileAtomically(backupPath, *bytes, stamp);
 }
 
+namespace {
+
+bool isOwnBackup(const QString &archivePath, const QString &backupPath)
+{
+    const std::optional<FileSystem::FileStamp> archive = FileSystem::fileStamp(archivePath);
+    const std::optional<FileSystem::FileStamp> old = FileSystem::fileStamp(backupPath);
+    if (backupPath.isEmpty() || !archive || !old || !FileSystem::isFile(backupPath))
+        return false;
+    const auto time = [](const timespec &t) { return std::pair(t.tv_sec, t.tv_nsec); };
+    if (time(old->modified) >= time(archive->modified))
+        return false;
+    const std::optional<QByteArray> bytes = FileSystem::readFile(backupPath);
+    return bytes && ArchiveFile::firstLine(*bytes) != ArchiveFile::FirstLine::Damaged;
+}
+
+} // namespace
+
 QString backupToErase(const QString &archivePath)
 {
     const QString backup = ArchiveFile::backupPathFor(archivePath);
-    const std::optional<FileSystem::FileStamp> archive = FileSystem::fileStamp(archivePath);
-    const std::optional<FileSystem::FileStamp> old = FileSystem::fileStamp(backup);
-    if (backup.isEmpty() || !archive || !old || !FileSystem::isFile(backup))
-        return {};
-    const auto time = [](const timespec &t) { return std::pair(t.tv_sec, t.tv_nsec); };
-    if (time(old->modified) >= time(archive->modified))
-        return {};
-    const std::optional<QByteArray> bytes = FileSystem::readFile(backup);
-    if (!bytes || ArchiveFile::firstLine(*bytes) == ArchiveFile::FirstLine::Damaged)
-        return {};
-    return backup;
+    return isOwnBackup(archivePath, backup) ? backup : QString();
+}
+
+BackupPlace backupPlace(const QString &archivePath, const QString &backupPath)
+{
+    const QFileInfo there(backupPath);
+    if (!there.exists() && !there.isSymLink())
+        return BackupPlace::Free;
+    if (!FileSystem::isFile(backupPath))
+        return BackupPlace::Blocked;
+    return isOwnBackup(archivePath, backupPath) ? BackupPlace::Own : BackupPlace::Foreign;
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)

@@ -35,6 +35,15 @@ bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QSt
 // "car"), is not the archive's to erase. Empty when there is none.
 QString backupToErase(const QString &archivePath);
 
+// What a save would replace at the archive's backup name, told by the same rule.
+enum class BackupPlace {
+    Free,    // nothing is there
+    Own,     // the archive's own former file
+    Foreign, // a file that cannot be the archive's backup: replaced only when the user says so
+    Blocked, // a folder, a link to nothing or another thing that is no file: never replaced
+};
+BackupPlace backupPlace(const QString &archivePath, const QString &backupPath);
+
 // The archive that the open dialog read from a backup now belongs to the archive file beside it.
 void openedFromBackup(ArchiveModel &model, const QString &backupPath);
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,21 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
         return false;
     }
     return file.commit();
+}
+
+bool keepCopy(const QString &path, const QString &copyPath)
+{
+    // A link takes the bytes as they are, also those that cannot be read.
+    if (::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
+                 QFile::encodeName(copyPath).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    const int error = errno;
+    const QFileInfo there(copyPath);
+    if (error == EEXIST || there.exists() || there.isSymLink())
+        return false;
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    const std::optional<QByteArray> bytes = readFile(path);
+    return stamp && bytes && writeFileAtomically(copyPath, *bytes, stamp);
 }
 
 bool isFile(const QString &path)

@@ -27,6 +27,12 @@ std::optional<FileStamp> fileStamp(const QString &path);
 bool writeFileAtomically(const QString &path, const QByteArray &bytes,
                          const std::optional<FileStamp> &stamp = std::nullopt);
 
+// A name of its own for the bytes of the file at path as they are now, which a later
+// writeFileAtomically to path leaves alone: a second link to the file (to the file a symbolic
+// link names), or on a disk without such links a copy with the file's stamp. Nothing at copyPath
+// is ever replaced.
+bool keepCopy(const QString &path, const QString &copyPath);
+
 bool isFile(const QString &path);
 // The file opens for reading; nothing of it is read.
 bool isReadable(const QString &path);

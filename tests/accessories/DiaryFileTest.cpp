@@ -1,10 +1,12 @@
 #include "accessories/DiaryFile.h"
 
+#include "support/ChildProcess.h"
 #include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,37 @@ TEST(DiaryFile, ADamagedDiaryMovesAsideWholeWhenANewListIsSavedOverIt)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged-2.zvk")), QByteArray("\xFF"));
     EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+}
+
+TEST(DiaryFile, AKillAtAnyWriteOfADamagedDiarysSaveLeavesTheOldDiaryOrTheNew)
+{
+    const QByteArray damaged =
+        invertedLines({"cesky", "2", "01.01.2020;dobre/ZuT", "2026-03-02;x"});
+    const QList<Diar> fresh = {{QDate(2026, 3, 5), QStringLiteral("nová"), false},
+                               {QDate(2026, 3, 1), QStringLiteral("stará"), true}};
+    const QByteArray written = *diaryContent(QStringLiteral("cesky"), fresh);
+    // A kill at every byte of the new file; past its last byte the save runs to its end.
+    for (rlim_t bytes = 0; bytes <= rlim_t(written.size()); ++bytes) {
+        SCOPED_TRACE(bytes);
+        TempDir dir;
+        const QString path = dir.path(DiaryFileName);
+        const QString copy = damagedDiaryCopyPath(path);
+        dir.write(DiaryFileName, damaged);
+        const bool killed = bytes < rlim_t(written.size());
+        EXPECT_EQ(inChildProcess([&] {
+                      killAtFileSize(bytes);
+                      return saveDiary(path, QStringLiteral("cesky"), fresh, copy) ==
+                                     DiarySave::Written
+                                 ? std::string()
+                                 : std::string("not saved");
+                  }),
+                  killed ? "child killed by signal 9" : "");
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(dir.read(DiaryFileName), killed ? damaged : written);
+        if (!killed) {
+            EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+        }
+    }
 }
 
 TEST(DiaryFile, AFileThatWillNotGoIsAFailedSave)

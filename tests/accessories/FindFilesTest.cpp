@@ -23,8 +23,12 @@ TEST(FindFiles, FileTypesAndRowTexts)
     EXPECT_EQ(FindFiles::fileTypeCount(false), 7);
     EXPECT_EQ(FindFiles::fileTypeCount(true), 9);
     EXPECT_EQ(FindFiles::fileTypeFilter(0), QStringLiteral("*.vks"));
+    EXPECT_EQ(FindFiles::fileTypeFilter(1), QStringLiteral("*.bak;*.vkb"));
     EXPECT_EQ(FindFiles::fileTypeFilter(6),
-              QStringLiteral("*.vks;*.bak;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk"));
+              QStringLiteral("*.vks;*.bak;*.vkb;*.vke;VKUserSetup.zvk;VKDiary.zvk;VKNotepad.zvk"));
+    EXPECT_EQ(FindFiles::fileTypeFilter(8), QStringLiteral("*.vks;*.bak;*.vkb;*.vke;"
+                                                           "VKUserSetup.zvk;VKDiary.zvk;"
+                                                           "VKNotepad.zvk;Zu_Vendrako.exe"));
     EXPECT_EQ(languageTable(Jazyk_anglicky).text(QStringLiteral("formFind.FileType8")),
               QStringLiteral("Complete searching..."));
 

@@ -6,10 +6,12 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
+#include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -234,6 +236,64 @@ TEST(ArchiveCommands, OnlyTheArchivesOwnFormerFileIsErasedAsItsBackup)
     dir.write(QStringLiteral("car.vks"), plain);
     EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks"))), QString());
     EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks"))), QString());
+}
+
+TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheArchivesOwnFormerFile)
+{
+    const QByteArray plain = *ArchiveFile::encode(archiveWithFuellings(1));
+    const QByteArray sealed = *ArchiveFile::sealPlainFile(plain, QStringLiteral("heslo"));
+    const QDateTime saved = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+    enum Kind { Bytes, Folder, Dangling, Unreadable };
+    const struct {
+        const char *archive;
+        const char *backup;
+        Kind kind;
+        QByteArray bytes;
+        int secondsAfterTheArchive;
+        BackupPlace place;
+    } cases[] = {
+        {"car", "car.vkb", Bytes, plain, -60, BackupPlace::Own},
+        {"car.vks", "car.bak", Bytes, sealed, -1, BackupPlace::Own},
+        // A separate archive saved since, or in the same instant.
+        {"car", "car.vkb", Bytes, plain, 60, BackupPlace::Foreign},
+        {"car.vks", "car.bak", Bytes, sealed, 0, BackupPlace::Foreign},
+        // Another program's file, empty or not, and one that cannot be read to tell.
+        {"car", "car.vkb", Bytes, "not an archive", -60, BackupPlace::Foreign},
+        {"car.vks", "car.bak", Bytes, "", -60, BackupPlace::Foreign},
+        {"car", "car.vkb", Unreadable, plain, -60, BackupPlace::Foreign},
+        // Nothing that is no file is put out of the way.
+        {"car", "car.vkb", Folder, {}, -60, BackupPlace::Blocked},
+        {"car", "car.vkb", Dangling, {}, -60, BackupPlace::Blocked},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.backup << " " << c.kind << " " << c.secondsAfterTheArchive);
+        TempDir dir;
+        const QString archive = dir.path(QString::fromLatin1(c.archive));
+        const QString backup = dir.path(QString::fromLatin1(c.backup));
+        dir.write(QString::fromLatin1(c.archive), plain);
+        setModified(archive, saved);
+        switch (c.kind) {
+        case Folder:
+            ASSERT_TRUE(QDir().mkdir(backup));
+            break;
+        case Dangling:
+            ASSERT_TRUE(QFile::link(dir.path(QStringLiteral("nowhere")), backup));
+            break;
+        case Bytes:
+        case Unreadable:
+            dir.write(QString::fromLatin1(c.backup), c.bytes);
+            setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
+            if (c.kind == Unreadable &&
+                (!QFile::setPermissions(backup, {}) || FileSystem::isReadable(backup)))
+                continue; // anybody reads anything here
+        }
+        EXPECT_EQ(backupPlace(archive, backup), c.place);
+    }
+    TempDir dir;
+    dir.write(QStringLiteral("car"), plain);
+    EXPECT_EQ(backupPlace(dir.path(QStringLiteral("car")), dir.path(QStringLiteral("car.vkb"))),
+              BackupPlace::Free);
 }
 
 TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)

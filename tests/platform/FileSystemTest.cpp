@@ -4,6 +4,8 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -54,4 +56,37 @@ TEST(FileSystem, AFolderThatCannotBeWrittenFailsTheWrite)
     // A folder in the way of the file.
     QDir(dir.path(QString())).mkdir(QStringLiteral("sub"));
     EXPECT_FALSE(FileSystem::writeFileAtomically(dir.path(QStringLiteral("sub")), "x"));
+}
+
+TEST(FileSystem, AKeptCopyHoldsTheBytesALaterWriteReplacesAndReplacesNothing)
+{
+    TempDir dir;
+    const auto at = [&](const char *name) { return dir.path(QString::fromLatin1(name)); };
+    const auto read = [&](const char *name) { return dir.read(QString::fromLatin1(name)); };
+    dir.write(QStringLiteral("d.zvk"), "old");
+    ASSERT_TRUE(FileSystem::keepCopy(at("d.zvk"), at("kept.zvk")));
+    ASSERT_TRUE(FileSystem::writeFileAtomically(at("d.zvk"), "new"));
+    EXPECT_EQ(read("kept.zvk"), QByteArray("old"));
+    EXPECT_EQ(read("d.zvk"), QByteArray("new"));
+
+    // Nothing at the copy's name is replaced, not even a link to nothing.
+    EXPECT_FALSE(FileSystem::keepCopy(at("d.zvk"), at("kept.zvk")));
+    EXPECT_EQ(read("kept.zvk"), QByteArray("old"));
+    ASSERT_TRUE(QFile::link(at("nowhere"), at("dangling.zvk")));
+    EXPECT_FALSE(FileSystem::keepCopy(at("d.zvk"), at("dangling.zvk")));
+    EXPECT_FALSE(QFileInfo::exists(at("nowhere")));
+
+    // Through a symbolic link the file it names is kept, which the write then replaces.
+    dir.write(QStringLiteral("target"), "named");
+    ASSERT_TRUE(QFile::link(at("target"), at("link.zvk")));
+    ASSERT_TRUE(FileSystem::keepCopy(at("link.zvk"), at("link-kept.zvk")));
+    ASSERT_TRUE(FileSystem::writeFileAtomically(at("link.zvk"), "new"));
+    EXPECT_EQ(read("link-kept.zvk"), QByteArray("named"));
+    EXPECT_EQ(read("target"), QByteArray("new"));
+
+    // A file nobody may read is kept too.
+    ASSERT_TRUE(QFile::setPermissions(at("d.zvk"), {}));
+    EXPECT_TRUE(FileSystem::keepCopy(at("d.zvk"), at("unreadable.zvk")));
+    ASSERT_TRUE(QFile::setPermissions(at("unreadable.zvk"), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(read("unreadable.zvk"), QByteArray("new"));
 }

@@ -46,3 +46,13 @@ void limitFileSize(rlim_t bytes)
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+void killAtFileSize(rlim_t bytes)
+{
+    // SIGKILL, not the signal's own end, which would leave a core dump.
+    std::signal(SIGXFSZ, [](int) { kill(getpid(), SIGKILL); });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}

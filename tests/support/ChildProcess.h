@@ -11,3 +11,7 @@ std::string inChildProcess(const std::function<std::string()> &body);
 
 // For a child only: every file this process writes stops at `bytes`, as on a full disk.
 void limitFileSize(rlim_t bytes);
+
+// For a child only: the first write that would take a file past `bytes` kills this process
+// there, as a kill in the middle of a save would; inChildProcess then says "killed by signal 9".
+void killAtFileSize(rlim_t bytes);

@@ -310,10 +310,18 @@ bool TformDiary::saveDiary()
     // The damaged bytes have moved aside once the file was saved, whatever the entry did.
     if (saved != DiarySave::Failed)
         m_damagedCopyPath.clear();
-    if (saved == DiarySave::Failed || entryLeftBehind)
-        m_prompter.warning(this, m_state.messages["Msg_DiarySaveFailed"]);
-    else
+    // Each failure names its own file: the entry lies far from the diary.
+    QStringList failures;
+    if (saved == DiarySave::Failed)
+        failures << m_state.messages["Msg_DiarySaveFailed"];
+    if (entryLeftBehind)
+        failures << m_state.messages["Msg_StartEntrySaveFailed"] +
+                        QDir::toNativeSeparators(m_state.autostartPath) +
+                        m_state.messages["Msg_StartEntrySaveFailedEnd"];
+    if (failures.isEmpty())
         DiaryModified = false;
+    else
+        m_prompter.warning(this, failures.join(DataFormats::CrLf + DataFormats::CrLf));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "accessories/windows/uCalendar.h"
 #include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uCosts.h"
 #include "dialogs/windows/uInfCar.h"
 #include "mainwindow/windows/ClockAndTray.h"
@@ -11,18 +10,19 @@
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uAbout.h"
 #include "mainwindow/windows/uMain.h"
-#include "platform/widgets/ClickableImage.h"
-#include "platform/widgets/FileDialogs.h"
 #include "platform/FileSystem.h"
-#include "platform/widgets/FlatButton.h"
 #include "platform/Paths.h"
 #include "platform/Pictures.h"
+#include "platform/widgets/ClickableImage.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
-#include "statistics/windows/ReportSave.h"
+#include "state/widgets/Fields.h"
 #include "statistics/ReportTableModel.h"
-#include "statistics/windows/ReportView.h"
 #include "statistics/ReportWriters.h"
+#include "statistics/windows/ReportSave.h"
+#include "statistics/windows/ReportView.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 #include "statistics/windows/uStatistics.h"
@@ -113,10 +113,12 @@ const char *const kUserSetupLines[] = {"00: Rezervovane (prazdny riadok)",
                                        "15: StructuralInfo (0 / 1)",
                                        "16: CountFuelInCosts (0 / 1)"};
 
-const QString kProtectableKinds = QStringLiteral(
-    "Vendrako File (*.vks)|*.vks|Vendrako File (*.bak)|*.bak|Vendrako File (*.vke)|*.vke");
+// Both kinds of backup under one filter, as the restore dialog offers them.
+const QString kProtectableKinds =
+    QStringLiteral("Vendrako File (*.vks)|*.vks|Vendrako File (*.bak *.vkb)|*.bak;*.vkb|"
+                   "Vendrako File (*.vke)|*.vke");
 const QString kAllKinds =
-    QStringLiteral("Vendrako File (*.vks)|*.vks|Vendrako File (*.bak)|*.bak|"
+    QStringLiteral("Vendrako File (*.vks)|*.vks|Vendrako File (*.bak *.vkb)|*.bak;*.vkb|"
                    "Vendrako File (\"VKUserSetup.zvk\")|VKUserSetup.zvk|"
                    "Vendrako File (\"VKDiary.zvk\")|VKDiary.zvk|Vendrako File (*.vke)|*.vke");
 

@@ -269,8 +269,12 @@ TEST_F(DiaryTest, AnEntryThatStillRunsTheEmptiedDiaryIsAFailedSave)
     prompter.answers = {Prompter::Answer::No};
     diary.cmdZavrietfDClick();
     EXPECT_FALSE(QFile::exists(state.diaryPath));
-    EXPECT_EQ(prompter.texts(), (QStringList{state.messages["Msg_DiarySaveFailed"],
-                                             state.messages["Msg_DiaryModified"]}));
+    // The message names the entry, not the diary file that was saved.
+    EXPECT_EQ(prompter.texts(),
+              (QStringList{QStringLiteral("The diary's start entry cannot be saved!\r\nFile \"") +
+                               QDir::toNativeSeparators(state.autostartPath) +
+                               QStringLiteral("\" cannot be written."),
+                           state.messages["Msg_DiaryModified"]}));
     EXPECT_TRUE(diary.DiaryModified);
 
     // An entry that cannot be written but already says the same is no failure.
@@ -300,6 +304,25 @@ TEST_F(DiaryTest, AFailedSaveIsReportedAndTheQueryAsksAgain)
     EXPECT_TRUE(diary.DiaryModified);
     // No remark reached the disk, so the start entry runs nothing.
     EXPECT_TRUE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
+}
+
+TEST_F(DiaryTest, WhenNeitherTheDiaryNorItsEntryCanBeSavedOneBoxNamesBoth)
+{
+    state.diaryPath = dir.path(QStringLiteral("missing/") + DiaryFileName);
+    // A folder where the entry would go: it cannot be written, nor read as the entry it should be.
+    ASSERT_TRUE(QDir().mkpath(state.autostartPath));
+    open();
+    type("x", today);
+    diary.cmdVlozitfDClick();
+    prompter.answers = {Prompter::Answer::No};
+    diary.cmdZavrietfDClick();
+    ASSERT_GE(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, state.messages["Msg_DiarySaveFailed"] +
+                                          QStringLiteral("\r\n\r\n") +
+                                          state.messages["Msg_StartEntrySaveFailed"] +
+                                          QDir::toNativeSeparators(state.autostartPath) +
+                                          state.messages["Msg_StartEntrySaveFailedEnd"]);
+    EXPECT_TRUE(diary.DiaryModified);
 }
 
 TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesNoneSelected)

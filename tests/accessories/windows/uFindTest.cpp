@@ -103,6 +103,40 @@ TEST_F(FindWindowTest, EachShowOffersTheFileTypesOfTheDiagnosticModeAndStartsAtS
     EXPECT_TRUE(window.volumeList()->isEnabled());
 }
 
+TEST_F(FindWindowTest, TheBackupChoiceFindsBothKindsOfBackupAndSaysSoInEachLanguage)
+{
+    for (const char *name : {"d/auto.bak", "d/car.vkb", "d/car.vkb.txt"}) {
+        QDir().mkpath(dir.path(QStringLiteral("d")));
+        QFile f(dir.path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *jazyk;
+        const char *caption;
+    } languages[] = {{"anglicky", "BackUp files (\" *.bak *.vkb \")"},
+                     {"slovensky", "Zálohové súbory (\" *.bak *.vkb \")"},
+                     {"cesky", "Zálohové soubory (\" *.bak *.vkb \")"}};
+    for (const auto &l : languages) {
+        state.settings.Jazyk = QString::fromLatin1(l.jazyk);
+        window.show();
+        EXPECT_EQ(window.fileTypes()->itemText(1), QString::fromUtf8(l.caption)) << l.jazyk;
+        window.close();
+    }
+    const struct {
+        int item;
+        const char *found;
+    } searches[] = {{1, "auto.bak car.vkb"},
+                    {6, "auto.bak car.vkb one.vks three.VKS two.vks VKDiary.zvk"}};
+    window.show();
+    for (const auto &s : searches) {
+        window.comboFileChange(s.item);
+        searchTheTree();
+        waitForFinish();
+        window.FoundFilesColumnClick(0);
+        EXPECT_EQ(column(0), QString::fromLatin1(s.found)) << s.item;
+    }
+}
+
 TEST_F(FindWindowTest, ASearchListsItsFindsWithASummaryAndSortsByColumn)
 {
     window.show();

@@ -273,6 +273,9 @@ TEST_F(ProgramInfoPanelTest, TheViewerShowsAProtectedFileUnderItsPasswordAndWrit
     panel().cmdOKpInfoClick();
     ASSERT_EQ(dialogs.setups.size(), 1);
     EXPECT_EQ(dialogs.setups.first().filter.count(u'|'), 5);
+    // Both kinds of backup, as the restore dialog offers them.
+    EXPECT_TRUE(dialogs.setups.first().filter.contains(
+        QStringLiteral("|Vendrako File (*.bak *.vkb)|*.bak;*.vkb|")));
     EXPECT_EQ(prompter.texts(),
               QStringList{QStringLiteral("File \"") + dir.path(QStringLiteral("none.vks")) +
                           QStringLiteral("\" does not exist.")});
@@ -303,6 +306,8 @@ TEST_F(ProgramInfoPanelTest, TheViewerShowsAProtectedFileUnderItsPasswordAndWrit
     ASSERT_TRUE(saveUserSetup(state.settingsPath, UserSetup{}));
     panel().cmdOKpInfoClick();
     EXPECT_EQ(dialogs.setups.last().filter.count(u'|'), 9);
+    EXPECT_TRUE(dialogs.setups.last().filter.contains(
+        QStringLiteral("|Vendrako File (*.bak *.vkb)|*.bak;*.vkb|")));
     EXPECT_EQ(fileLines()->rowCount(), 17);
 }
 
