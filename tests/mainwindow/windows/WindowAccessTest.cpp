@@ -1,12 +1,14 @@
 #include "mainwindow/windows/ProgramWindows.h"
 
 #include "archive/ArchiveModel.h"
+#include "dialogs/FieldChecks.h"
 #include "localisation/LanguageTables.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/TitleRoom.h"
+#include "state/widgets/DateField.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -16,6 +18,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -625,4 +628,75 @@ TEST(WindowAccess, AScreenReaderHearsAFieldsOwnNameFromItsLabelInEachLanguage)
         }
     });
     EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u' ').toStdString();
+}
+
+namespace {
+
+// A window shown and active, as the user has it, so that the focus moves in it.
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Qt tells a screen reader that a control has the focus once the control has taken it: a caret
+// the date field moves meanwhile, out of a selection, is heard first, and the field is read as
+// the part chosen alone ("16"). Entered by Tab or Shift+Tab, the field is read by its label, its
+// role and the date it holds, and then the day it chose.
+TEST(WindowAccess, ADateFieldEnteredIsReadByItsLabelRoleAndDateInEachLanguage)
+{
+    Program p;
+    QStringList misread;
+    int fields = 0;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        const QString jazyk = p.state.settings.Jazyk;
+        for (DateField *field : window->findChildren<DateField *>()) {
+            if (!field->isVisibleTo(window))
+                continue;
+            ++fields;
+            activate(window);
+            auto *edit = field->findChild<QLineEdit *>();
+            for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+                const QString at = language + u' ' + where(window, field) +
+                                   (reason == Qt::TabFocusReason ? QStringLiteral(" Tab")
+                                                                 : QStringLiteral(" Shift+Tab"));
+                field->clearFocus();
+                int caretMoves = 0;
+                const auto heard = QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                                                    [&caretMoves, edit] {
+                                                        if (!edit->hasSelectedText())
+                                                            ++caretMoves;
+                                                    });
+                field->setFocus(reason);
+                QObject::disconnect(heard);
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(field);
+                const QDate d = field->date();
+                const QString date = QStringLiteral("%1.%2.%3")
+                                         .arg(d.day(), 2, 10, QLatin1Char('0'))
+                                         .arg(Fields::monthWord(jazyk, d.month()))
+                                         .arg(d.year());
+                int start = -1, end = -1;
+                if (a && a->textInterface())
+                    a->textInterface()->selection(0, &start, &end);
+                if (!field->hasFocus() || caretMoves > 0 || !a ||
+                    a->role() != QAccessible::SpinBox ||
+                    a->text(QAccessible::Name) != caption(field) || caption(field).isEmpty() ||
+                    a->text(QAccessible::Value) != date || !a->textInterface() ||
+                    a->textInterface()->text(0, a->textInterface()->characterCount()) != date ||
+                    start != 0 || end != 2)
+                    misread << at + QStringLiteral(" caret moves ") + QString::number(caretMoves) +
+                                   QStringLiteral(" name \"") +
+                                   (a ? a->text(QAccessible::Name) : QString()) +
+                                   QStringLiteral("\" value \"") +
+                                   (a ? a->text(QAccessible::Value) : QString()) +
+                                   QStringLiteral("\" chosen ") + QString::number(start) + u'-' +
+                                   QString::number(end);
+            }
+        }
+    });
+    EXPECT_GT(fields, 0);
+    EXPECT_TRUE(misread.isEmpty()) << misread.join(u'\n').toStdString();
 }
