@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 #include <QSystemTrayIcon>
@@ -218,10 +217,6 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->buddy() && named.contains(label->buddy()) && !named.contains(label))
             label->setAccessibleName(label->buddy()->accessibleName());
-    // The text part of an editable choice takes the focus, so it says the choice's name.
-    for (QComboBox *combo : window->findChildren<QComboBox *>())
-        if (QLineEdit *edit = combo->lineEdit())
-            edit->setAccessibleName(combo->accessibleName());
 }
 
 } // namespace

@@ -522,20 +522,45 @@ TEST(WindowAccess, EveryListHasColumnTitlesForAScreenReaderInEachLanguage)
     EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
 }
 
-// The text part of an editable choice is what takes the focus, so it is what a screen reader
-// names.
-TEST(WindowAccess, TheTextPartOfAChoiceSaysTheChoicesNameInEachLanguage)
+namespace {
+
+// What a screen reader reads as an editable choice's text: its text part's, or, when that holds
+// nothing, the text part's name (as Orca reads a text without text).
+QString heardText(QComboBox *combo)
+{
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(combo->lineEdit());
+    if (!edit || !edit->textInterface())
+        return QStringLiteral("<no text>");
+    const QString text = edit->textInterface()->text(0, edit->textInterface()->characterCount());
+    return text.isEmpty() ? edit->text(QAccessible::Name) : text;
+}
+
+} // namespace
+
+// An editable choice says its name, from its label; a screen reader then reads what it holds
+// from its text part: nothing when it holds nothing, never its name a second time.
+TEST(WindowAccess, AnEditableChoiceIsReadOnceByItsNameAndThenWhatItHoldsInEachLanguage)
 {
     Program p;
-    QStringList unnamed;
-    inEachLanguage(p, [&unnamed](const QString &language, QWidget *window) {
-        for (QComboBox *combo : window->findChildren<QComboBox *>())
-            if (combo->isVisibleTo(window) && combo->lineEdit() &&
-                (accessibleName(combo->lineEdit()).isEmpty() ||
-                 combo->lineEdit()->accessibleName() != combo->accessibleName()))
-                unnamed << language + u' ' + where(window, combo);
+    QStringList misheard;
+    inEachLanguage(p, [&misheard](const QString &language, QWidget *window) {
+        for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(window) || !combo->lineEdit())
+                continue;
+            const QString at = language + u' ' + where(window, combo);
+            const QString name = accessibleName(combo);
+            if (name.isEmpty() || name != caption(combo))
+                misheard << at + QStringLiteral(" named \"") + name + u'"';
+            for (const QString &held : {QString(), QStringLiteral("Tyres")}) {
+                combo->setEditText(held);
+                if (heardText(combo) != held)
+                    misheard << at + QStringLiteral(" holding \"") + held +
+                                    QStringLiteral("\" reads \"") + heardText(combo) + u'"';
+            }
+            combo->setEditText(QString());
+        }
     });
-    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u' ').toStdString();
+    EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u'\n').toStdString();
 }
 
 namespace {
