@@ -78,12 +78,26 @@ void fitColumn(QHeaderView *header, int column)
         header->resizeSection(column, fitted);
 }
 
-// The title a screen reader says for a column whose shown title the window sets itself.
+QHeaderView *columnHeader(QAbstractItemView *view)
+{
+    if (auto *table = qobject_cast<QTableView *>(view))
+        return table->horizontalHeader();
+    if (auto *tree = qobject_cast<QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
+
+// The title a screen reader says for a column whose shown title the window sets itself. A list
+// that shows no titles takes it as its title too: a screen reader asks a list without rows for
+// its columns' titles there, before it has a cell to ask.
 void setSpokenColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
-    if (view && view->model())
-        view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+    if (!view || !view->model())
+        return;
+    view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+    if (QHeaderView *header = columnHeader(view); header && header->isHidden())
+        view->model()->setHeaderData(column, Qt::Horizontal, text);
 }
 
 void setColumn(QObject *o, int column, const QString &text)
@@ -92,10 +106,8 @@ void setColumn(QObject *o, int column, const QString &text)
     if (!view || !view->model())
         return;
     view->model()->setHeaderData(column, Qt::Horizontal, text);
-    if (auto *table = qobject_cast<QTableView *>(view))
-        fitColumn(table->horizontalHeader(), column);
-    else if (auto *tree = qobject_cast<QTreeView *>(view))
-        fitColumn(tree->header(), column);
+    if (QHeaderView *header = columnHeader(view))
+        fitColumn(header, column);
 }
 
 // A control a label may name: one that takes the focus and says nothing itself.

@@ -522,6 +522,38 @@ TEST(WindowAccess, EveryListHasColumnTitlesForAScreenReaderInEachLanguage)
     EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
 }
 
+// A list without rows has no cell a screen reader could ask for its column's title: it asks the
+// list for the title of each column, which a list that shows no titles (the plausibility check's,
+// before Run) says all the same.
+TEST(WindowAccess, AListThatShowsNoColumnTitlesSaysThemFromTheStartInEachLanguage)
+{
+    Program p;
+    QStringList untitled;
+    inEachLanguage(p, [&untitled](const QString &language, QWidget *window) {
+        for (QWidget *w : controls(window)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            auto *table = qobject_cast<QTableView *>(w);
+            QHeaderView *header = table ? table->horizontalHeader() : nullptr;
+            if (auto *tree = qobject_cast<QTreeView *>(w))
+                header = tree->header();
+            if (!a || !a->tableInterface() || !header || !header->isHidden())
+                continue;
+            for (int c = 0; c < a->tableInterface()->columnCount(); ++c) {
+                const QString said = a->tableInterface()->columnDescription(c);
+                const QString spoken = qobject_cast<QAbstractItemView *>(w)
+                                           ->model()
+                                           ->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole)
+                                           .toString();
+                if (said.trimmed().isEmpty() || (!spoken.isEmpty() && said != spoken))
+                    untitled << language + u' ' + where(window, w) + u'.' + QString::number(c) +
+                                    QStringLiteral(" rows ") +
+                                    QString::number(a->tableInterface()->rowCount()) + u' ' + said;
+            }
+        }
+    });
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
+}
+
 namespace {
 
 // What a screen reader reads as an editable choice's text: its text part's, or, when that holds
