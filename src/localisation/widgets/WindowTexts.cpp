@@ -3,6 +3,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/MenuAccelerators.h"
 #include "localisation/widgets/SubmenuNames.h"
+#include "localisation/widgets/ToolBarNames.h"
 #include "platform/widgets/TitleRoom.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -31,6 +33,8 @@ void setCaption(QObject *o, const QString &text)
 {
     if (auto *menu = qobject_cast<QMenu *>(o))
         menu->setTitle(text);
+    else if (auto *bar = qobject_cast<QToolBar *>(o))
+        bar->setWindowTitle(text);
     else if (auto *action = qobject_cast<QAction *>(o))
         action->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(o))
@@ -196,12 +200,14 @@ bool saysNothing(const QString &caption)
 }
 
 // The name a screen reader says for `w`, from the texts just written: a control's own label, a
-// list's group box, a picture's hint, the hint of a button captioned without a word ("+"). A
-// captioned button and a check box are named by their caption already.
+// list's group box, a picture's hint, the hint of a button captioned without a word ("+"), a
+// toolbar's title. A captioned button and a check box are named by their caption already.
 QString derivedName(const QWidget *w, const QHash<const QWidget *, QString> &labels)
 {
     if (labels.contains(w))
         return labels.value(w);
+    if (const auto *bar = qobject_cast<const QToolBar *>(w))
+        return bar->windowTitle();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return saysNothing(button->text()) ? plain(w->toolTip()).simplified() : QString();
     if (qobject_cast<const QAbstractItemView *>(w))
@@ -269,5 +275,6 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
         composed->translate(table);
     markMenuAccelerators(window);
     readSubmenuItemsByTheirNames();
+    readToolBarsByTheirNames();
     nameControls(window, captioned, named);
 }

@@ -33,10 +33,13 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -685,6 +688,55 @@ TEST(WindowAccess, AScreenReaderHearsAFieldsOwnNameFromItsLabelInEachLanguage)
         }
     });
     EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u' ').toStdString();
+}
+
+namespace {
+
+// The toolbars of the main window, each with the title the tables give it, and the texts of
+// Qt's menu of them, which a right click on a toolbar opens.
+QStringList untitledToolBars(TformMain &main, const QString &language)
+{
+    QStringList faults;
+    const LanguageTable &table = languageTable(main.state().settings.Jazyk);
+    QStringList titles;
+    for (QToolBar *bar : main.findChildren<QToolBar *>()) {
+        const QString title = table.text(QStringLiteral("formMain.") + bar->objectName() +
+                                         QStringLiteral(".Caption"));
+        titles << title;
+        if (title.isEmpty() || bar->windowTitle() != title || accessibleName(bar) != title)
+            faults << language + u' ' + bar->objectName() + QStringLiteral(" \"") +
+                          accessibleName(bar) + u'"';
+    }
+    std::unique_ptr<QMenu> menu(main.createPopupMenu());
+    QStringList items;
+    QList<QKeyCombination> letters;
+    for (QAction *a : menu ? menu->actions() : QList<QAction *>()) {
+        items << QString(a->text()).remove(u'&');
+        const QKeySequence letter = QKeySequence::mnemonic(a->text());
+        if (letter.isEmpty() || letters.contains(letter[0]))
+            faults << language + QStringLiteral(" menu item without a letter of its own: ") +
+                          a->text();
+        if (!letter.isEmpty())
+            letters << letter[0];
+    }
+    if (items != titles)
+        faults << language + QStringLiteral(" menu: ") + items.join(u'|');
+    return faults;
+}
+
+} // namespace
+
+// A screen reader names a toolbar by its title, and Qt's menu of the toolbars lists them by it:
+// without one, the menu shows blank items.
+TEST(WindowAccess, EveryToolbarIsNamedByItsTitleInEachLanguageAndAfterASwitch)
+{
+    Program p;
+    QStringList faults = untitledToolBars(p.main, QStringLiteral("start"));
+    for (Command command : kSwitches) {
+        p.main.action(command)->trigger();
+        faults << untitledToolBars(p.main, QLatin1String(commandName(command)));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 namespace {
