@@ -29,6 +29,10 @@
 
 namespace {
 
+// The choice a field says after its own name, and that name.
+constexpr char kSaidChoice[] = "saidChoice";
+constexpr char kOwnName[] = "ownAccessibleName";
+
 void setCaption(QObject *o, const QString &text)
 {
     if (auto *menu = qobject_cast<QMenu *>(o))
@@ -180,6 +184,28 @@ void pairLabels(QWidget *window, const QSet<QObject *> &captioned)
     });
 }
 
+QString withoutColon(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(u':') ? trimmed.chopped(1).trimmed() : trimmed;
+}
+
+// The field's own name and the item of its choice ("Kilometre reading, mi"), said by its label
+// too, as a screen reader says a field's label in place of its name.
+void sayChoice(QWidget *field)
+{
+    const auto *choice = qobject_cast<QComboBox *>(field->property(kSaidChoice).value<QObject *>());
+    const QString own = field->property(kOwnName).toString();
+    if (!choice || own.isEmpty())
+        return;
+    const QString name =
+        withoutColon(own) + QStringLiteral(", ") + withoutColon(choice->currentText());
+    field->setAccessibleName(name);
+    for (QLabel *label : field->window()->findChildren<QLabel *>())
+        if (label->buddy() == field)
+            label->setAccessibleName(name);
+}
+
 QString withoutMnemonic(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -235,6 +261,11 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->buddy() && named.contains(label->buddy()) && !named.contains(label))
             label->setAccessibleName(label->buddy()->accessibleName());
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->property(kSaidChoice).isValid()) {
+            w->setProperty(kOwnName, w->accessibleName());
+            sayChoice(w);
+        }
 }
 
 } // namespace
@@ -277,4 +308,10 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
     readSubmenuItemsByTheirNames();
     readToolBarsByTheirNames();
     nameControls(window, captioned, named);
+}
+
+void sayChoiceInName(QWidget *field, QComboBox *choice)
+{
+    field->setProperty(kSaidChoice, QVariant::fromValue<QObject *>(choice));
+    QObject::connect(choice, &QComboBox::currentIndexChanged, field, [field] { sayChoice(field); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class LanguageTable;
+class QComboBox;
 class QWidget;
 
 // A window that shows texts it put together itself (a summary, a status line) puts them together
@@ -29,3 +30,9 @@ protected:
 // editable combo box takes no name: a screen reader reads it for what the choice holds, and one
 // that holds nothing by its name.
 void applyWindowTexts(QWidget *window, const LanguageTable &table);
+
+// A field whose unit, or what it holds, a choice beside it sets says the item chosen after its
+// own name ("Kilometre reading, mi"), and so does its label, from the next switch on and whenever
+// the choice changes: the choice hands the focus back to the field, where a screen reader hears
+// the new item.
+void sayChoiceInName(QWidget *field, QComboBox *choice);

@@ -33,6 +33,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
@@ -40,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -808,4 +811,88 @@ TEST(WindowAccess, ADateFieldEnteredIsReadByItsLabelRoleAndDateInEachLanguage)
     });
     EXPECT_GT(fields, 0);
     EXPECT_TRUE(misread.isEmpty()) << misread.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Changes the choice by the keyboard, Down to its second item and Up back to its first: the
+// focus goes to the field the choice sets, and the field and the label a screen reader reads it
+// by say the item after the field's own name (its label's caption, or its "Name" row).
+QStringList unheardChoice(QWidget *window, QComboBox *choice, const QString &language,
+                          const LanguageTable &table)
+{
+    QStringList unheard;
+    const auto withoutColon = [](QString text) {
+        text = text.remove(u'&').trimmed();
+        return text.endsWith(u':') ? text.chopped(1) : text;
+    };
+    for (const auto &[key, item] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Up, 0}}) {
+        choice->setFocus();
+        QTest::keyClick(choice, key);
+        QWidget *field = QApplication::focusWidget();
+        QLabel *label = nullptr;
+        for (QLabel *l : window->findChildren<QLabel *>())
+            if (field && l->buddy() == field)
+                label = l;
+        const QString own = label   ? label->text()
+                            : field ? table.text(window->objectName() + u'.' + field->objectName() +
+                                                 QStringLiteral(".Name"))
+                                    : QString();
+        const QString expected =
+            withoutColon(own) + QStringLiteral(", ") + withoutColon(choice->itemText(item));
+        QAccessibleInterface *heard =
+            QAccessible::queryAccessibleInterface(label ? static_cast<QWidget *>(label) : field);
+        if (!field || field == choice || withoutColon(own).isEmpty() ||
+            choice->currentIndex() != item || accessibleName(field) != expected || !heard ||
+            heard->text(QAccessible::Name) != expected)
+            unheard << language + u' ' + where(window, choice) + u' ' + choice->itemText(item) +
+                           u' ' + (field ? where(window, field) : QStringLiteral("nowhere")) +
+                           QStringLiteral(" \"") + (field ? accessibleName(field) : QString()) +
+                           QStringLiteral("\" / \"") +
+                           (heard ? heard->text(QAccessible::Name) : QString()) + u'"';
+    }
+    return unheard;
+}
+
+} // namespace
+
+// A choice that sets its field's unit, km or mi, or what the field holds, litres or the price
+// of one, hands the focus back to the field when the keyboard changes it: there a screen reader
+// hears the new item, in the field's name and its label's.
+TEST(WindowAccess, AUnitChoiceChangedByTheKeyboardIsHeardInItsFieldInEachLanguage)
+{
+    Program p;
+    QStringList unheard;
+    QStringList tried;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        const LanguageTable &table = languageTable(p.state.settings.Jazyk);
+        activate(window);
+        if (auto *convert = window->findChild<QAbstractButton *>(QStringLiteral("cmdPrepocetfNR")))
+            for (const char *litres : {"comboLitrefNR", "comboLitrepOCFfNR"}) {
+                // The second is the conversion panel's, which its button opens.
+                if (litres == std::string_view("comboLitrepOCFfNR"))
+                    convert->click();
+                auto *choice = window->findChild<QComboBox *>(QLatin1String(litres));
+                if (!choice || !choice->isVisibleTo(window))
+                    continue;
+                tried << QLatin1String(litres);
+                unheard << unheardChoice(window, choice, language, table);
+            }
+        if (auto *cancel = window->findChild<QAbstractButton *>(QStringLiteral("cmdZrusitpOCFfNR")))
+            cancel->click();
+        for (QComboBox *unit : window->findChildren<QComboBox *>()) {
+            if (!unit->isVisibleTo(window) || unit->count() != 2 ||
+                unit->itemText(0) != QStringLiteral("km") ||
+                unit->itemText(1) != QStringLiteral("mi"))
+                continue;
+            tried << unit->objectName();
+            unheard << unheardChoice(window, unit, language, table);
+        }
+    });
+    tried.removeDuplicates();
+    tried.sort();
+    EXPECT_EQ(tried.join(u' ').toStdString(),
+              "comboKmOfO comboKmOfOCH comboKmTfO comboKmTfOCH comboKmfTC comboLitrefNR "
+              "comboLitrepOCFfNR");
+    EXPECT_TRUE(unheard.isEmpty()) << unheard.join(u'\n').toStdString();
 }
