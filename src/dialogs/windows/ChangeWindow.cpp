@@ -5,6 +5,7 @@
 #include "dialogs/ChangeRegister.h"
 #include "dialogs/windows/ChangeLight.h"
 #include "localisation/LanguageTables.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
@@ -105,6 +106,8 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
             qOverload<>(&QWidget::setFocus));
     connect(m_lifeUnit, qOverload<int>(&QComboBox::activated), m_life,
             qOverload<>(&QWidget::setFocus));
+    sayChoiceInName(m_odometer, m_odometerUnit);
+    sayChoiceInName(m_life, m_lifeUnit);
 }
 
 ChangeWindow::~ChangeWindow() = default;

@@ -3,6 +3,7 @@
 #include "archive/DataFormats.h"
 #include "dialogs/FuellingEntry.h"
 #include "dialogs/windows/AmountConversionPanel.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
@@ -107,6 +108,8 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
                                                            : QStringLiteral("??"));
         txtLitrepOCFfNR->setFocus();
     });
+    sayChoiceInName(txtLitrefNR, comboLitrefNR);
+    sayChoiceInName(txtLitrepOCFfNR, comboLitrepOCFfNR);
     connect(ok, &QPushButton::clicked, this, &TformNewRecord::cmdOKfNRClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(convert, &QPushButton::clicked, this, &TformNewRecord::cmdPrepocetfNRClick);

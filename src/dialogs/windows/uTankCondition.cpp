@@ -1,10 +1,11 @@
 #include "dialogs/windows/uTankCondition.h"
 
-#include "state/widgets/Fields.h"
 #include "dialogs/TankBalance.h"
-#include "state/ProgramState.h"
+#include "localisation/widgets/WindowTexts.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -93,6 +94,7 @@ TformTankCondition::TformTankCondition(ProgramState &state, Prompter &prompter, 
     txtTachomfTC->setNext(show);
     connect(comboKmfTC, qOverload<int>(&QComboBox::activated), txtTachomfTC,
             qOverload<>(&QWidget::setFocus));
+    sayChoiceInName(txtTachomfTC, comboKmfTC);
     connect(show, &QPushButton::clicked, this, &TformTankCondition::cmdShowfTCClick);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -3,6 +3,7 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/MenuAccelerators.h"
 #include "localisation/widgets/SubmenuNames.h"
+#include "localisation/widgets/ToolBarNames.h"
 #include "platform/widgets/TitleRoom.h"
 
 #include <QAbstractButton>
@@ -15,12 +16,12 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -28,10 +29,16 @@
 
 namespace {
 
+// The choice a field says after its own name, and that name.
+constexpr char kSaidChoice[] = "saidChoice";
+constexpr char kOwnName[] = "ownAccessibleName";
+
 void setCaption(QObject *o, const QString &text)
 {
     if (auto *menu = qobject_cast<QMenu *>(o))
         menu->setTitle(text);
+    else if (auto *bar = qobject_cast<QToolBar *>(o))
+        bar->setWindowTitle(text);
     else if (auto *action = qobject_cast<QAction *>(o))
         action->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(o))
@@ -79,12 +86,26 @@ void fitColumn(QHeaderView *header, int column)
         header->resizeSection(column, fitted);
 }
 
-// The title a screen reader says for a column whose shown title the window sets itself.
+QHeaderView *columnHeader(QAbstractItemView *view)
+{
+    if (auto *table = qobject_cast<QTableView *>(view))
+        return table->horizontalHeader();
+    if (auto *tree = qobject_cast<QTreeView *>(view))
+        return tree->header();
+    return nullptr;
+}
+
+// The title a screen reader says for a column whose shown title the window sets itself. A list
+// that shows no titles takes it as its title too: a screen reader asks a list without rows for
+// its columns' titles there, before it has a cell to ask.
 void setSpokenColumn(QObject *o, int column, const QString &text)
 {
     auto *view = qobject_cast<QAbstractItemView *>(o);
-    if (view && view->model())
-        view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+    if (!view || !view->model())
+        return;
+    view->model()->setHeaderData(column, Qt::Horizontal, text, Qt::AccessibleTextRole);
+    if (QHeaderView *header = columnHeader(view); header && header->isHidden())
+        view->model()->setHeaderData(column, Qt::Horizontal, text);
 }
 
 void setColumn(QObject *o, int column, const QString &text)
@@ -93,10 +114,8 @@ void setColumn(QObject *o, int column, const QString &text)
     if (!view || !view->model())
         return;
     view->model()->setHeaderData(column, Qt::Horizontal, text);
-    if (auto *table = qobject_cast<QTableView *>(view))
-        fitColumn(table->horizontalHeader(), column);
-    else if (auto *tree = qobject_cast<QTreeView *>(view))
-        fitColumn(tree->header(), column);
+    if (QHeaderView *header = columnHeader(view))
+        fitColumn(header, column);
 }
 
 // A control a label may name: one that takes the focus and says nothing itself.
@@ -165,6 +184,28 @@ void pairLabels(QWidget *window, const QSet<QObject *> &captioned)
     });
 }
 
+QString withoutColon(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(u':') ? trimmed.chopped(1).trimmed() : trimmed;
+}
+
+// The field's own name and the item of its choice ("Kilometre reading, mi"), said by its label
+// too, as a screen reader says a field's label in place of its name.
+void sayChoice(QWidget *field)
+{
+    const auto *choice = qobject_cast<QComboBox *>(field->property(kSaidChoice).value<QObject *>());
+    const QString own = field->property(kOwnName).toString();
+    if (!choice || own.isEmpty())
+        return;
+    const QString name =
+        withoutColon(own) + QStringLiteral(", ") + withoutColon(choice->currentText());
+    field->setAccessibleName(name);
+    for (QLabel *label : field->window()->findChildren<QLabel *>())
+        if (label->buddy() == field)
+            label->setAccessibleName(name);
+}
+
 QString withoutMnemonic(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -185,12 +226,14 @@ bool saysNothing(const QString &caption)
 }
 
 // The name a screen reader says for `w`, from the texts just written: a control's own label, a
-// list's group box, a picture's hint, the hint of a button captioned without a word ("+"). A
-// captioned button and a check box are named by their caption already.
+// list's group box, a picture's hint, the hint of a button captioned without a word ("+"), a
+// toolbar's title. A captioned button and a check box are named by their caption already.
 QString derivedName(const QWidget *w, const QHash<const QWidget *, QString> &labels)
 {
     if (labels.contains(w))
         return labels.value(w);
+    if (const auto *bar = qobject_cast<const QToolBar *>(w))
+        return bar->windowTitle();
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return saysNothing(button->text()) ? plain(w->toolTip()).simplified() : QString();
     if (qobject_cast<const QAbstractItemView *>(w))
@@ -218,10 +261,11 @@ void nameControls(QWidget *window, const QSet<QObject *> &captioned, const QSet<
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->buddy() && named.contains(label->buddy()) && !named.contains(label))
             label->setAccessibleName(label->buddy()->accessibleName());
-    // The text part of an editable choice takes the focus, so it says the choice's name.
-    for (QComboBox *combo : window->findChildren<QComboBox *>())
-        if (QLineEdit *edit = combo->lineEdit())
-            edit->setAccessibleName(combo->accessibleName());
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->property(kSaidChoice).isValid()) {
+            w->setProperty(kOwnName, w->accessibleName());
+            sayChoice(w);
+        }
 }
 
 } // namespace
@@ -262,5 +306,12 @@ void applyWindowTexts(QWidget *window, const LanguageTable &table)
         composed->translate(table);
     markMenuAccelerators(window);
     readSubmenuItemsByTheirNames();
+    readToolBarsByTheirNames();
     nameControls(window, captioned, named);
+}
+
+void sayChoiceInName(QWidget *field, QComboBox *choice)
+{
+    field->setProperty(kSaidChoice, QVariant::fromValue<QObject *>(choice));
+    QObject::connect(choice, &QComboBox::currentIndexChanged, field, [field] { sayChoice(field); });
 }

@@ -5,6 +5,7 @@
 #include "archive/Consumption.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/QtTranslations.h"
+#include "localisation/widgets/MenuAccelerators.h"
 #include "localisation/widgets/WindowStyles.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "mainwindow/ArchiveView.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -213,6 +215,14 @@ bool TformMain::AskSaveChanges()
 const FuelCommands::SortFlags &TformMain::fuellingSortFlags() const
 {
     return m_fuellings->sortFlags();
+}
+
+QMenu *TformMain::createPopupMenu()
+{
+    QMenu *menu = QMainWindow::createPopupMenu();
+    if (menu)
+        markAccelerators(menu);
+    return menu;
 }
 
 void TformMain::closeEvent(QCloseEvent *event)

@@ -2,9 +2,9 @@
 
 #include "localisation/StyleTables.h"
 #include "mainwindow/FuelCommands.h"
+#include "platform/Clock.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
-#include "platform/Clock.h"
 
 #include <QMainWindow>
 
@@ -23,6 +23,7 @@ class ProgramInfoPanel;
 class ProgramWindows;
 class Prompter;
 class QAction;
+class QMenu;
 class QTableView;
 class WhatIsItHelp;
 
@@ -112,6 +113,9 @@ public:
     QTableView *fuelTable() const;
     int selectedRecord() const;
     void selectRow(int row);
+    // Qt's menu of the toolbars, which a right click on one opens: each toolbar by its title,
+    // with a letter of its own.
+    QMenu *createPopupMenu() override;
 
 signals:
     // What the windows that show the archive follow: the view of the current vehicle was

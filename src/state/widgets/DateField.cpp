@@ -162,6 +162,17 @@ void DateField::moveOn()
         m_next->setFocus();
 }
 
+void DateField::showText(const QString &text)
+{
+    // Written anew, even unchanged, the text moves the caret to its end, which a screen reader
+    // hears as the caret moving in the field: on entering it, that comes before the focus, and
+    // the part chosen is read alone, without the field's label.
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+    else if (!hasFocus())
+        lineEdit()->deselect();
+}
+
 void DateField::render()
 {
     QString parts[3] = {QStringLiteral("%1").arg(m_date.day(), 2, 10, QLatin1Char('0')),
@@ -177,12 +188,12 @@ void DateField::render()
          (m_part == Part::Month &&
           std::all_of(m_typed.begin(), m_typed.end(), [](QChar c) { return c.isLetter(); })));
     if (!m_typed.isEmpty() && !inPart) {
-        lineEdit()->setText(m_typed);
+        showText(m_typed);
         return;
     }
     if (inPart)
         parts[chosen] = m_typed;
-    lineEdit()->setText(parts[0] + u'.' + parts[1] + u'.' + parts[2]);
+    showText(parts[0] + u'.' + parts[1] + u'.' + parts[2]);
     if (!hasFocus())
         return;
     int start = 0;

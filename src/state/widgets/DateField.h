@@ -85,6 +85,7 @@ private:
     // The date with the day wanted kept within its month and the date within the field's range.
     void setDateKeepingDay(QDate date);
     void render();
+    void showText(const QString &text);
 
     QDate m_date;
     // The day typed or chosen last: a month stepped to with fewer days shows its last one, a

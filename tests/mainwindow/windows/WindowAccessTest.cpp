@@ -1,12 +1,14 @@
 #include "mainwindow/windows/ProgramWindows.h"
 
 #include "archive/ArchiveModel.h"
+#include "dialogs/FieldChecks.h"
 #include "localisation/LanguageTables.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/TitleRoom.h"
+#include "state/widgets/DateField.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -16,6 +18,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -30,10 +33,16 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -519,20 +528,77 @@ TEST(WindowAccess, EveryListHasColumnTitlesForAScreenReaderInEachLanguage)
     EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
 }
 
-// The text part of an editable choice is what takes the focus, so it is what a screen reader
-// names.
-TEST(WindowAccess, TheTextPartOfAChoiceSaysTheChoicesNameInEachLanguage)
+// A list without rows has no cell a screen reader could ask for its column's title: it asks the
+// list for the title of each column, which a list that shows no titles (the plausibility check's,
+// before Run) says all the same.
+TEST(WindowAccess, AListThatShowsNoColumnTitlesSaysThemFromTheStartInEachLanguage)
 {
     Program p;
-    QStringList unnamed;
-    inEachLanguage(p, [&unnamed](const QString &language, QWidget *window) {
-        for (QComboBox *combo : window->findChildren<QComboBox *>())
-            if (combo->isVisibleTo(window) && combo->lineEdit() &&
-                (accessibleName(combo->lineEdit()).isEmpty() ||
-                 combo->lineEdit()->accessibleName() != combo->accessibleName()))
-                unnamed << language + u' ' + where(window, combo);
+    QStringList untitled;
+    inEachLanguage(p, [&untitled](const QString &language, QWidget *window) {
+        for (QWidget *w : controls(window)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            auto *table = qobject_cast<QTableView *>(w);
+            QHeaderView *header = table ? table->horizontalHeader() : nullptr;
+            if (auto *tree = qobject_cast<QTreeView *>(w))
+                header = tree->header();
+            if (!a || !a->tableInterface() || !header || !header->isHidden())
+                continue;
+            for (int c = 0; c < a->tableInterface()->columnCount(); ++c) {
+                const QString said = a->tableInterface()->columnDescription(c);
+                const QString spoken = qobject_cast<QAbstractItemView *>(w)
+                                           ->model()
+                                           ->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole)
+                                           .toString();
+                if (said.trimmed().isEmpty() || (!spoken.isEmpty() && said != spoken))
+                    untitled << language + u' ' + where(window, w) + u'.' + QString::number(c) +
+                                    QStringLiteral(" rows ") +
+                                    QString::number(a->tableInterface()->rowCount()) + u' ' + said;
+            }
+        }
     });
-    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u' ').toStdString();
+    EXPECT_TRUE(untitled.isEmpty()) << untitled.join(u' ').toStdString();
+}
+
+namespace {
+
+// What a screen reader reads as an editable choice's text: its text part's, or, when that holds
+// nothing, the text part's name (as Orca reads a text without text).
+QString heardText(QComboBox *combo)
+{
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(combo->lineEdit());
+    if (!edit || !edit->textInterface())
+        return QStringLiteral("<no text>");
+    const QString text = edit->textInterface()->text(0, edit->textInterface()->characterCount());
+    return text.isEmpty() ? edit->text(QAccessible::Name) : text;
+}
+
+} // namespace
+
+// An editable choice says its name, from its label; a screen reader then reads what it holds
+// from its text part: nothing when it holds nothing, never its name a second time.
+TEST(WindowAccess, AnEditableChoiceIsReadOnceByItsNameAndThenWhatItHoldsInEachLanguage)
+{
+    Program p;
+    QStringList misheard;
+    inEachLanguage(p, [&misheard](const QString &language, QWidget *window) {
+        for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(window) || !combo->lineEdit())
+                continue;
+            const QString at = language + u' ' + where(window, combo);
+            const QString name = accessibleName(combo);
+            if (name.isEmpty() || name != caption(combo))
+                misheard << at + QStringLiteral(" named \"") + name + u'"';
+            for (const QString &held : {QString(), QStringLiteral("Tyres")}) {
+                combo->setEditText(held);
+                if (heardText(combo) != held)
+                    misheard << at + QStringLiteral(" holding \"") + held +
+                                    QStringLiteral("\" reads \"") + heardText(combo) + u'"';
+            }
+            combo->setEditText(QString());
+        }
+    });
+    EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u'\n').toStdString();
 }
 
 namespace {
@@ -625,4 +691,208 @@ TEST(WindowAccess, AScreenReaderHearsAFieldsOwnNameFromItsLabelInEachLanguage)
         }
     });
     EXPECT_TRUE(misheard.isEmpty()) << misheard.join(u' ').toStdString();
+}
+
+namespace {
+
+// The toolbars of the main window, each with the title the tables give it, and the texts of
+// Qt's menu of them, which a right click on a toolbar opens.
+QStringList untitledToolBars(TformMain &main, const QString &language)
+{
+    QStringList faults;
+    const LanguageTable &table = languageTable(main.state().settings.Jazyk);
+    QStringList titles;
+    for (QToolBar *bar : main.findChildren<QToolBar *>()) {
+        const QString title = table.text(QStringLiteral("formMain.") + bar->objectName() +
+                                         QStringLiteral(".Caption"));
+        titles << title;
+        if (title.isEmpty() || bar->windowTitle() != title || accessibleName(bar) != title)
+            faults << language + u' ' + bar->objectName() + QStringLiteral(" \"") +
+                          accessibleName(bar) + u'"';
+    }
+    std::unique_ptr<QMenu> menu(main.createPopupMenu());
+    QStringList items;
+    QList<QKeyCombination> letters;
+    for (QAction *a : menu ? menu->actions() : QList<QAction *>()) {
+        items << QString(a->text()).remove(u'&');
+        const QKeySequence letter = QKeySequence::mnemonic(a->text());
+        if (letter.isEmpty() || letters.contains(letter[0]))
+            faults << language + QStringLiteral(" menu item without a letter of its own: ") +
+                          a->text();
+        if (!letter.isEmpty())
+            letters << letter[0];
+    }
+    if (items != titles)
+        faults << language + QStringLiteral(" menu: ") + items.join(u'|');
+    return faults;
+}
+
+} // namespace
+
+// A screen reader names a toolbar by its title, and Qt's menu of the toolbars lists them by it:
+// without one, the menu shows blank items.
+TEST(WindowAccess, EveryToolbarIsNamedByItsTitleInEachLanguageAndAfterASwitch)
+{
+    Program p;
+    QStringList faults = untitledToolBars(p.main, QStringLiteral("start"));
+    for (Command command : kSwitches) {
+        p.main.action(command)->trigger();
+        faults << untitledToolBars(p.main, QLatin1String(commandName(command)));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+namespace {
+
+// A window shown and active, as the user has it, so that the focus moves in it.
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Qt tells a screen reader that a control has the focus once the control has taken it: a caret
+// the date field moves meanwhile, out of a selection, is heard first, and the field is read as
+// the part chosen alone ("16"). Entered by Tab or Shift+Tab, the field is read by its label, its
+// role and the date it holds, and then the day it chose.
+TEST(WindowAccess, ADateFieldEnteredIsReadByItsLabelRoleAndDateInEachLanguage)
+{
+    Program p;
+    QStringList misread;
+    int fields = 0;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        const QString jazyk = p.state.settings.Jazyk;
+        for (DateField *field : window->findChildren<DateField *>()) {
+            if (!field->isVisibleTo(window))
+                continue;
+            ++fields;
+            activate(window);
+            auto *edit = field->findChild<QLineEdit *>();
+            for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
+                const QString at = language + u' ' + where(window, field) +
+                                   (reason == Qt::TabFocusReason ? QStringLiteral(" Tab")
+                                                                 : QStringLiteral(" Shift+Tab"));
+                field->clearFocus();
+                int caretMoves = 0;
+                const auto heard = QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit,
+                                                    [&caretMoves, edit] {
+                                                        if (!edit->hasSelectedText())
+                                                            ++caretMoves;
+                                                    });
+                field->setFocus(reason);
+                QObject::disconnect(heard);
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(field);
+                const QDate d = field->date();
+                const QString date = QStringLiteral("%1.%2.%3")
+                                         .arg(d.day(), 2, 10, QLatin1Char('0'))
+                                         .arg(Fields::monthWord(jazyk, d.month()))
+                                         .arg(d.year());
+                int start = -1, end = -1;
+                if (a && a->textInterface())
+                    a->textInterface()->selection(0, &start, &end);
+                if (!field->hasFocus() || caretMoves > 0 || !a ||
+                    a->role() != QAccessible::SpinBox ||
+                    a->text(QAccessible::Name) != caption(field) || caption(field).isEmpty() ||
+                    a->text(QAccessible::Value) != date || !a->textInterface() ||
+                    a->textInterface()->text(0, a->textInterface()->characterCount()) != date ||
+                    start != 0 || end != 2)
+                    misread << at + QStringLiteral(" caret moves ") + QString::number(caretMoves) +
+                                   QStringLiteral(" name \"") +
+                                   (a ? a->text(QAccessible::Name) : QString()) +
+                                   QStringLiteral("\" value \"") +
+                                   (a ? a->text(QAccessible::Value) : QString()) +
+                                   QStringLiteral("\" chosen ") + QString::number(start) + u'-' +
+                                   QString::number(end);
+            }
+        }
+    });
+    EXPECT_GT(fields, 0);
+    EXPECT_TRUE(misread.isEmpty()) << misread.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Changes the choice by the keyboard, Down to its second item and Up back to its first: the
+// focus goes to the field the choice sets, and the field and the label a screen reader reads it
+// by say the item after the field's own name (its label's caption, or its "Name" row).
+QStringList unheardChoice(QWidget *window, QComboBox *choice, const QString &language,
+                          const LanguageTable &table)
+{
+    QStringList unheard;
+    const auto withoutColon = [](QString text) {
+        text = text.remove(u'&').trimmed();
+        return text.endsWith(u':') ? text.chopped(1) : text;
+    };
+    for (const auto &[key, item] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Up, 0}}) {
+        choice->setFocus();
+        QTest::keyClick(choice, key);
+        QWidget *field = QApplication::focusWidget();
+        QLabel *label = nullptr;
+        for (QLabel *l : window->findChildren<QLabel *>())
+            if (field && l->buddy() == field)
+                label = l;
+        const QString own = label   ? label->text()
+                            : field ? table.text(window->objectName() + u'.' + field->objectName() +
+                                                 QStringLiteral(".Name"))
+                                    : QString();
+        const QString expected =
+            withoutColon(own) + QStringLiteral(", ") + withoutColon(choice->itemText(item));
+        QAccessibleInterface *heard =
+            QAccessible::queryAccessibleInterface(label ? static_cast<QWidget *>(label) : field);
+        if (!field || field == choice || withoutColon(own).isEmpty() ||
+            choice->currentIndex() != item || accessibleName(field) != expected || !heard ||
+            heard->text(QAccessible::Name) != expected)
+            unheard << language + u' ' + where(window, choice) + u' ' + choice->itemText(item) +
+                           u' ' + (field ? where(window, field) : QStringLiteral("nowhere")) +
+                           QStringLiteral(" \"") + (field ? accessibleName(field) : QString()) +
+                           QStringLiteral("\" / \"") +
+                           (heard ? heard->text(QAccessible::Name) : QString()) + u'"';
+    }
+    return unheard;
+}
+
+} // namespace
+
+// A choice that sets its field's unit, km or mi, or what the field holds, litres or the price
+// of one, hands the focus back to the field when the keyboard changes it: there a screen reader
+// hears the new item, in the field's name and its label's.
+TEST(WindowAccess, AUnitChoiceChangedByTheKeyboardIsHeardInItsFieldInEachLanguage)
+{
+    Program p;
+    QStringList unheard;
+    QStringList tried;
+    inEachLanguage(p, [&](const QString &language, QWidget *window) {
+        const LanguageTable &table = languageTable(p.state.settings.Jazyk);
+        activate(window);
+        if (auto *convert = window->findChild<QAbstractButton *>(QStringLiteral("cmdPrepocetfNR")))
+            for (const char *litres : {"comboLitrefNR", "comboLitrepOCFfNR"}) {
+                // The second is the conversion panel's, which its button opens.
+                if (litres == std::string_view("comboLitrepOCFfNR"))
+                    convert->click();
+                auto *choice = window->findChild<QComboBox *>(QLatin1String(litres));
+                if (!choice || !choice->isVisibleTo(window))
+                    continue;
+                tried << QLatin1String(litres);
+                unheard << unheardChoice(window, choice, language, table);
+            }
+        if (auto *cancel = window->findChild<QAbstractButton *>(QStringLiteral("cmdZrusitpOCFfNR")))
+            cancel->click();
+        for (QComboBox *unit : window->findChildren<QComboBox *>()) {
+            if (!unit->isVisibleTo(window) || unit->count() != 2 ||
+                unit->itemText(0) != QStringLiteral("km") ||
+                unit->itemText(1) != QStringLiteral("mi"))
+                continue;
+            tried << unit->objectName();
+            unheard << unheardChoice(window, unit, language, table);
+        }
+    });
+    tried.removeDuplicates();
+    tried.sort();
+    EXPECT_EQ(tried.join(u' ').toStdString(),
+              "comboKmOfO comboKmOfOCH comboKmTfO comboKmTfOCH comboKmfTC comboLitrefNR "
+              "comboLitrepOCFfNR");
+    EXPECT_TRUE(unheard.isEmpty()) << unheard.join(u'\n').toStdString();
 }
