@@ -72,6 +72,14 @@ void ComposingValidator::fit(QInputMethodEvent *commit) const
     const qsizetype from = cursor + commit->replacementStart();
     const Cp1250::Insertion in = Cp1250::fitted(text, from, from + commit->replacementLength(),
                                                 commit->commitString(), m_edit->maxLength());
+    // Refused here, before the edit takes out the letter it would join: the edit's own undo of a
+    // refused commit leaves the cursor before that letter.
+    QString result = text.first(in.from) + in.text + text.sliced(in.to);
+    int pos = int(in.from + in.text.size());
+    if (validate(result, pos) == Invalid) {
+        commit->setCommitString(QString());
+        return;
+    }
     commit->setCommitString(in.text, int(in.from - cursor), int(in.to - in.from));
 }
 

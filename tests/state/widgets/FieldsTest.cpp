@@ -52,6 +52,11 @@ TEST(EntryField, TypingKeepsOnlyWhatTheKindAccepts)
         {Fields::Kind::Decimal, 9, "1,2,3", "1,23"},
         {Fields::Kind::Decimal, 7, "12345678", "1234567"},
         {Fields::Kind::Plate, 15, "ba.12_x-y;z", "ba12x-y;z"},
+        // A mark typed alone is a key of its own, refused where letters with marks are.
+        {Fields::Kind::Plate, 15, "BA\u0301-1", "BA-1"},
+        {Fields::Kind::Decimal, 9, "5\u0301,5", "5,5"},
+        {Fields::Kind::Text, 30, "Zime\u0301", "Zim\u00E9"},
+        {Fields::Kind::Text, 30, "Espan\u0303a", "Espana"},
         {Fields::Kind::Text, 30, "Škoda ňő/日", "Škoda ň/"},
     };
     for (const auto &c : cases) {
