@@ -38,21 +38,26 @@ std::string inChildProcess(const std::function<std::string()> &body)
     return text;
 }
 
-void limitFileSize(rlim_t bytes)
+namespace {
+
+void setFileSizeLimit(rlim_t bytes, void (*atLimit)(int))
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, atLimit);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+} // namespace
+
+void limitFileSize(rlim_t bytes)
+{
+    setFileSizeLimit(bytes, SIG_IGN);
+}
+
 void killAtFileSize(rlim_t bytes)
 {
     // SIGKILL, not the signal's own end, which would leave a core dump.
-    std::signal(SIGXFSZ, [](int) { kill(getpid(), SIGKILL); });
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    setFileSizeLimit(bytes, [](int) { kill(getpid(), SIGKILL); });
 }

@@ -238,10 +238,7 @@ void DateField::paste(const QString &text)
         const DateText::Reading read =
             DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
         if (read.date && read.whole) {
-            m_allChosen = false;
-            m_date = *read.date;
-            m_wantedDay = m_date.day();
-            render();
+            setDate(*read.date);
             return;
         }
         if (m_allChosen)
