@@ -75,13 +75,33 @@ BackupPlace backupPlace(const QString &backupPath, const QString &recordPath)
 {
     const QFileInfo there(backupPath);
     if (there.isSymLink())
-        return BackupPlace::Blocked;
+        return BackupPlace::Link;
     if (!there.exists())
         return BackupPlace::Free;
+    if (there.isDir())
+        return BackupPlace::Folder;
     if (!there.isFile())
-        return BackupPlace::Blocked;
+        return BackupPlace::Other;
     return BackupRecord::load(recordPath).holds(backupPath) ? BackupPlace::Own
                                                             : BackupPlace::Foreign;
+}
+
+QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,
+                                 const MessageTable &messages)
+{
+    switch (place) {
+    case BackupPlace::Folder:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceFolderEnd");
+    case BackupPlace::Link:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceLinkEnd");
+    case BackupPlace::Other:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceOtherEnd");
+    case BackupPlace::Free:
+    case BackupPlace::Own:
+    case BackupPlace::Foreign:
+        break;
+    }
+    return messages.namingFile("Msg_SavedWithoutBackUp", backupPath, "Msg_SavedWithoutBackUpEnd");
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)

@@ -47,12 +47,17 @@ enum class BackupPlace {
     Free,    // nothing is there
     Own,     // the program's own backup, as recorded
     Foreign, // a file the program did not leave there: replaced only when the user says so
-    // A folder, a link or another thing that is no plain file: never replaced. The program never
-    // put one there, and replacing it would throw away a folder or a link of the user's, or
-    // what the link points to.
-    Blocked,
+    // Never replaced: the program never put one there, and replacing it would throw away a
+    // folder or a link of the user's, or what the link points to.
+    Folder,
+    Link,
+    Other, // neither a file nor a folder: a pipe, a device
 };
 BackupPlace backupPlace(const QString &backupPath, const QString &recordPath);
+// The notice after the archive was saved without its backup, since at the backup name stood
+// what the user kept (Foreign) or what is never replaced.
+QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,
+                                 const MessageTable &messages);
 
 // The archive that the open dialog read from a backup now belongs to the archive file beside it.
 void openedFromBackup(ArchiveModel &model, const QString &backupPath);

@@ -302,10 +302,10 @@ TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheBackupItLeftWhateverTh
         {"car", "car.vkb", Kept, "not an archive", -60, BackupPlace::Foreign},
         {"car.vks", "car.bak", Kept, "", -60, BackupPlace::Foreign},
         // Nothing that is no plain file is put out of the way.
-        {"car", "car.vkb", Folder, {}, -60, BackupPlace::Blocked},
-        {"car", "car.vkb", Dangling, {}, -60, BackupPlace::Blocked},
-        {"car.vks", "car.bak", LinkToLeft, plain, -60, BackupPlace::Blocked},
-        {"car", "car.vkb", Pipe, {}, -60, BackupPlace::Blocked},
+        {"car", "car.vkb", Folder, {}, -60, BackupPlace::Folder},
+        {"car", "car.vkb", Dangling, {}, -60, BackupPlace::Link},
+        {"car.vks", "car.bak", LinkToLeft, plain, -60, BackupPlace::Link},
+        {"car", "car.vkb", Pipe, {}, -60, BackupPlace::Other},
         {"car", "car.vkb", Nothing, {}, -60, BackupPlace::Free},
     };
     for (const auto &c : cases) {

@@ -303,14 +303,6 @@ void FileCommands::mSaveClick()
     const QString backup = model.BackUp_FilePath;
     using ArchiveCommands::BackupPlace;
     const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecordPath);
-    const QString backupFailed =
-        state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd");
-    if (place == BackupPlace::Blocked) {
-        // Nothing but a file is ever put out of the way for a backup.
-        m_main.prompter().warning(&m_main, backupFailed);
-        ulozit_Archiv(path, true);
-        return;
-    }
     const bool replace =
         place == BackupPlace::Free || place == BackupPlace::Own ||
         (place == BackupPlace::Foreign &&
@@ -322,8 +314,7 @@ void FileCommands::mSaveClick()
         ulozit_Archiv(path, true);
         if (model.Saved)
             m_main.prompter().information(
-                &m_main, state.messages.namingFile("Msg_SavedWithoutBackUp", backup,
-                                                   "Msg_SavedWithoutBackUpEnd"));
+                &m_main, ArchiveCommands::savedWithoutBackupNotice(place, backup, state.messages));
         return;
     }
     switch (ArchiveCommands::makeBackup(model, path, backup, state.backupRecordPath)) {
@@ -335,7 +326,8 @@ void FileCommands::mSaveClick()
                                                                      "Msg_BackUpFailedEnd"));
         break;
     case ArchiveCommands::BackupResult::NotWritten:
-        m_main.prompter().warning(&m_main, backupFailed);
+        m_main.prompter().warning(
+            &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));
         break;
     }
     ulozit_Archiv(path, true);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Answer = Prompter::Answer;
@@ -109,6 +111,7 @@ TEST_F(FileCommandsTest, ASaveReplacesUnaskedOnlyTheBackupItLeftAndAsksAboutAnyO
         Folder,
         LinkToNothing,
         LinkToAFile,
+        Pipe,
     };
     const struct {
         const char *archive;
@@ -137,6 +140,7 @@ TEST_F(FileCommandsTest, ASaveReplacesUnaskedOnlyTheBackupItLeftAndAsksAboutAnyO
         {"car", "car.vkb", Folder, {}, false, false},
         {"car", "car.vkb", LinkToNothing, {}, false, false},
         {"auto.vks", "auto.bak", LinkToAFile, {}, false, false},
+        {"car", "car.vkb", Pipe, {}, false, false},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -189,6 +193,9 @@ TEST_F(FileCommandsTest, ASaveReplacesUnaskedOnlyTheBackupItLeftAndAsksAboutAnyO
             write(target, QStringLiteral("separate"), 20);
             ASSERT_TRUE(QFile::link(path(target), path(backup)));
             break;
+        case Pipe:
+            ASSERT_EQ(mkfifo(QFile::encodeName(path(backup)).constData(), 0600), 0);
+            break;
         }
         if (c.there == LeftBySaveThatWasKilled)
             setTime(archive, QFileInfo(path(backup)).lastModified());
@@ -202,7 +209,8 @@ TEST_F(FileCommandsTest, ASaveReplacesUnaskedOnlyTheBackupItLeftAndAsksAboutAnyO
             setTime(backup, time);
         }
         const QByteArray oldArchive = dir.read(archive);
-        const QByteArray oldBackup = dir.read(backup);
+        // A pipe is never opened: it would wait for a writer.
+        const QByteArray oldBackup = c.there == Pipe ? QByteArray() : dir.read(backup);
         const QByteArray oldTarget = dir.read(target);
         openAndChange(archive);
         prompter.shown.clear();
@@ -219,13 +227,25 @@ TEST_F(FileCommandsTest, ASaveReplacesUnaskedOnlyTheBackupItLeftAndAsksAboutAnyO
         if (c.asked && !c.replaced)
             texts << state.messages.namingFile("Msg_SavedWithoutBackUp", name,
                                                "Msg_SavedWithoutBackUpEnd");
-        if (c.there == Folder || c.there == LinkToNothing || c.there == LinkToAFile)
-            texts << state.messages.namingFile("Msg_BackUpFailed", name, "Msg_BackUpFailedEnd");
+        if (c.there == Folder)
+            texts << QStringLiteral("The archive has been saved without a backup.\r\nIn the "
+                                    "backup's place, \"car.vkb\" is a folder, which has been left "
+                                    "unchanged.");
+        if (c.there == LinkToNothing || c.there == LinkToAFile)
+            texts << QStringLiteral("The archive has been saved without a backup.\r\nIn the "
+                                    "backup's place, \"") +
+                         name + QStringLiteral("\" is a link, which has been left unchanged.");
+        if (c.there == Pipe)
+            texts << QStringLiteral("The archive has been saved without a backup.\r\nIn the "
+                                    "backup's place, \"car.vkb\" is something other than a file, "
+                                    "which has been left unchanged.");
         EXPECT_EQ(prompter.texts(), texts);
         if (c.there == Folder)
             EXPECT_TRUE(QFileInfo(path(backup)).isDir());
         else if (c.there == LinkToNothing || c.there == LinkToAFile)
             EXPECT_TRUE(QFileInfo(path(backup)).isSymLink());
+        else if (c.there == Pipe)
+            EXPECT_FALSE(QFileInfo(path(backup)).isFile());
         else
             EXPECT_EQ(dir.read(backup), c.replaced ? oldArchive : oldBackup);
         EXPECT_EQ(dir.read(target), oldTarget);
@@ -355,7 +375,7 @@ TEST_F(FileCommandsTest, ARecordThatCannotBeWrittenLeavesNoBackupAndSaysSo)
     EXPECT_EQ(archiveNameIn(QStringLiteral("car.vks")), QStringLiteral("changed"));
 }
 
-TEST_F(FileCommandsTest, TheQuestionAndTheNoticeNameTheFileInEachLanguage)
+TEST_F(FileCommandsTest, TheQuestionAndTheNoticesNameTheFileInEachLanguage)
 {
     write(QStringLiteral("car"), QStringLiteral("archive"), 10);
     write(QStringLiteral("car.vkb"), QStringLiteral("separate"), 1);
@@ -364,24 +384,39 @@ TEST_F(FileCommandsTest, TheQuestionAndTheNoticeNameTheFileInEachLanguage)
         Command language;
         const char *question;
         const char *notice;
+        const char *folder;
+        const char *link;
     } languages[] = {
         {Command::mEnglish,
          "File \"car.vkb\" is not known to this program as a backup of this archive that it "
          "left there.\r\nDo you want to replace it with the backup of the archive?\r\n   \"Yes\" "
          "replaces the file.\r\n   \"No\" keeps the file and saves the archive without a backup.",
          "The archive has been saved without a backup.\r\nFile \"car.vkb\" has been left "
-         "unchanged."},
+         "unchanged.",
+         "The archive has been saved without a backup.\r\nIn the backup's place, \"car.vkb\" is "
+         "a folder, which has been left unchanged.",
+         "The archive has been saved without a backup.\r\nIn the backup's place, \"car.vkb\" is "
+         "a link, which has been left unchanged."},
         {Command::mSlovak,
          "Súbor \"car.vkb\" tento program nepozná ako zálohu tohto archívu, ktorú tam sám "
          "uložil.\r\nChcete ho nahradiť zálohou archívu?\r\n   \"Áno\" súbor nahradí.\r\n   "
          "\"Nie\" súbor ponechá a uloží archív bez zálohy.",
-         "Archív bol uložený bez zálohy.\r\nSúbor \"car.vkb\" zostal nezmenený."},
+         "Archív bol uložený bez zálohy.\r\nSúbor \"car.vkb\" zostal nezmenený.",
+         "Archív bol uložený bez zálohy.\r\nNa mieste zálohy \"car.vkb\" je priečinok, ktorý "
+         "zostal nezmenený.",
+         "Archív bol uložený bez zálohy.\r\nNa mieste zálohy \"car.vkb\" je odkaz, ktorý zostal "
+         "nezmenený."},
         {Command::mCzech,
          "Soubor \"car.vkb\" tento program nezná jako zálohu tohoto archívu, kterou tam sám "
          "uložil.\r\nChcete jej nahradit zálohou archívu?\r\n   \"Ano\" soubor nahradí.\r\n   "
          "\"Ne\" soubor ponechá a uloží archív bez zálohy.",
-         "Archív byl uložen bez zálohy.\r\nSoubor \"car.vkb\" zůstal beze změny."},
+         "Archív byl uložen bez zálohy.\r\nSoubor \"car.vkb\" zůstal beze změny.",
+         "Archív byl uložen bez zálohy.\r\nNa místě zálohy \"car.vkb\" je složka, která zůstala "
+         "beze změny.",
+         "Archív byl uložen bez zálohy.\r\nNa místě zálohy \"car.vkb\" je odkaz, který zůstal "
+         "beze změny."},
     };
+    const QString backup = path(QStringLiteral("car.vkb"));
     for (const auto &l : languages) {
         main->action(l.language)->trigger();
         openAndChange(QStringLiteral("car"));
@@ -395,5 +430,21 @@ TEST_F(FileCommandsTest, TheQuestionAndTheNoticeNameTheFileInEachLanguage)
         EXPECT_EQ(prompter.shown[2].text, QString::fromUtf8(l.notice));
         EXPECT_EQ(dir.read(QStringLiteral("car.vkb")), separate);
         EXPECT_EQ(archiveNameIn(QStringLiteral("car")), QStringLiteral("changed"));
+
+        ASSERT_TRUE(QFile::rename(backup, path(QStringLiteral("kept"))));
+        ASSERT_TRUE(QDir().mkdir(backup));
+        prompter.shown.clear();
+        change(QStringLiteral("by a folder"));
+        main->action(Command::mSave)->trigger();
+        EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(l.folder)});
+        ASSERT_TRUE(QDir().rmdir(backup));
+        ASSERT_TRUE(QFile::link(path(QStringLiteral("kept")), backup));
+        prompter.shown.clear();
+        change(QStringLiteral("by a link"));
+        main->action(Command::mSave)->trigger();
+        EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(l.link)});
+        ASSERT_TRUE(QFile::remove(backup));
+        ASSERT_TRUE(QFile::rename(path(QStringLiteral("kept")), backup));
+        EXPECT_EQ(dir.read(QStringLiteral("car.vkb")), separate);
     }
 }
