@@ -1,6 +1,7 @@
 #include "archive/ArchiveCommands.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/BackupRecord.h"
 #include "archive/DataFormats.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/MessageTable.h"
@@ -35,50 +36,72 @@ QString savePath(const ArchiveModel &model)
     return model.SourceFileLocked ? QString() : model.Source_FilePath;
 }
 
-bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QString &backupPath)
+BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
+                        const QString &backupPath, const QString &recordPath)
 {
     const std::optional<FileSystem::FileStamp> stamp = FileSystem::fileStamp(archivePath);
     std::optional<QByteArray> bytes = FileSystem::readFile(archivePath);
     if (!stamp || !bytes)
-        return false;
+        return BackupResult::NotWritten;
     // The first save after the password was switched on: the old data must not lie beside the
     // protected archive unsealed.
     if (model.Zasifrovane && ArchiveFile::firstLine(*bytes) == ArchiveFile::FirstLine::Plain)
         bytes = ArchiveFile::sealPlainFile(std::move(*bytes), model.ArchivePassword);
-    return bytes && FileSystem::writeFileAtomically(backupPath, *bytes, stamp);
+    if (!bytes)
+        return BackupResult::NotWritten;
+    BackupRecord record = BackupRecord::load(recordPath);
+    record.add(backupPath, *bytes);
+    if (!record.save(recordPath))
+        return BackupResult::NotRecorded;
+    return FileSystem::writeFileAtomically(backupPath, *bytes, stamp) ? BackupResult::Made
+                                                                      : BackupResult::NotWritten;
 }
 
-namespace {
-
-bool isOwnBackup(const QString &archivePath, const QString &backupPath)
-{
-    const std::optional<FileSystem::FileStamp> archive = FileSystem::fileStamp(archivePath);
-    const std::optional<FileSystem::FileStamp> old = FileSystem::fileStamp(backupPath);
-    if (backupPath.isEmpty() || !archive || !old || !FileSystem::isFile(backupPath))
-        return false;
-    const auto time = [](const timespec &t) { return std::pair(t.tv_sec, t.tv_nsec); };
-    if (time(old->modified) >= time(archive->modified))
-        return false;
-    const std::optional<QByteArray> bytes = FileSystem::readFile(backupPath);
-    return bytes && ArchiveFile::firstLine(*bytes) != ArchiveFile::FirstLine::Damaged;
-}
-
-} // namespace
-
-QString backupToErase(const QString &archivePath)
+QString backupToErase(const QString &archivePath, const QString &recordPath)
 {
     const QString backup = ArchiveFile::backupPathFor(archivePath);
-    return isOwnBackup(archivePath, backup) ? backup : QString();
+    return BackupRecord::load(recordPath).holds(backup) ? backup : QString();
 }
 
-BackupPlace backupPlace(const QString &archivePath, const QString &backupPath)
+void forgetBackup(const QString &backupPath, const QString &recordPath)
+{
+    BackupRecord record = BackupRecord::load(recordPath);
+    record.forget(backupPath);
+    // A record that keeps the entry harms nothing: those bytes are gone from the disk.
+    record.save(recordPath);
+}
+
+BackupPlace backupPlace(const QString &backupPath, const QString &recordPath)
 {
     const QFileInfo there(backupPath);
-    if (!there.exists() && !there.isSymLink())
+    if (there.isSymLink())
+        return BackupPlace::Link;
+    if (!there.exists())
         return BackupPlace::Free;
-    if (!FileSystem::isFile(backupPath))
-        return BackupPlace::Blocked;
-    return isOwnBackup(archivePath, backupPath) ? BackupPlace::Own : BackupPlace::Foreign;
+    if (there.isDir())
+        return BackupPlace::Folder;
+    if (!there.isFile())
+        return BackupPlace::Other;
+    return BackupRecord::load(recordPath).holds(backupPath) ? BackupPlace::Own
+                                                            : BackupPlace::Foreign;
+}
+
+QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,
+                                 const MessageTable &messages)
+{
+    switch (place) {
+    case BackupPlace::Folder:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceFolderEnd");
+    case BackupPlace::Link:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceLinkEnd");
+    case BackupPlace::Other:
+        return messages.namingFile("Msg_BackUpPlaceTaken", backupPath, "Msg_BackUpPlaceOtherEnd");
+    case BackupPlace::Free:
+    case BackupPlace::Own:
+    case BackupPlace::Foreign:
+        break;
+    }
+    return messages.namingFile("Msg_SavedWithoutBackUp", backupPath, "Msg_SavedWithoutBackUpEnd");
 }
 
 void openedFromBackup(ArchiveModel &model, const QString &backupPath)

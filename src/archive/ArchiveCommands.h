@@ -24,25 +24,40 @@ QString savePath(const ArchiveModel &model);
 // Copies the archive file over its backup before a save; the old backup is replaced only by a
 // whole new one. The backup takes the archive file's permissions and times, as a moved file
 // would. The backup of a protected archive is always sealed: a file on disk that is still plain
-// is sealed under the archive's password. False when the backup could not be written
-// (Msg_BackUpFailed); the old one stays.
-bool makeBackup(const ArchiveModel &model, const QString &archivePath, const QString &backupPath);
+// is sealed under the archive's password. The record of backups learns the new one before it is
+// written; when the record cannot be written, no backup is, since it would be taken for a
+// stranger's file at the next save.
+enum class BackupResult {
+    Made,
+    NotRecorded, // the record could not be written (Msg_BackUpFailed naming it); the old one stays
+    NotWritten,  // the backup could not be written (Msg_BackUpFailed); the old one stays
+};
+BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
+                        const QString &backupPath, const QString &recordPath);
 
 // The backup that goes with an archive file about to be erased: the file of the archive's backup
-// name when it is what the archive's saves leave there, a former archive file, which keeps the
-// times of the archive it was and so is older than the archive saved after it. A file of that
-// name that is no archive, or one written since the archive (a separate archive "car.vkb" beside
-// "car"), is not the archive's to erase. Empty when there is none.
-QString backupToErase(const QString &archivePath);
+// name when the record says the program left it there, whatever its times. A file the user
+// keeps under that name is not the archive's to erase. Empty when there is none.
+QString backupToErase(const QString &archivePath, const QString &recordPath);
+// The program's own backup was erased: its bytes are no longer its own should they come back.
+void forgetBackup(const QString &backupPath, const QString &recordPath);
 
 // What a save would replace at the archive's backup name, told by the same rule.
 enum class BackupPlace {
     Free,    // nothing is there
-    Own,     // the archive's own former file
-    Foreign, // a file that cannot be the archive's backup: replaced only when the user says so
-    Blocked, // a folder, a link to nothing or another thing that is no file: never replaced
+    Own,     // the program's own backup, as recorded
+    Foreign, // a file the program did not leave there: replaced only when the user says so
+    // Never replaced: the program never put one there, and replacing it would throw away a
+    // folder or a link of the user's, or what the link points to.
+    Folder,
+    Link,
+    Other, // neither a file nor a folder: a pipe, a device
 };
-BackupPlace backupPlace(const QString &archivePath, const QString &backupPath);
+BackupPlace backupPlace(const QString &backupPath, const QString &recordPath);
+// The notice after the archive was saved without its backup, since at the backup name stood
+// what the user kept (Foreign) or what is never replaced.
+QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,
+                                 const MessageTable &messages);
 
 // The archive that the open dialog read from a backup now belongs to the archive file beside it.
 void openedFromBackup(ArchiveModel &model, const QString &backupPath);

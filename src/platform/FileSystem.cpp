@@ -24,6 +24,17 @@ std::optional<QByteArray> readFile(const QString &path)
     return bytes;
 }
 
+std::optional<QByteArray> readFile(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<FileStamp> fileStamp(const QString &path)
 {
     struct stat info {};

@@ -11,6 +11,9 @@ namespace FileSystem {
 
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<QByteArray> readFile(const QString &path);
+// The same for a file that may be of any length: nothing when it holds more than limit bytes,
+// of which no more than one past the limit are read.
+std::optional<QByteArray> readFile(const QString &path, qint64 limit);
 
 // What a file keeps when it is moved: who may read it and when it was last read and written.
 struct FileStamp {

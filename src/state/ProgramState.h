@@ -4,6 +4,7 @@
 #include "accessories/NotepadFile.h"
 #include "accessories/TimerClock.h"
 #include "archive/ArchiveModel.h"
+#include "archive/BackupRecord.h"
 #include "archive/UserSetup.h"
 #include "localisation/MessageTable.h"
 #include "platform/Autostart.h"
@@ -22,6 +23,7 @@ struct ProgramState {
     // The file last chosen in the main window's open dialog.
     QString OpenDialogFileName;
     QString settingsPath = userSetupPath();
+    QString backupRecordPath = backupRecordFilePath();
     QString diaryPath = diaryFilePath();
     QString autostartPath = Autostart::entryPath();
     QString notepadPath = notepadFilePath();

@@ -1,6 +1,7 @@
 #include "archive/ArchiveCommands.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/BackupRecord.h"
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "archive/uZu_Universal_Unit.h"
@@ -159,11 +160,13 @@ TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)
     const QString backup = dir.path(QStringLiteral("a.bak"));
     dir.write(QStringLiteral("a.vks"), "new");
     dir.write(QStringLiteral("a.bak"), "old");
+    const QString record = dir.path(BackupRecordFileName);
     const ArchiveModel model;
-    ASSERT_TRUE(makeBackup(model, archive, backup));
+    ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
     EXPECT_EQ(dir.read(QStringLiteral("a.vks")), QByteArray("new"));
-    EXPECT_FALSE(makeBackup(model, dir.path(QStringLiteral("missing.vks")), backup));
+    EXPECT_EQ(makeBackup(model, dir.path(QStringLiteral("missing.vks")), backup, record),
+              BackupResult::NotWritten);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
 }
 
@@ -197,9 +200,16 @@ void setModified(const QString &path, const QDateTime &time)
     ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
+// As "cp -p" copies: the bytes, the permissions and the times.
+bool copyWithTimes(const QString &from, const QString &to)
+{
+    const std::optional<QByteArray> bytes = FileSystem::readFile(from);
+    return bytes && FileSystem::writeFileAtomically(to, *bytes, FileSystem::fileStamp(from));
+}
+
 } // namespace
 
-TEST(ArchiveCommands, OnlyTheArchivesOwnFormerFileIsErasedAsItsBackup)
+TEST(ArchiveCommands, OnlyTheBackupTheProgramLeftIsErasedWithItsArchive)
 {
     const QByteArray plain = *ArchiveFile::encode(archiveWithFuellings(1));
     const QByteArray sealed = *ArchiveFile::sealPlainFile(plain, QStringLiteral("heslo"));
@@ -208,42 +218,65 @@ TEST(ArchiveCommands, OnlyTheArchivesOwnFormerFileIsErasedAsItsBackup)
         const char *archive;
         const char *backup;
         QByteArray bytes;
+        bool leftBySave;
         int secondsAfterTheArchive;
-        bool erased;
     } cases[] = {
-        {"car", "car.vkb", plain, -60, true},
-        {"car.vks", "car.bak", plain, -60, true},
-        {"car.VKS", "car.BAK", sealed, -1, true},
-        // A separate archive "car.vkb" saved since, or in the same instant.
-        {"car", "car.vkb", plain, 60, false},
-        {"car", "car.vkb", plain, 0, false},
-        // Another program's file of the backup's name.
-        {"car", "car.vkb", "not an archive", -60, false},
-        {"car.vks", "car.bak", "", -60, false},
+        // The program's own backup, whatever its time says.
+        {"car", "car.vkb", plain, true, -60},
+        {"car.vks", "car.bak", plain, true, 0},
+        {"car.VKS", "car.BAK", sealed, true, 60},
+        // A separate archive kept under the backup's name, older, newer or of the same time.
+        {"car", "car.vkb", plain, false, -60},
+        {"car", "car.vkb", plain, false, 60},
+        {"car.vks", "car.bak", sealed, false, 0},
+        {"car", "car.vkb", "not an archive", false, -60},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.backup);
+        SCOPED_TRACE(testing::Message()
+                     << c.backup << " " << c.leftBySave << " " << c.secondsAfterTheArchive);
         TempDir dir;
         const QString archive = dir.path(QString::fromLatin1(c.archive));
         const QString backup = dir.path(QString::fromLatin1(c.backup));
-        dir.write(QString::fromLatin1(c.archive), plain);
-        dir.write(QString::fromLatin1(c.backup), c.bytes);
+        const QString record = dir.path(BackupRecordFileName);
+        if (c.leftBySave) {
+            dir.write(QString::fromLatin1(c.archive), c.bytes);
+            ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+        } else {
+            dir.write(QString::fromLatin1(c.backup), c.bytes);
+        }
+        dir.write(QString::fromLatin1(c.archive), plain + "saved since");
         setModified(archive, saved);
         setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
-        EXPECT_EQ(backupToErase(archive), c.erased ? backup : QString());
+        EXPECT_EQ(backupToErase(archive, record), c.leftBySave ? backup : QString());
+        // Once erased, the same bytes brought back are the user's.
+        forgetBackup(backup, record);
+        EXPECT_EQ(backupToErase(archive, record), QString());
     }
     TempDir dir;
     dir.write(QStringLiteral("car.vks"), plain);
-    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks"))), QString());
-    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks"))), QString());
+    const QString record = dir.path(BackupRecordFileName);
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks")), record), QString());
+    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks")), record), QString());
 }
 
-TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheArchivesOwnFormerFile)
+TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheBackupItLeftWhateverTheTimes)
 {
     const QByteArray plain = *ArchiveFile::encode(archiveWithFuellings(1));
     const QByteArray sealed = *ArchiveFile::sealPlainFile(plain, QStringLiteral("heslo"));
     const QDateTime saved = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
-    enum Kind { Bytes, Folder, Dangling, Unreadable };
+    constexpr int aYear = 365 * 86400;
+    enum Kind {
+        Left,           // the backup a save left
+        LeftCopiedBack, // that backup copied away and back with its times
+        LeftThenEdited, // that backup, written over by the user
+        Kept,           // a file the user keeps there
+        CopyOfArchive,  // the archive copied there with its times
+        Folder,
+        Dangling,
+        LinkToLeft, // a link to a file of the bytes the save left
+        Pipe,
+        Nothing,
+    };
     const struct {
         const char *archive;
         const char *backup;
@@ -252,18 +285,28 @@ TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheArchivesOwnFormerFile)
         int secondsAfterTheArchive;
         BackupPlace place;
     } cases[] = {
-        {"car", "car.vkb", Bytes, plain, -60, BackupPlace::Own},
-        {"car.vks", "car.bak", Bytes, sealed, -1, BackupPlace::Own},
-        // A separate archive saved since, or in the same instant.
-        {"car", "car.vkb", Bytes, plain, 60, BackupPlace::Foreign},
-        {"car.vks", "car.bak", Bytes, sealed, 0, BackupPlace::Foreign},
-        // Another program's file, empty or not, and one that cannot be read to tell.
-        {"car", "car.vkb", Bytes, "not an archive", -60, BackupPlace::Foreign},
-        {"car.vks", "car.bak", Bytes, "", -60, BackupPlace::Foreign},
-        {"car", "car.vkb", Unreadable, plain, -60, BackupPlace::Foreign},
-        // Nothing that is no file is put out of the way.
-        {"car", "car.vkb", Folder, {}, -60, BackupPlace::Blocked},
-        {"car", "car.vkb", Dangling, {}, -60, BackupPlace::Blocked},
+        {"car", "car.vkb", Left, plain, -60, BackupPlace::Own},
+        {"car.vks", "car.bak", Left, sealed, -1, BackupPlace::Own},
+        // A save killed after its backup, and an archive dated ahead by a clock that ran fast.
+        {"car", "car.vkb", Left, plain, 0, BackupPlace::Own},
+        {"car.vks", "car.bak", Left, plain, 60, BackupPlace::Own},
+        {"car", "car.vkb", Left, plain, aYear, BackupPlace::Own},
+        {"car", "car.vkb", LeftCopiedBack, plain, -60, BackupPlace::Own},
+        {"car", "car.vkb", LeftThenEdited, plain, -60, BackupPlace::Foreign},
+        // A separate archive, older, newer or of the same time, and files of other programs.
+        {"car", "car.vkb", Kept, plain, -60, BackupPlace::Foreign},
+        {"car.vks", "car.bak", Kept, sealed, -aYear, BackupPlace::Foreign},
+        {"car", "car.vkb", Kept, plain, 60, BackupPlace::Foreign},
+        {"car.vks", "car.bak", Kept, sealed, 0, BackupPlace::Foreign},
+        {"car", "car.vkb", CopyOfArchive, plain, 0, BackupPlace::Foreign},
+        {"car", "car.vkb", Kept, "not an archive", -60, BackupPlace::Foreign},
+        {"car.vks", "car.bak", Kept, "", -60, BackupPlace::Foreign},
+        // Nothing that is no plain file is put out of the way.
+        {"car", "car.vkb", Folder, {}, -60, BackupPlace::Folder},
+        {"car", "car.vkb", Dangling, {}, -60, BackupPlace::Link},
+        {"car.vks", "car.bak", LinkToLeft, plain, -60, BackupPlace::Link},
+        {"car", "car.vkb", Pipe, {}, -60, BackupPlace::Other},
+        {"car", "car.vkb", Nothing, {}, -60, BackupPlace::Free},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -271,29 +314,126 @@ TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheArchivesOwnFormerFile)
         TempDir dir;
         const QString archive = dir.path(QString::fromLatin1(c.archive));
         const QString backup = dir.path(QString::fromLatin1(c.backup));
-        dir.write(QString::fromLatin1(c.archive), plain);
-        setModified(archive, saved);
+        const QString record = dir.path(BackupRecordFileName);
+        const QString elsewhere = dir.path(QStringLiteral("elsewhere"));
+        dir.write(QString::fromLatin1(c.archive), c.bytes);
         switch (c.kind) {
+        case Left:
+        case LeftCopiedBack:
+        case LeftThenEdited:
+            ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+            break;
+        case LinkToLeft:
+            ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+            ASSERT_TRUE(QFile::rename(backup, elsewhere));
+            ASSERT_TRUE(QFile::link(elsewhere, backup));
+            break;
+        case Kept:
+            dir.write(QString::fromLatin1(c.backup), c.bytes);
+            break;
+        case CopyOfArchive:
+            ASSERT_TRUE(copyWithTimes(archive, backup));
+            break;
         case Folder:
             ASSERT_TRUE(QDir().mkdir(backup));
             break;
         case Dangling:
             ASSERT_TRUE(QFile::link(dir.path(QStringLiteral("nowhere")), backup));
             break;
-        case Bytes:
-        case Unreadable:
-            dir.write(QString::fromLatin1(c.backup), c.bytes);
-            setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
-            if (c.kind == Unreadable &&
-                (!QFile::setPermissions(backup, {}) || FileSystem::isReadable(backup)))
-                continue; // anybody reads anything here
+        case Pipe:
+            ASSERT_EQ(mkfifo(QFile::encodeName(backup).constData(), 0600), 0);
+            break;
+        case Nothing:
+            break;
         }
-        EXPECT_EQ(backupPlace(archive, backup), c.place);
+        if (c.kind == LeftCopiedBack) {
+            ASSERT_TRUE(copyWithTimes(backup, elsewhere));
+            ASSERT_TRUE(QFile::remove(backup));
+            ASSERT_TRUE(copyWithTimes(elsewhere, backup));
+        }
+        if (c.kind == LeftThenEdited)
+            dir.write(QString::fromLatin1(c.backup), plain.chopped(1) + 'x');
+        // The save after the backup rewrites the archive; the file times then fall as they may.
+        if (c.kind != CopyOfArchive)
+            dir.write(QString::fromLatin1(c.archive), plain + "saved since");
+        setModified(archive, saved);
+        if (QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink())
+            setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
+        EXPECT_EQ(backupPlace(backup, record), c.place);
     }
+}
+
+TEST(ArchiveCommands, ADamagedRecordMakesEveryBackupAStrangersFile)
+{
     TempDir dir;
-    dir.write(QStringLiteral("car"), plain);
-    EXPECT_EQ(backupPlace(dir.path(QStringLiteral("car")), dir.path(QStringLiteral("car.vkb"))),
-              BackupPlace::Free);
+    const QString archive = dir.path(QStringLiteral("car.vks"));
+    const QString backup = dir.path(QStringLiteral("car.bak"));
+    const QString record = dir.path(BackupRecordFileName);
+    dir.write(QStringLiteral("car.vks"), *ArchiveFile::encode(archiveWithFuellings(1)));
+    ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+    ASSERT_EQ(backupPlace(backup, record), BackupPlace::Own);
+    const QByteArray good = dir.read(BackupRecordFileName);
+    for (const QByteArray &damaged :
+         {good.chopped(1), good.left(good.size() / 2), QByteArray(), good + good.left(8),
+          QByteArray(good).replace(good.size() / 2, 1, "\x7f")}) {
+        dir.write(BackupRecordFileName, damaged);
+        EXPECT_EQ(backupPlace(backup, record), BackupPlace::Foreign) << damaged.size();
+        EXPECT_EQ(backupToErase(archive, record), QString()) << damaged.size();
+    }
+    // The next backup starts the record afresh, with the backup it writes.
+    ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+    EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
+}
+
+TEST(ArchiveCommands, NoBackupIsLeftThatTheRecordDoesNotKnow)
+{
+    for (const int fuellings : {60, 3000}) {
+        SCOPED_TRACE(fuellings);
+        TempDir dir;
+        const QString archive = dir.path(QStringLiteral("a.vks"));
+        const QString backup = dir.path(QStringLiteral("a.bak"));
+        const QString record = dir.path(BackupRecordFileName);
+        ArchiveModel model = archiveWithFuellings(fuellings);
+        ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
+        ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
+        model.TabArray[0].removeLast();
+        ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
+        const QByteArray oldBackup = dir.read(QStringLiteral("a.bak"));
+        const QByteArray oldArchive = dir.read(QStringLiteral("a.vks"));
+        ASSERT_GT(oldArchive.size(), 1000);
+
+        // Killed while the backup is written, after the record took it: the old backup stays,
+        // and stays the program's.
+        EXPECT_EQ(inChildProcess([&] {
+                      killAtFileSize(1000);
+                      makeBackup(model, archive, backup, record);
+                      return std::string("not killed");
+                  }),
+                  "child killed by signal 9");
+        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), oldBackup);
+        EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
+
+        // Killed while the archive is written after its backup: the backup is the archive as it
+        // is on the disk, of the same time, and still the program's.
+        ArchiveModel larger = archiveWithFuellings(3 * fuellings);
+        EXPECT_EQ(inChildProcess([&] {
+                      killAtFileSize(rlim_t(oldArchive.size()) + 1000);
+                      makeBackup(model, archive, backup, record);
+                      ArchiveFile::save(larger, archive);
+                      return std::string("not killed");
+                  }),
+                  "child killed by signal 9");
+        EXPECT_EQ(dir.read(QStringLiteral("a.vks")), oldArchive);
+        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), oldArchive);
+        EXPECT_EQ(QFileInfo(backup).lastModified(), QFileInfo(archive).lastModified());
+        EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
+
+        // A record that cannot be written: no backup either, and the old one stays as it was.
+        const QString unwritable = dir.path(QStringLiteral("missing/") + BackupRecordFileName);
+        EXPECT_EQ(makeBackup(model, archive, dir.path(QStringLiteral("b.bak")), unwritable),
+                  BackupResult::NotRecorded);
+        EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("b.bak"))));
+    }
 }
 
 TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
@@ -308,6 +448,11 @@ TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
         ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
         dir.write(QStringLiteral("a.bak"), "the old backup");
         ASSERT_TRUE(saveUserSetup(settings, UserSetup{}));
+        const QString record = dir.path(BackupRecordFileName);
+        BackupRecord earlier;
+        earlier.add(backup, "the old backup");
+        ASSERT_TRUE(earlier.save(record));
+        const QByteArray oldRecord = dir.read(BackupRecordFileName);
         const QByteArray oldArchive = dir.read(QStringLiteral("a.vks"));
         const QByteArray oldSettings = dir.read(UserSetupFileName);
         ASSERT_GT(oldArchive.size(), fuellings * 30);
@@ -318,8 +463,8 @@ TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
         EXPECT_EQ(inChildProcess([&] {
                       limitFileSize(16);
                       std::string wrong;
-                      if (makeBackup(model, archive, backup))
-                          wrong += "backup made; ";
+                      if (makeBackup(model, archive, backup, record) != BackupResult::NotRecorded)
+                          wrong += "backup recorded; ";
                       if (ArchiveFile::save(model, archive) != ArchiveFile::SaveResult::SaveFailed)
                           wrong += "archive saved; ";
                       if (saveUserSetup(settings, changed))
@@ -331,6 +476,8 @@ TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
         EXPECT_EQ(dir.read(QStringLiteral("a.vks")), oldArchive) << fuellings;
         EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("the old backup")) << fuellings;
         EXPECT_EQ(dir.read(UserSetupFileName), oldSettings) << fuellings;
+        EXPECT_EQ(dir.read(BackupRecordFileName), oldRecord) << fuellings;
+        EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own) << fuellings;
     }
 }
 
@@ -354,7 +501,9 @@ TEST(ArchiveCommands, TheBackupKeepsTheArchivesPermissionsAndTime)
             dir.write(QStringLiteral("a.bak"), "old");
             chmod(QFile::encodeName(backup).constData(), 0644);
         }
-        ASSERT_TRUE(makeBackup(model, archive, backup)) << oldBackup;
+        ASSERT_EQ(makeBackup(model, archive, backup, dir.path(BackupRecordFileName)),
+                  BackupResult::Made)
+            << oldBackup;
         EXPECT_EQ(dir.read(QStringLiteral("a.bak")), dir.read(QStringLiteral("a.vks")));
         EXPECT_EQ(modeOf(backup), 0600u) << oldBackup;
         EXPECT_EQ(QFileInfo(backup).lastModified(), saved) << oldBackup;
@@ -379,7 +528,8 @@ TEST(ArchiveCommands, TheBackupOfAProtectedArchiveIsAlwaysSealed)
     model.ArchivePassword = QStringLiteral("Heslo ň");
     model.Zasifrovane = true;
     model.TabArray[0].removeLast();
-    ASSERT_TRUE(makeBackup(model, archive, backup));
+    const QString record = dir.path(BackupRecordFileName);
+    ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
     const QByteArray sealed = dir.read(QStringLiteral("a.bak"));
     EXPECT_EQ(ArchiveFile::firstLine(sealed), ArchiveFile::FirstLine::Protected);
     EXPECT_FALSE(InvertText(sealed).contains("Rodinn"));
@@ -400,11 +550,11 @@ TEST(ArchiveCommands, TheBackupOfAProtectedArchiveIsAlwaysSealed)
     ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
     ArchiveModel noPassword = plain;
     for (const ArchiveModel *m : {&model, &noPassword}) {
-        ASSERT_TRUE(makeBackup(*m, archive, backup));
+        ASSERT_EQ(makeBackup(*m, archive, backup, record), BackupResult::Made);
         EXPECT_EQ(dir.read(QStringLiteral("a.bak")), dir.read(QStringLiteral("a.vks")));
     }
     ASSERT_EQ(ArchiveFile::save(plain, archive), ArchiveFile::SaveResult::Saved);
-    ASSERT_TRUE(makeBackup(noPassword, archive, backup));
+    ASSERT_EQ(makeBackup(noPassword, archive, backup, record), BackupResult::Made);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), dir.read(QStringLiteral("a.vks")));
 }
 

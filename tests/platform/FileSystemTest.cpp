@@ -25,6 +25,18 @@ TEST(FileSystem, WritesAndReadsWholeFiles)
     EXPECT_EQ(FileSystem::readFile(path), QByteArray());
 }
 
+TEST(FileSystem, AFileLongerThanItsLimitIsNotRead)
+{
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("f.bin"));
+    dir.write(QStringLiteral("f.bin"), QByteArray(100, 'x'));
+    EXPECT_EQ(FileSystem::readFile(path, 100), QByteArray(100, 'x'));
+    EXPECT_EQ(FileSystem::readFile(path, 1000), QByteArray(100, 'x'));
+    EXPECT_FALSE(FileSystem::readFile(path, 99));
+    EXPECT_FALSE(FileSystem::readFile(path, 0));
+    EXPECT_FALSE(FileSystem::readFile(dir.path(QStringLiteral("missing")), 100));
+}
+
 TEST(FileSystem, AWriteThatFailsHalfwayLeavesTheOldFileIntact)
 {
     // Below Qt's write buffer the bytes reach the disk only inside commit(); above it, in write().

@@ -299,8 +299,8 @@ bool TformInfCar::FormCloseQuery()
         switch (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNoCancel,
                                m_state.messages["Msg_LastVehicleDeleted"])) {
         case Prompter::Answer::Yes: {
-            // Told apart while the archive is there to compare with.
-            const QString backup = ArchiveCommands::backupToErase(archive);
+            const QString backup =
+                ArchiveCommands::backupToErase(archive, m_state.backupRecordPath);
             // An archive that stays on the disk stays in question: the window stays open.
             if (!QFile::remove(archive)) {
                 m_prompter.warning(this,
@@ -308,12 +308,15 @@ bool TformInfCar::FormCloseQuery()
                                                                "Msg_ArchiveSaveFailedEnd"));
                 return false;
             }
-            if (!backup.isEmpty() &&
+            if (backup.isEmpty() ||
                 m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
                                m_state.messages.namingFile("Msg_EraseBackUpToo", backup,
-                                                           "Msg_EraseBackUpTooEnd")) ==
-                    Prompter::Answer::Yes &&
-                !QFile::remove(backup))
+                                                           "Msg_EraseBackUpTooEnd")) !=
+                    Prompter::Answer::Yes)
+                break;
+            if (QFile::remove(backup))
+                ArchiveCommands::forgetBackup(backup, m_state.backupRecordPath);
+            else
                 m_prompter.warning(this,
                                    m_state.messages.namingFile("Msg_ArchiveSaveFailed", backup,
                                                                "Msg_ArchiveSaveFailedEnd"));

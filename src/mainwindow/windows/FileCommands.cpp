@@ -301,30 +301,33 @@ void FileCommands::mSaveClick()
         return;
     }
     const QString backup = model.BackUp_FilePath;
-    const QString backupFailed =
-        state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd");
-    switch (ArchiveCommands::backupPlace(path, backup)) {
-    case ArchiveCommands::BackupPlace::Foreign:
-        if (m_main.prompter().ask(
-                &m_main, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                state.messages.namingFile("Msg_BackUpNotOwn", backup, "Msg_BackUpNotOwnEnd")) !=
-            Prompter::Answer::Yes) {
-            ulozit_Archiv(path, true);
-            if (model.Saved)
-                m_main.prompter().information(
-                    &m_main, state.messages.namingFile("Msg_SavedWithoutBackUp", backup,
-                                                       "Msg_SavedWithoutBackUpEnd"));
-            return;
-        }
-        [[fallthrough]];
-    case ArchiveCommands::BackupPlace::Free:
-    case ArchiveCommands::BackupPlace::Own:
-        if (!ArchiveCommands::makeBackup(model, path, backup))
-            m_main.prompter().warning(&m_main, backupFailed);
+    using ArchiveCommands::BackupPlace;
+    const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecordPath);
+    const bool replace =
+        place == BackupPlace::Free || place == BackupPlace::Own ||
+        (place == BackupPlace::Foreign &&
+         m_main.prompter().ask(
+             &m_main, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
+             state.messages.namingFile("Msg_BackUpNotOwn", backup, "Msg_BackUpNotOwnEnd")) ==
+             Prompter::Answer::Yes);
+    if (!replace) {
+        ulozit_Archiv(path, true);
+        if (model.Saved)
+            m_main.prompter().information(
+                &m_main, ArchiveCommands::savedWithoutBackupNotice(place, backup, state.messages));
+        return;
+    }
+    switch (ArchiveCommands::makeBackup(model, path, backup, state.backupRecordPath)) {
+    case ArchiveCommands::BackupResult::Made:
         break;
-    case ArchiveCommands::BackupPlace::Blocked:
-        // Nothing but a file is ever put out of the way for a backup.
-        m_main.prompter().warning(&m_main, backupFailed);
+    case ArchiveCommands::BackupResult::NotRecorded:
+        m_main.prompter().warning(&m_main, state.messages.namingFile("Msg_BackUpFailed",
+                                                                     state.backupRecordPath,
+                                                                     "Msg_BackUpFailedEnd"));
+        break;
+    case ArchiveCommands::BackupResult::NotWritten:
+        m_main.prompter().warning(
+            &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));
         break;
     }
     ulozit_Archiv(path, true);

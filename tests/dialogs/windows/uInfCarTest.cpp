@@ -1,5 +1,6 @@
 #include "dialogs/windows/uInfCar.h"
 
+#include "archive/ArchiveCommands.h"
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "dialogs/windows/uArchiveName.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        state.backupRecordPath = dir.path(BackupRecordFileName);
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->FormShow();
     }
@@ -287,15 +289,12 @@ protected:
         EXPECT_TRUE(script.pending().isEmpty());
     }
 
-    // The archive's former file, as a save leaves it: older than the archive.
+    // The archive's former file, as a save leaves it.
     void leaveBackup(const QString &of, const QString &name)
     {
-        const QString path = dir.path(name);
-        ASSERT_TRUE(QFile::copy(of, path));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QFileInfo(of).lastModified().addSecs(-60),
-                                  QFileDevice::FileModificationTime));
+        ASSERT_EQ(
+            ArchiveCommands::makeBackup(ArchiveModel(), of, dir.path(name), state.backupRecordPath),
+            ArchiveCommands::BackupResult::Made);
     }
 
     void enterVehicleAfterNaming()
@@ -309,11 +308,18 @@ protected:
 
 TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackupByName)
 {
+    // The backup has the archive's own time, as a save killed after its backup leaves it.
+    const QByteArray backup = dir.read(QStringLiteral("a.bak"));
     deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::Yes});
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("a.bak"))));
     EXPECT_EQ(state.model.Pocet_hlaviciek(), -1);
     EXPECT_EQ(prompter.last(), QStringLiteral("Chcete smazat také soubor zálohy \"a.bak\"?"));
+    // The same bytes put back by the user are the user's now.
+    dir.write(QStringLiteral("a.bak"), backup);
+    EXPECT_EQ(
+        ArchiveCommands::backupPlace(dir.path(QStringLiteral("a.bak")), state.backupRecordPath),
+        ArchiveCommands::BackupPlace::Foreign);
 }
 
 TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
@@ -335,13 +341,13 @@ TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
 
 TEST_F(LastVehicleTest, AFileThatNoSaveOfTheArchiveLeftIsNeitherOfferedNorErased)
 {
-    // A separate archive "a.vkb" saved after "a", and a file of another program as "a.bak".
+    // A separate archive "a.vkb" older than "a", and a file of another program as "a.bak".
     const QString bare = dir.path(QStringLiteral("a"));
     ASSERT_TRUE(QFile::copy(archive, bare));
     ASSERT_TRUE(QFile::copy(archive, dir.path(QStringLiteral("a.vkb"))));
     QFile separate(dir.path(QStringLiteral("a.vkb")));
     ASSERT_TRUE(separate.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(separate.setFileTime(QFileInfo(bare).lastModified().addSecs(60),
+    ASSERT_TRUE(separate.setFileTime(QFileInfo(bare).lastModified().addSecs(-60),
                                      QFileDevice::FileModificationTime));
     separate.close();
     for (const QString &path : {bare, archive}) {

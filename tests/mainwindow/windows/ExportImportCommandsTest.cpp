@@ -3,24 +3,24 @@
 #include "archive/ArchiveFile.h"
 #include "archive/DataFormats.h"
 #include "archive/ExportFile.h"
+#include "archive/uZu_Universal_Unit.h"
 #include "archive/windows/uExportProtection.h"
 #include "archive/windows/uImportProtection.h"
-#include "archive/uZu_Universal_Unit.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uArchiveName.h"
 #include "dialogs/windows/uCosts.h"
 #include "dialogs/windows/uInfCar.h"
 #include "dialogs/windows/uModificationCurr.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
+#include "state/widgets/Fields.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +74,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+        state.backupRecordPath = dir.path(BackupRecordFileName);
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->windows().importProtection->gate().checkDelayMs = 0;
         main->FormShow();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+// What the program wrote as backups, kept in "VKBackUps.zvk" in the per-user data folder. A
+// file at a backup's name is the program's own backup exactly when its bytes are bytes the
+// program wrote there: file times cannot tell, since a user's copy keeps them and the program's
+// own backup takes the archive's. Each line after the first is one backup written: a digest of
+// its path, its size and a digest of its bytes, oldest first. The path goes in as a digest, so
+// every path fits the code page and the file names no folder of the user's.
+inline const QString BackupRecordFileName = QStringLiteral("VKBackUps.zvk");
+
+class BackupRecord {
+public:
+    // The last few backups of a path stay its own, so a backup that could not be written leaves
+    // the one before it the program's.
+    static constexpr int DigestsPerPath = 4;
+    // The paths written longest ago are forgotten first; their backups are then asked about.
+    static constexpr int PathCount = 64;
+
+    // Nothing is recorded in content that is damaged or not a record at all, so a save asks
+    // rather than replaces.
+    static BackupRecord parse(const QByteArray &content);
+    QByteArray encode() const;
+    // Nothing recorded when the file is missing, no file, too long or damaged.
+    static BackupRecord load(const QString &path);
+    // False when the file cannot be written; the old one then stays.
+    bool save(const QString &path) const;
+
+    // Whether the file at backupPath holds bytes recorded as written there.
+    bool holds(const QString &backupPath) const;
+    // Recorded before the bytes are written, so that no backup of the program's is ever on the
+    // disk unrecorded.
+    void add(const QString &backupPath, QByteArrayView bytes);
+    void forget(const QString &backupPath);
+
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+
+private:
+    // Keeps the newest few digests of each of the paths written last.
+    void trim();
+
+    struct Entry {
+        QByteArray place;  // digest of the path
+        qint64 bytes = 0;  // size of what was written
+        QByteArray digest; // digest of what was written
+    };
+    std::vector<Entry> m_entries; // oldest first
+};
+
+// The record in the per-user data folder.
+QString backupRecordFilePath();
