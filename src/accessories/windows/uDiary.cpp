@@ -13,6 +13,7 @@
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 
 #include <QCoreApplication>
@@ -105,14 +106,15 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     txtPoznamkafD->installEventFilter(this);
     connect(txtPoznamkafD, &QLineEdit::textChanged, this,
             [this](const QString &text) { lblZnakyfD->setText(QString::number(text.size())); });
-    connect(cmdVlozitfD, &QPushButton::clicked, this, &TformDiary::cmdVlozitfDClick);
-    connect(cmdUpravitfD, &QPushButton::clicked, this, &TformDiary::cmdUpravitfDClick);
-    connect(deleteOne, &QPushButton::clicked, this, &TformDiary::cmdVymazatfDClick);
-    connect(deleteOld, &QPushButton::clicked, this, &TformDiary::cmdVymazatVsetkofDClick);
-    connect(deleteRead, &QPushButton::clicked, this, &TformDiary::cmdVymazatPrecitanefDClick);
-    connect(save, &QPushButton::clicked, this, &TformDiary::cmdZavrietfDClick);
+    // Every button but Cancel goes on from the date typed.
+    goesOn(cmdVlozitfD, {txtDatumfD}, [this] { cmdVlozitfDClick(); });
+    goesOn(cmdUpravitfD, {txtDatumfD}, [this] { cmdUpravitfDClick(); });
+    goesOn(deleteOne, {txtDatumfD}, [this] { cmdVymazatfDClick(); });
+    goesOn(deleteOld, {txtDatumfD}, [this] { cmdVymazatVsetkofDClick(); });
+    goesOn(deleteRead, {txtDatumfD}, [this] { cmdVymazatPrecitanefDClick(); });
+    goesOn(save, {txtDatumfD}, [this] { cmdZavrietfDClick(); });
     connect(cancel, &QPushButton::clicked, this, &TformDiary::reject);
-    connect(picCalendar, &QToolButton::clicked, this, &TformDiary::picCalendarClick);
+    goesOn(picCalendar, {txtDatumfD}, [this] { picCalendarClick(); });
 }
 
 void TformDiary::showEvent(QShowEvent *event)

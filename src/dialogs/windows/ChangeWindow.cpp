@@ -12,6 +12,7 @@
 #include "platform/widgets/RowList.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 
 #include <QComboBox>
@@ -72,20 +73,22 @@ ChangeWindow::ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowSe
     m_standardYears = m_years->count();
     m_light = new ChangeLight(names.lights, this);
 
-    auto button = [this](const char *stem, void (ChangeWindow::*click)()) {
+    auto button = [this](const char *stem) {
         auto *b = new FlatButton(this);
         b->setObjectName(name(stem));
-        connect(b, &QPushButton::clicked, this, click);
         return b;
     };
-    m_insert = new FlatButton(this);
-    m_insert->setObjectName(name("cmdVlozit"));
-    connect(m_insert, &QPushButton::clicked, this, [this] { cmdVlozitClick(); });
-    m_cancel = button("cmdZrusit", &ChangeWindow::cmdZrusitClick);
-    m_edit = button("cmdUpravit", &ChangeWindow::cmdUpravitClick);
-    m_delete = button("cmdVymazat", &ChangeWindow::cmdVymazatClick);
-    m_close = new FlatButton(this);
-    m_close->setObjectName(name("cmdZavriet"));
+    // Insert, Edit and Delete go on from the date typed; Cancel and Close throw it away with
+    // the entry.
+    m_insert = button("cmdVlozit");
+    goesOn(m_insert, {m_date}, [this] { cmdVlozitClick(); });
+    m_cancel = button("cmdZrusit");
+    connect(m_cancel, &QPushButton::clicked, this, &ChangeWindow::cmdZrusitClick);
+    m_edit = button("cmdUpravit");
+    goesOn(m_edit, {m_date}, [this] { cmdUpravitClick(); });
+    m_delete = button("cmdVymazat");
+    goesOn(m_delete, {m_date}, [this] { cmdVymazatClick(); });
+    m_close = button("cmdZavriet");
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
     m_list = new QTableView(this);
@@ -372,13 +375,14 @@ bool ChangeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress && m_state.settings.UseHotkeys &&
         listCommandsOpen()) {
+        // The hot keys press the buttons, so they read the date typed as a click does.
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Delete:
         case Qt::Key_F8:
-            cmdVymazatClick();
+            m_delete->click();
             return true;
         case Qt::Key_F4:
-            cmdUpravitClick();
+            m_edit->click();
             return true;
         default:
             break;

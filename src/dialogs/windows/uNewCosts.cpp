@@ -9,6 +9,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 
 #include <QComboBox>
@@ -80,9 +81,10 @@ TformNewCosts::TformNewCosts(ProgramState &state, Prompter &prompter, const Cloc
     setTabOrder(txtCenapOCCfNN, panelOk);
     keepOneSizeAndPlace(this);
 
-    connect(ok, &QPushButton::clicked, this, &TformNewCosts::cmdOKfNNClick);
+    goesOn(ok, {txtDatumfNN}, [this] { cmdOKfNNClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(convert, &QPushButton::clicked, this, &TformNewCosts::cmdPrepocetfNNClick);
+    // The panel hides the date: what was typed is read before it opens.
+    goesOn(convert, {txtDatumfNN}, [this] { cmdPrepocetfNNClick(); });
     connect(panelOCrCostfNN, &AmountConversionPanel::okClicked, this,
             &TformNewCosts::cmdOKpOCCfNNClick);
     connect(panelOCrCostfNN, &AmountConversionPanel::cancelClicked, this,

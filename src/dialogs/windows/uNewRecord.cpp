@@ -8,6 +8,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 
 #include <QComboBox>
@@ -110,9 +111,10 @@ TformNewRecord::TformNewRecord(ProgramState &state, Prompter &prompter, const Cl
     });
     sayChoiceInName(txtLitrefNR, comboLitrefNR);
     sayChoiceInName(txtLitrepOCFfNR, comboLitrepOCFfNR);
-    connect(ok, &QPushButton::clicked, this, &TformNewRecord::cmdOKfNRClick);
+    goesOn(ok, {txtDatumfNR}, [this] { cmdOKfNRClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(convert, &QPushButton::clicked, this, &TformNewRecord::cmdPrepocetfNRClick);
+    // The panel hides the date: what was typed is read before it opens.
+    goesOn(convert, {txtDatumfNR}, [this] { cmdPrepocetfNRClick(); });
     connect(panelOCrFuellingfNR, &AmountConversionPanel::okClicked, this,
             &TformNewRecord::cmdOKpOCFfNRClick);
     connect(panelOCrFuellingfNR, &AmountConversionPanel::cancelClicked, this,

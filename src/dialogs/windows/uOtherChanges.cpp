@@ -10,6 +10,7 @@
 #include "platform/widgets/RowList.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 
 #include <QComboBox>
@@ -95,12 +96,13 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
     comboPredmetfOCH->setCompleter(nullptr);
     auto *help = named(new FlatButton(QStringLiteral("?"), this), "cmdHelpfOCH");
     help->setFixedWidth(help->sizeHint().height());
-    connect(help, &QPushButton::clicked, this, &TformOtherChanges::cmdHelpfOCHClick);
+    goesOn(help, {m_date}, [this] { cmdHelpfOCHClick(); });
 
     auto *dueBox = named(new QGroupBox(this), "boxZobrazitfOCH");
     auto *dueRow = new QHBoxLayout(dueBox);
     cmdZobrazitfOCH = named(new FlatButton(this), "cmdZobrazitfOCH");
-    connect(cmdZobrazitfOCH, &QPushButton::clicked, this, &TformOtherChanges::cmdZobrazitfOCHClick);
+    // The due table hides the date: what was typed is read before it opens.
+    goesOn(cmdZobrazitfOCH, {m_date}, [this] { cmdZobrazitfOCHClick(); });
     dueRow->addWidget(cmdZobrazitfOCH, 1);
     dueRow->addWidget(m_light);
 

@@ -313,8 +313,13 @@ void DateField::sayRefused()
     if (!std::exchange(m_refusalPending, false) || m_typed.isEmpty() || hasFocus())
         return;
     // The window was closed by the click: nothing of it is taken.
-    if (!isVisible()) {
+    if (!window()->isVisible()) {
         dropTyped();
+        return;
+    }
+    // The click put a page in front of the field: the text is said once the field is back.
+    if (!isVisible()) {
+        m_refusalPending = true;
         return;
     }
     // One message at a time: what the click opened over the window is answered first.
@@ -596,6 +601,9 @@ void DateField::showEvent(QShowEvent *event)
 {
     QAbstractSpinBox::showEvent(event);
     placeEdit();
+    // A refusal that waited for the field to be back in sight.
+    if (m_refusalPending && !m_waitingForRelease && !m_waitingFor)
+        QTimer::singleShot(0, this, [this] { sayRefused(); });
 }
 
 void DateField::changeEvent(QEvent *event)

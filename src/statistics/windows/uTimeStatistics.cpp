@@ -5,6 +5,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
+#include "state/widgets/EntryButtons.h"
 #include "state/widgets/Fields.h"
 #include "statistics/ExtractInterval.h"
 
@@ -57,8 +58,8 @@ TformTimeStatistics::TformTimeStatistics(ProgramState &state, Prompter &prompter
     txtFromfTS->setNext(txtTofTS);
     txtTofTS->setNext(on);
 
-    connect(on, &QPushButton::clicked, this, &TformTimeStatistics::cmdONfTSClick);
-    connect(off, &QPushButton::clicked, this, &TformTimeStatistics::cmdOFFfTSClick);
+    goesOn(on, {txtFromfTS, txtTofTS}, [this] { cmdONfTSClick(); });
+    goesOn(off, {txtFromfTS, txtTofTS}, [this] { cmdOFFfTSClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // The box takes effect only through ON.
     connect(checkKeepfTS, &QCheckBox::clicked, Panel1, [this] { Panel1->setFocus(); });

@@ -882,3 +882,23 @@ TEST(DateField, TheRefusalWaitsForAWindowTheClickOpened)
     EXPECT_EQ(w.window.focusWidget(), w.field);
     EXPECT_EQ(w.field->date(), kDecember);
 }
+
+// A click that puts a page in front of the field while its window stays open: the text that
+// reads as no date is kept, and said once the field is back in sight.
+TEST(DateField, ARefusalWaitsWhileTheFieldIsOutOfSight)
+{
+    DateWindow w;
+    QObject::connect(w.after, &QPushButton::clicked, w.field, &QWidget::hide);
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    typeKeys(w.field, QStringLiteral("35.11.2026"));
+    QTest::mouseClick(w.after, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.prompter.shown.isEmpty());
+    w.field->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(QStringLiteral("35.11.2026"))});
+    EXPECT_TRUE(w.field->hasFocus());
+    EXPECT_EQ(w.field->text(), QStringLiteral("35.11.2026"));
+    EXPECT_EQ(w.field->date(), kDecember);
+}
