@@ -388,8 +388,8 @@ TEST_F(FileCommandsTest, TheQuestionAndTheNoticesNameTheFileInEachLanguage)
         const char *link;
     } languages[] = {
         {Command::mEnglish,
-         "File \"car.vkb\" is not known to this program as a backup of this archive that it "
-         "left there.\r\nDo you want to replace it with the backup of the archive?\r\n   \"Yes\" "
+         "File \"car.vkb\" is not recorded by this program as a backup of this archive."
+         "\r\nDo you want to replace it with the backup of the archive?\r\n   \"Yes\" "
          "replaces the file.\r\n   \"No\" keeps the file and saves the archive without a backup.",
          "The archive has been saved without a backup.\r\nFile \"car.vkb\" has been left "
          "unchanged.",
@@ -398,8 +398,8 @@ TEST_F(FileCommandsTest, TheQuestionAndTheNoticesNameTheFileInEachLanguage)
          "The archive has been saved without a backup.\r\nIn the backup's place, \"car.vkb\" is "
          "a link, which has been left unchanged."},
         {Command::mSlovak,
-         "Súbor \"car.vkb\" tento program nepozná ako zálohu tohto archívu, ktorú tam sám "
-         "uložil.\r\nChcete ho nahradiť zálohou archívu?\r\n   \"Áno\" súbor nahradí.\r\n   "
+         "Súbor \"car.vkb\" tento program nemá zaznamenaný ako zálohu tohto archívu."
+         "\r\nChcete ho nahradiť zálohou archívu?\r\n   \"Áno\" súbor nahradí.\r\n   "
          "\"Nie\" súbor ponechá a uloží archív bez zálohy.",
          "Archív bol uložený bez zálohy.\r\nSúbor \"car.vkb\" zostal nezmenený.",
          "Archív bol uložený bez zálohy.\r\nNa mieste zálohy \"car.vkb\" je priečinok, ktorý "
@@ -407,8 +407,8 @@ TEST_F(FileCommandsTest, TheQuestionAndTheNoticesNameTheFileInEachLanguage)
          "Archív bol uložený bez zálohy.\r\nNa mieste zálohy \"car.vkb\" je odkaz, ktorý zostal "
          "nezmenený."},
         {Command::mCzech,
-         "Soubor \"car.vkb\" tento program nezná jako zálohu tohoto archívu, kterou tam sám "
-         "uložil.\r\nChcete jej nahradit zálohou archívu?\r\n   \"Ano\" soubor nahradí.\r\n   "
+         "Soubor \"car.vkb\" tento program nemá zaznamenaný jako zálohu tohoto archívu."
+         "\r\nChcete jej nahradit zálohou archívu?\r\n   \"Ano\" soubor nahradí.\r\n   "
          "\"Ne\" soubor ponechá a uloží archív bez zálohy.",
          "Archív byl uložen bez zálohy.\r\nSoubor \"car.vkb\" zůstal beze změny.",
          "Archív byl uložen bez zálohy.\r\nNa místě zálohy \"car.vkb\" je složka, která zůstala "
