@@ -1,8 +1,10 @@
 #include "state/widgets/TextValidator.h"
 
+#include "accessories/windows/NotepadEditor.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
+#include "statistics/windows/NotesMemo.h"
 #include "support/DecomposedTexts.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -504,6 +506,8 @@ const UndoField undoFields[] = {
     {"an amount field", [] { return std::make_unique<EntryField>(Fields::Kind::Decimal, 9); },
      true},
     {"a choice", [] { return choiceWith(Fields::Kind::Text); }},
+    {"the notes", [] { return std::make_unique<NotesMemo>(); }},
+    {"the notepad", [] { return std::make_unique<NotepadEditor>(); }},
 };
 
 } // namespace
