@@ -1,48 +1,93 @@
 #include "accessories/windows/NotepadEditor.h"
 
+#include "state/widgets/TextValidator.h"
+
+#include <QAbstractUndoItem>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
 
+namespace {
+
+// The last change of a step that composed: its redo leaves the cursor after what came in, not
+// after the last letter composed.
+class CursorAfter : public QAbstractUndoItem {
+public:
+    CursorAfter(QTextEdit *editor, int position) : m_editor(editor), m_position(position) {}
+    void undo() override {}
+    void redo() override
+    {
+        if (!m_editor)
+            return;
+        QTextCursor cursor = m_editor->textCursor();
+        cursor.setPosition(m_position);
+        m_editor->setTextCursor(cursor);
+    }
+
+private:
+    QPointer<QTextEdit> m_editor;
+    int m_position;
+};
+
+} // namespace
+
 void NotepadEditor::keyPressEvent(QKeyEvent *event)
 {
-    const Insertion insertion = begin(textCursor().selectionStart());
-    QTextEdit::keyPressEvent(event);
-    compose(insertion);
+    if (redoes(event)) {
+        redo();
+        return;
+    }
+    const int from = textCursor().selectionStart();
+    if (composes(from, event->text()))
+        insertComposed(from, [&] { QTextEdit::keyPressEvent(event); });
+    else
+        QTextEdit::keyPressEvent(event);
 }
 
 void NotepadEditor::inputMethodEvent(QInputMethodEvent *event)
 {
-    const Insertion insertion =
-        begin(textCursor().selectionStart() + std::min(0, event->replacementStart()));
-    QTextEdit::inputMethodEvent(event);
-    compose(insertion);
+    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    insertComposed(textCursor().selectionStart() + std::min(0, event->replacementStart()),
+                   [&] { QTextEdit::inputMethodEvent(event); });
 }
 
 void NotepadEditor::insertFromMimeData(const QMimeData *source)
 {
-    const Insertion insertion = begin(textCursor().selectionStart());
-    QTextEdit::insertFromMimeData(source);
-    compose(insertion);
+    insertComposed(textCursor().selectionStart(), [&] { QTextEdit::insertFromMimeData(source); });
 }
 
-NotepadEditor::Insertion NotepadEditor::begin(int from) const
+bool NotepadEditor::composes(int from, const QString &incoming) const
 {
-    return {from, document()->revision()};
+    if (incoming.isEmpty())
+        return false;
+    const QString joined =
+        (from > 0 ? QString(document()->characterAt(from - 1)) : QString()) + incoming;
+    return joined.normalized(QString::NormalizationForm_C) != joined;
 }
 
-void NotepadEditor::compose(const Insertion &insertion)
+void NotepadEditor::insertComposed(int from, const std::function<void()> &insert)
 {
-    // A key or an input method that changed nothing leaves the text as it is, also what a
-    // file brought apart.
-    if (document()->revision() == insertion.revision)
-        return;
-    const int from = std::max(0, insertion.from - 1);
+    QTextCursor step = textCursor();
+    step.beginEditBlock();
+    insert();
+    compose(from);
+    step.endEditBlock();
+}
+
+void NotepadEditor::compose(int inserted)
+{
+    // Nothing came in: the text stays as it is, also what a file brought apart.
     const int to = textCursor().position();
-    if (to <= from)
+    if (to <= inserted)
         return;
+    const int from = std::max(0, inserted - 1);
     QTextCursor range(document());
     range.setPosition(from);
     range.setPosition(to, QTextCursor::KeepAnchor);
@@ -52,7 +97,6 @@ void NotepadEditor::compose(const Insertion &insertion)
     // A letter with its marks, from the last back, so that the places before stay where they
     // are.
     QTextCursor edit(document());
-    edit.joinPreviousEditBlock();
     qsizetype end = text.size();
     for (qsizetype i = end - 1; i >= 0; --i) {
         if (i > 0 && (text[i].combiningClass() != 0 || text[i].isLowSurrogate()))
@@ -68,5 +112,5 @@ void NotepadEditor::compose(const Insertion &insertion)
         }
         end = i;
     }
-    edit.endEditBlock();
+    document()->appendUndoItem(new CursorAfter(this, textCursor().position()));
 }

@@ -2,9 +2,13 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 // The notepad's editor. Its file holds any character, so it composes (Unicode NFC) the letters
 // that come as a base and a mark, typed, pasted, dropped or committed by an input method, in
-// the format each letter came in; the composing is part of the insertion's one undo step.
+// the format each letter came in. Each paste, drop, input method's commit and typing that
+// composes is one step of the undo history with its composing; typing else joins the typing
+// before it, as the editor's own does.
 class NotepadEditor : public QTextEdit {
     Q_OBJECT
 public:
@@ -16,12 +20,11 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // Where an insertion begins, and the document's revision before it.
-    struct Insertion {
-        int from;
-        int revision;
-    };
-    Insertion begin(int from) const;
-    // Composes what the insertion put in, up to the cursor, with the letter before it.
-    void compose(const Insertion &insertion);
+    // Whether `incoming` put in at `from` makes a letter with what it brings or with the letter
+    // before it.
+    bool composes(int from, const QString &incoming) const;
+    // Runs `insert`, which puts text in at `from`, as one step that composes what it put in.
+    void insertComposed(int from, const std::function<void()> &insert);
+    // Composes what came in from `from` up to the cursor, with the letter before it.
+    void compose(int from);
 };

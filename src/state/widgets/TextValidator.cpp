@@ -15,10 +15,25 @@
 
 #include <algorithm>
 
+bool redoes(const QKeyEvent *key)
+{
+    const QKeyCombination pressed = key->keyCombination();
+    return key->matches(QKeySequence::Redo) || pressed == (Qt::CTRL | Qt::Key_Y) ||
+           pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
 ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_edit(edit)
 {
     edit->installEventFilter(this);
     watchChoice();
+    // A boundary's move aside ends within the change that made it, before the edit tells where
+    // its cursor stands; the text stayed as it was, and nobody else hears of a change.
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+        if (!m_standing)
+            return;
+        m_edit->setCursorPosition(*m_standing);
+        m_edit->blockSignals(true);
+    });
 }
 
 QValidator::State ComposingValidator::validate(QString &input, int &pos) const
@@ -31,6 +46,8 @@ QValidator::State ComposingValidator::validate(QString &input, int &pos) const
         pos = int(std::min(before.size(), whole.size()));
         input = whole;
     }
+    if (m_standing)
+        pos = *m_standing > 0 ? *m_standing - 1 : *m_standing + 1;
     return Acceptable;
 }
 
@@ -54,8 +71,97 @@ bool ComposingValidator::comeIn(const QString &text)
         return false;
     QInputMethodEvent commit;
     commit.setCommitString(text);
-    QCoreApplication::sendEvent(m_edit, &commit);
+    bringIn(&commit);
     return true;
+}
+
+void ComposingValidator::bringIn(QInputMethodEvent *commit)
+{
+    // A composition is one step from its first text shown to its commit; the edit takes a
+    // selection out as it begins.
+    if (!m_composing) {
+        if (!commit->commitString().isEmpty() || commit->replacementLength() > 0 ||
+            !commit->preeditString().isEmpty())
+            separate();
+        m_begun = {m_edit->text(), m_edit->hasSelectedText() ? -1 : m_edit->cursorPosition()};
+    }
+    // What the undo history no longer holds, a step can no longer come back to.
+    if (!m_edit->isUndoAvailable())
+        m_replacements.clear();
+    const QString before = m_edit->text();
+    QString rest = before;
+    if (m_edit->hasSelectedText())
+        rest.remove(m_edit->selectionStart(), m_edit->selectionLength());
+    fit(commit);
+    m_delivering = true;
+    QCoreApplication::sendEvent(m_edit, commit);
+    m_delivering = false;
+    m_composing = !commit->preeditString().isEmpty();
+    if (commit->replacementLength() > 0 && m_edit->text() != before) {
+        QStringList texts{m_begun.text};
+        if (rest != m_begun.text)
+            texts << rest;
+        texts << m_edit->text();
+        m_replacements.push_back({texts, m_begun.cursor, m_edit->cursorPosition()});
+    }
+    if (!m_composing && (!commit->commitString().isEmpty() || commit->replacementLength() > 0))
+        separate();
+}
+
+void ComposingValidator::separate()
+{
+    // The edit begins a new step of its undo history where its cursor moves, as around its own
+    // paste. The move is made aside and back within an empty insertion, so that nobody hears of
+    // it. Nothing is needed where the edit holds nothing, and nothing can be done where it has
+    // no room (it then inserts nothing), keeps no history (a password), would take out a
+    // selection or tells nobody of its changes (the move back waits for that), nor while an
+    // input method composes: a move would commit its text.
+    const QString text = m_edit->text();
+    if (text.isEmpty() || text.size() >= m_edit->maxLength() || m_edit->hasSelectedText() ||
+        m_edit->echoMode() != QLineEdit::Normal || m_edit->signalsBlocked() || m_composing)
+        return;
+    m_standing = m_edit->cursorPosition();
+    m_edit->insert(QString());
+    m_standing.reset();
+    m_edit->blockSignals(false);
+}
+
+void ComposingValidator::undo()
+{
+    const QString text = m_edit->text();
+    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
+                                   [&](const Replacement &r) { return r.texts.last() == text; });
+    m_edit->undo();
+    if (step == m_replacements.rend())
+        return;
+    for (qsizetype piece = step->texts.size() - 2;
+         piece > 0 && m_edit->text() == step->texts[piece]; --piece)
+        m_edit->undo();
+    if (m_edit->text() == step->texts.first() && step->cursor >= 0)
+        m_edit->setCursorPosition(step->cursor);
+}
+
+void ComposingValidator::redo()
+{
+    const QString text = m_edit->text();
+    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
+                                   [&](const Replacement &r) { return r.texts.first() == text; });
+    m_edit->redo();
+    if (step != m_replacements.rend()) {
+        for (qsizetype piece = 1;
+             piece + 1 < step->texts.size() && m_edit->text() == step->texts[piece]; ++piece)
+            m_edit->redo();
+        if (m_edit->text() == step->texts.last()) {
+            m_edit->setCursorPosition(step->end);
+            return;
+        }
+    }
+    // The edit's own redo may leave a selection that begins before the text, or the cursor past
+    // its end; what is typed next would then take out or shift what stands there.
+    const int end = int(m_edit->text().size());
+    if ((m_edit->hasSelectedText() && m_edit->selectionStart() < 0) ||
+        m_edit->cursorPosition() > end)
+        m_edit->setCursorPosition(std::min(m_edit->cursorPosition(), end));
 }
 
 void ComposingValidator::fit(QInputMethodEvent *commit) const
@@ -93,6 +199,14 @@ bool ComposingValidator::keyPressed(const QKeyEvent *key)
         return comeIn(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
                                                                    : QClipboard::Clipboard));
     }
+    if (key->matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
+    if (redoes(key)) {
+        redo();
+        return true;
+    }
     const QString typed = key->text();
     if (typed.isEmpty() || !Cp1250::joinsLetterBefore(typed.front()) ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
@@ -106,12 +220,24 @@ bool ComposingValidator::keyPressed(const QKeyEvent *key)
 void ComposingValidator::showMenu(const QPoint &at)
 {
     QMenu *menu = m_edit->createStandardContextMenu();
-    // The menu's Paste is the action that pastes into the edit (by name, as the edit connects it).
+    // The menu's Paste, Undo and Redo are the actions the edit connects to its own slots (by name
+    // or by member, as it connects them); they go the way the keys go.
+    const struct {
+        const char *slot;
+        void (QLineEdit::*member)();
+        std::function<void()> ours;
+    } items[] = {
+        {SLOT(paste()), &QLineEdit::paste,
+         [this] { comeIn(QGuiApplication::clipboard()->text()); }},
+        {SLOT(undo()), &QLineEdit::undo, [this] { undo(); }},
+        {SLOT(redo()), &QLineEdit::redo, [this] { redo(); }},
+    };
     for (QAction *action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), m_edit, SLOT(paste())) ||
-            disconnect(action, &QAction::triggered, m_edit, &QLineEdit::paste))
-            connect(action, &QAction::triggered, m_edit,
-                    [this] { comeIn(QGuiApplication::clipboard()->text()); });
+        for (const auto &item : items) {
+            if (disconnect(action, SIGNAL(triggered()), m_edit, item.slot) ||
+                disconnect(action, &QAction::triggered, m_edit, item.member))
+                connect(action, &QAction::triggered, this, item.ours);
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
@@ -128,7 +254,13 @@ bool ComposingValidator::eventFilter(QObject *watched, QEvent *event)
             watchChoice();
         return false;
     case QEvent::InputMethod:
-        fit(static_cast<QInputMethodEvent *>(event));
+        if (m_delivering)
+            return false;
+        bringIn(static_cast<QInputMethodEvent *>(event));
+        return true;
+    case QEvent::FocusOut:
+        // The edit commits or drops what an input method composes as it loses the focus.
+        m_composing = false;
         return false;
     case QEvent::KeyPress:
         return keyPressed(static_cast<QKeyEvent *>(event));

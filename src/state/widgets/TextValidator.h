@@ -2,20 +2,30 @@
 
 #include <QClipboard>
 #include <QPointer>
+#include <QStringList>
 #include <QValidator>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
+// The keys that bring back what was taken back, in every field: the platform's own, and Ctrl+Y
+// and Ctrl+Shift+Z whatever the platform says.
+bool redoes(const QKeyEvent *key);
+
 // Lets text into its line edit as it will be stored (Cp1250::fitted): composed, a letter pasted,
 // dropped or committed by an input method as a base and a mark arrives as one letter, and the
 // edit's length limit counts what comes in composed and cuts it only between whole letters. A
 // mark typed on its own joins the letter before, also in a full field. It serves the edit of an
 // editable choice too, which is handed its keys and input past its own event filters.
+// Each paste, drop, input method's commit and mark typed alone is one step of the edit's undo
+// history, as the edit's own paste is: undo takes back that alone, redo brings it back, and
+// either leaves the cursor where the user left it.
 class ComposingValidator : public QValidator {
     Q_OBJECT
 public:
@@ -28,16 +38,43 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A commit that took the place of text before the cursor, a letter a mark joins. The edit
+    // records it as a selection replaced, in a piece of its own after a selection the user had,
+    // and its undo leaves that letter selected: the texts the step passes through let undo and
+    // redo take it whole and put the cursor where it stood.
+    struct Replacement {
+        QStringList texts; // from before to after
+        int cursor;        // before; -1 when the user had a selection, which the edit restores
+        int end;           // after
+    };
+
     void watchChoice();
-    // Brings the text in as an input method's commit, which passes through fit().
+    // Brings the text in as an input method's commit.
     bool comeIn(const QString &text);
+    // The one way in: a boundary of the undo history before and after, as the edit's own
+    // paste sets, and the commit fitted between.
+    void bringIn(QInputMethodEvent *commit);
     void fit(QInputMethodEvent *commit) const;
+    void separate();
+    void undo();
+    void redo();
     bool keyPressed(const QKeyEvent *key);
     void showMenu(const QPoint &at);
 
     QLineEdit *m_edit;
     QPointer<QComboBox> m_choice;
     std::function<bool(QChar)> m_typedRule;
+    bool m_delivering = false;
+    // The input method shows text not yet committed; the edit would commit it on a move.
+    bool m_composing = false;
+    // Where the cursor stands while a boundary is set.
+    std::optional<int> m_standing;
+    // The text and the cursor (-1: a selection) as the step that comes in began.
+    struct {
+        QString text;
+        int cursor = -1;
+    } m_begun;
+    std::vector<Replacement> m_replacements;
 };
 
 // Lets into a text field only what a line file can carry: characters of code page 1250 and

@@ -1,5 +1,7 @@
 #include "statistics/windows/NotesMemo.h"
 
+#include "state/widgets/TextValidator.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -56,6 +58,10 @@ void NotesMemo::replace(const CarComments::Entering &in)
 
 void NotesMemo::keyPressEvent(QKeyEvent *event)
 {
+    if (redoes(event)) {
+        redo();
+        return;
+    }
     const QString typed = typedText(event);
     const CarComments::Entering in = entering(typed);
     if (in.from != textCursor().selectionStart()) {

@@ -1,8 +1,10 @@
 #include "state/widgets/TextValidator.h"
 
+#include "accessories/windows/NotepadEditor.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
+#include "statistics/windows/NotesMemo.h"
 #include "support/DecomposedTexts.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -16,12 +18,16 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -320,4 +326,335 @@ TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALet
     for (const char *name :
          {"txtVozidlofNC", "comboPopisfNN", "comboPredmetfOCH", "txtPoznamkafD", "txtSearchfC"})
         EXPECT_TRUE(fields.contains(QString::fromLatin1(name))) << name;
+}
+
+namespace {
+
+// The line edit of a field, the edit itself or the edit of a choice.
+QLineEdit *lineOf(QWidget *field)
+{
+    if (auto *choice = qobject_cast<QComboBox *>(field))
+        return choice->lineEdit();
+    return qobject_cast<QLineEdit *>(field);
+}
+
+QString textOf(QWidget *field)
+{
+    if (QLineEdit *edit = lineOf(field))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    return static_cast<QTextEdit *>(field)->toPlainText();
+}
+
+// Where the cursor stands, or -1 while something is selected.
+int cursorOf(QWidget *field)
+{
+    if (QLineEdit *edit = lineOf(field))
+        return edit->hasSelectedText() ? -1 : edit->cursorPosition();
+    QTextCursor cursor = qobject_cast<QPlainTextEdit *>(field)
+                             ? static_cast<QPlainTextEdit *>(field)->textCursor()
+                             : static_cast<QTextEdit *>(field)->textCursor();
+    return cursor.hasSelection() ? -1 : cursor.position();
+}
+
+// The widget a mouse, a drop or a context menu reaches.
+QWidget *surfaceOf(QWidget *field)
+{
+    if (QLineEdit *edit = lineOf(field))
+        return edit;
+    return static_cast<QAbstractScrollArea *>(field)->viewport();
+}
+
+QPoint caretOf(QWidget *field)
+{
+    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return surfaceOf(field)->mapFrom(field, caret.center());
+}
+
+void clickMenu(QWidget *field, const QString &item)
+{
+    QWidget *surface = surfaceOf(field);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, caretOf(field),
+                            surface->mapToGlobal(caretOf(field)));
+    QApplication::sendEvent(surface, &event);
+    QMenu *menu = field->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> items = menu->actions();
+    const auto action = std::find_if(items.begin(), items.end(),
+                                     [&](QAction *a) { return a->text().startsWith(item); });
+    ASSERT_NE(action, items.end()) << item.toStdString();
+    (*action)->trigger();
+    delete menu;
+}
+
+void dropInto(QWidget *field, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    QWidget *surface = surfaceOf(field);
+    const QPoint at = caretOf(field);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &dropped);
+}
+
+// What a field holds, and where its cursor stands ("selected" while something is).
+std::string stateOf(QWidget *field)
+{
+    const int cursor = cursorOf(field);
+    return textOf(field).toStdString() + " | " +
+           (cursor < 0 ? std::string("selected") : std::to_string(cursor));
+}
+
+// A text with the cursor after it.
+std::string at(const QString &text)
+{
+    return text.toStdString() + " | " + std::to_string(text.size());
+}
+
+void press(QWidget *field, QKeyCombination key)
+{
+    QTest::keyClick(field, key.key(), key.keyboardModifiers());
+}
+
+// Each way text comes into a field; those of the selection only where the system has one.
+const struct {
+    const char *name;
+    bool selection;
+    std::function<void(QWidget *, const QString &)> bring;
+} undoWays[] = {
+    {"Ctrl+V", false,
+     [](QWidget *f, const QString &t) {
+         QApplication::clipboard()->setText(t);
+         press(f, Qt::CTRL | Qt::Key_V);
+     }},
+    {"Shift+Insert", false,
+     [](QWidget *f, const QString &t) {
+         QApplication::clipboard()->setText(t);
+         press(f, Qt::SHIFT | Qt::Key_Insert);
+     }},
+    {"the menu's Paste", false,
+     [](QWidget *f, const QString &t) {
+         QApplication::clipboard()->setText(t);
+         clickMenu(f, QStringLiteral("&Paste"));
+     }},
+    {"Shift+Ctrl+Insert", true,
+     [](QWidget *f, const QString &t) {
+         QApplication::clipboard()->setText(t, QClipboard::Selection);
+         press(f, Qt::SHIFT | Qt::CTRL | Qt::Key_Insert);
+     }},
+    {"the middle button", true,
+     [](QWidget *f, const QString &t) {
+         QApplication::clipboard()->setText(t, QClipboard::Selection);
+         QTest::mouseClick(surfaceOf(f), Qt::MiddleButton, {}, caretOf(f));
+     }},
+    {"a drop", false, dropInto},
+    {"an input method", false,
+     [](QWidget *f, const QString &t) {
+         QInputMethodEvent event;
+         event.setCommitString(t);
+         QApplication::sendEvent(f, &event);
+     }},
+    {"an input method that shows it first", false,
+     [](QWidget *f, const QString &t) {
+         for (qsizetype shown = 1; shown <= t.size(); ++shown) {
+             QInputMethodEvent composing(t.first(shown), {});
+             QApplication::sendEvent(f, &composing);
+         }
+         QInputMethodEvent event;
+         event.setCommitString(t);
+         QApplication::sendEvent(f, &event);
+     }},
+};
+
+// The fields a user types into, and texts of the kind each takes: typed, brought in twice (the
+// first beginning with a mark that joins the letter typed last), typed after.
+struct UndoField {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    bool digits = false;
+};
+
+std::unique_ptr<QWidget> lineWith(std::function<QValidator *(QLineEdit *)> validator)
+{
+    auto edit = std::make_unique<QLineEdit>();
+    edit->setMaxLength(40);
+    edit->setValidator(validator(edit.get()));
+    return edit;
+}
+
+std::unique_ptr<QWidget> choiceWith(Fields::Kind kind)
+{
+    auto choice = std::make_unique<QComboBox>();
+    choice->setEditable(true);
+    choice->setInsertPolicy(QComboBox::NoInsert);
+    choice->setLineEdit(new EntryField(kind, 40, choice.get()));
+    return choice;
+}
+
+const UndoField undoFields[] = {
+    {"a plain field",
+     [] { return lineWith([](QLineEdit *e) { return new ComposingValidator(e); }); }},
+    {"a field for a file",
+     [] { return lineWith([](QLineEdit *e) { return new LineSafeValidator(e); }); }},
+    {"an entry field", [] { return std::make_unique<EntryField>(Fields::Kind::Text, 40); }},
+    {"a number field", [] { return std::make_unique<EntryField>(Fields::Kind::Integer, 9); }, true},
+    {"an amount field", [] { return std::make_unique<EntryField>(Fields::Kind::Decimal, 9); },
+     true},
+    {"a choice", [] { return choiceWith(Fields::Kind::Text); }},
+    {"the notes", [] { return std::make_unique<NotesMemo>(); }},
+    {"the notepad", [] { return std::make_unique<NotepadEditor>(); }},
+};
+
+} // namespace
+
+// What comes in by any way is one step of the undo history of its own, as a paste is in a plain
+// line edit: Ctrl+Z takes back that alone and leaves the cursor where it stood, Ctrl+Y and
+// Ctrl+Shift+Z bring it back, and so do the menu's Undo and Redo.
+TEST(ComposingValidator, WhatComesInIsOneStepToUndoAndRedo)
+{
+    for (const UndoField &f : undoFields) {
+        const QString typed = f.digits ? QStringLiteral("12") : QStringLiteral("abc");
+        const QString first = f.digits ? QStringLiteral("34") : QStringLiteral("\u0301Kon\u030C");
+        const QString second = f.digits ? QStringLiteral("56") : QStringLiteral("uvw");
+        const QString once = f.digits ? QStringLiteral("1234") : QStringLiteral("ab\u0107Ko\u0148");
+        const QString twice = once + second;
+        const QString last = f.digits ? QStringLiteral("7") : QStringLiteral("q");
+        for (const auto &way : undoWays) {
+            if (way.selection && !QApplication::clipboard()->supportsSelection())
+                continue;
+            SCOPED_TRACE(std::string(f.name) + ", " + way.name);
+            const std::unique_ptr<QWidget> field = f.make();
+            field->show();
+            field->setFocus();
+            QWidget *w = field.get();
+            QTest::keyClicks(w, typed);
+            way.bring(w, first);
+            ASSERT_EQ(stateOf(w), at(once));
+            if (QLineEdit *edit = lineOf(w)) {
+                // The step begins and ends unheard: the cursor moves once, past what came in.
+                QSignalSpy moves(edit, &QLineEdit::cursorPositionChanged);
+                QSignalSpy selections(edit, &QLineEdit::selectionChanged);
+                way.bring(w, second);
+                EXPECT_EQ(moves.size(), 1);
+                EXPECT_EQ(selections.size(), 0);
+            } else {
+                way.bring(w, second);
+            }
+            ASSERT_EQ(stateOf(w), at(twice));
+
+            press(w, Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), at(once));
+            press(w, Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), at(typed));
+            press(w, Qt::CTRL | Qt::Key_Y);
+            EXPECT_EQ(stateOf(w), at(once));
+            press(w, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), at(twice));
+            clickMenu(w, QStringLiteral("&Undo"));
+            EXPECT_EQ(stateOf(w), at(once));
+            clickMenu(w, QStringLiteral("&Redo"));
+            EXPECT_EQ(stateOf(w), at(twice));
+            // Typing goes on where the cursor stands; in a line edit it is a step of its own, as
+            // after the edit's own paste (a text editor joins it to the paste, as after its own).
+            QTest::keyClicks(w, last);
+            EXPECT_EQ(stateOf(w), at(twice + last));
+            if (lineOf(w)) {
+                press(w, Qt::CTRL | Qt::Key_Z);
+                EXPECT_EQ(stateOf(w), at(twice));
+            }
+        }
+    }
+}
+
+// A mark typed on its own joins the letter before; Ctrl+Z takes back the mark alone and leaves
+// the cursor after the letter, as it stood, with nothing selected.
+TEST(ComposingValidator, AMarkTypedAloneIsOneStepToUndoAndRedo)
+{
+    for (const UndoField &f : undoFields) {
+        if (f.digits)
+            continue;
+        SCOPED_TRACE(f.name);
+        const std::unique_ptr<QWidget> field = f.make();
+        field->show();
+        field->setFocus();
+        QWidget *w = field.get();
+        QTest::keyClicks(w, QStringLiteral("abe"));
+        QKeyEvent mark(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0301"));
+        QApplication::sendEvent(w, &mark);
+        ASSERT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
+        press(w, Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("abe")));
+        press(w, Qt::CTRL | Qt::Key_Y);
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
+        QTest::keyClicks(w, QStringLiteral("r"));
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9r")));
+        if (lineOf(w)) {
+            press(w, Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
+        }
+    }
+}
+
+// What comes in over a selection takes its place in one step, also where it begins with a mark
+// that joins the letter before the selection: Ctrl+Z brings back what was selected alone, in a
+// line edit selected again, as after the edit's own paste (a text editor's cursor follows it).
+TEST(ComposingValidator, WhatTakesTheSelectionsPlaceIsOneStep)
+{
+    for (const UndoField &f : undoFields) {
+        if (f.digits)
+            continue;
+        for (const auto &way : undoWays) {
+            // A drop goes where it is dropped, and the selection's own ways need no selection.
+            if (way.selection || std::string(way.name) == "a drop")
+                continue;
+            SCOPED_TRACE(std::string(f.name) + ", " + way.name);
+            const std::unique_ptr<QWidget> field = f.make();
+            // A text editor takes the selection out as a composition begins, a step of its own.
+            if (!lineOf(field.get()) &&
+                std::string(way.name) == "an input method that shows it first")
+                continue;
+            field->show();
+            field->setFocus();
+            QWidget *w = field.get();
+            QTest::keyClicks(w, QStringLiteral("abcXY"));
+            press(w, Qt::SHIFT | Qt::Key_Left);
+            press(w, Qt::SHIFT | Qt::Key_Left);
+            way.bring(w, QStringLiteral("\u0301z"));
+            ASSERT_EQ(stateOf(w), at(QStringLiteral("ab\u0107z")));
+            press(w, Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), lineOf(w) ? "abcXY | selected" : at(QStringLiteral("abcXY")));
+            press(w, Qt::CTRL | Qt::Key_Y);
+            EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u0107z")));
+        }
+    }
+}
+
+// A letter typed over a letter selected, taken back and brought back: what is typed next goes
+// where the cursor stands. The edit's own redo leaves a selection that begins before the text,
+// which the next key would take out of the middle of it.
+TEST(ComposingValidator, WhatIsTypedAfterARedoGoesWhereTheCursorStands)
+{
+    for (const UndoField &f : undoFields) {
+        if (f.digits)
+            continue;
+        SCOPED_TRACE(f.name);
+        const std::unique_ptr<QWidget> field = f.make();
+        field->show();
+        field->setFocus();
+        QWidget *w = field.get();
+        QTest::keyClicks(w, QStringLiteral("abcd"));
+        press(w, Qt::SHIFT | Qt::Key_Left);
+        QTest::keyClicks(w, QStringLiteral("x"));
+        press(w, Qt::CTRL | Qt::Key_Z);
+        ASSERT_EQ(textOf(w), QStringLiteral("abcd"));
+        press(w, Qt::CTRL | Qt::Key_Y);
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("abcx")));
+        QTest::keyClicks(w, QStringLiteral("q"));
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("abcxq")));
+    }
 }
