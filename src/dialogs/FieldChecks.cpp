@@ -49,6 +49,13 @@ QString folded(const QString &text)
     return out.toCaseFolded();
 }
 
+// The calendar's and the clock's own word, which is read as well: "Oktober" in English.
+QString calendarWord(const QString &jazyk, int month)
+{
+    const QString word = Calendar::monthName(jazyk, month).trimmed();
+    return word.isEmpty() ? Calendar::monthName(Jazyk_anglicky, month).trimmed() : word;
+}
+
 TypedMonth readNumber(const QString &typed)
 {
     TypedMonth read;
@@ -68,8 +75,9 @@ TypedMonth readNumber(const QString &typed)
 
 QString monthWord(const QString &jazyk, int month)
 {
-    const QString word = Calendar::monthName(jazyk, month).trimmed();
-    return word.isEmpty() ? Calendar::monthName(Jazyk_anglicky, month).trimmed() : word;
+    // The form a date is written in, not the one that stands alone: "17. decembra", not
+    // "december".
+    return languageLocale(jazyk).monthName(month, QLocale::LongFormat);
 }
 
 QString dateText(QDate day, const QString &jazyk)
@@ -96,7 +104,7 @@ TypedMonth readMonth(const QString &typed, const QString &jazyk)
     const QLocale locale = languageLocale(jazyk);
     for (int m = 1; m <= 12; ++m) {
         bool starts = false;
-        QStringList names{monthWord(jazyk, m)};
+        QStringList names{calendarWord(jazyk, m)};
         for (QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat})
             names << locale.monthName(m, form) << locale.standaloneMonthName(m, form);
         for (const QString &name : names) {

@@ -130,24 +130,38 @@ TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
     }
 }
 
-TEST(FieldChecks, ADateNamesItsMonthByTheProgramsWordOfTheLanguageInAnyLocale)
+// Within a date, a month is named as the language writes it there, in any locale of the
+// process: the calendar's "Oktober" and the capitalised Slovak and Czech words stay the
+// calendar's and the clock's.
+TEST(FieldChecks, ADateNamesItsMonthAsTheLanguageWritesItInADateInAnyLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
     const struct {
         const QString &jazyk;
-        QDate day;
-        const char *text;
-    } cases[] = {
-        {Jazyk_cesky, QDate(2026, 12, 16), "16.Prosinec.2026"},
-        {Jazyk_cesky, QDate(2026, 7, 1), "01.Červenec.2026"},
-        {Jazyk_slovensky, QDate(2026, 10, 5), "05.Október.2026"},
-        {Jazyk_slovensky, QDate(2004, 3, 5), "05.Marec.2004"},
-        {Jazyk_anglicky, QDate(2026, 10, 5), "05.Oktober.2026"},
-        {QStringLiteral("klingon"), QDate(2026, 5, 9), "09.May.2026"},
+        const char *months[12];
+    } languages[] = {
+        {Jazyk_anglicky,
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"}},
+        {Jazyk_slovensky,
+         {"januára", "februára", "marca", "apríla", "mája", "júna", "júla", "augusta", "septembra",
+          "októbra", "novembra", "decembra"}},
+        {Jazyk_cesky,
+         {"ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
+          "října", "listopadu", "prosince"}},
+        // A word of none of the three languages names it in English.
+        {QStringLiteral("klingon"),
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(dateText(c.day, c.jazyk), QString::fromUtf8(c.text)) << c.text;
+    for (const auto &l : languages)
+        for (int m = 1; m <= 12; ++m) {
+            const QString text = QStringLiteral("17.") + QString::fromUtf8(l.months[m - 1]) +
+                                 QStringLiteral(".2026");
+            EXPECT_EQ(dateText(QDate(2026, m, 17), l.jazyk), text) << text.toStdString();
+        }
+    EXPECT_EQ(dateText(QDate(2004, 3, 5), Jazyk_slovensky), QStringLiteral("05.marca.2004"));
     EXPECT_EQ(languageLocale(Jazyk_cesky).language(), QLocale::Czech);
     EXPECT_EQ(languageLocale(Jazyk_slovensky).language(), QLocale::Slovak);
     EXPECT_EQ(languageLocale(Jazyk_anglicky).language(), QLocale::English);

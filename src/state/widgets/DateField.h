@@ -12,8 +12,8 @@ class Prompter;
 class QCalendarWidget;
 class QStyleOptionComboBox;
 
-// A day shown as "dd.Month.yyyy", the month named by the program's own words of the interface
-// language, whatever the system's locale. The field is one stop of the focus chain: Left and
+// A day shown as "dd.month.yyyy", its month named as the language writes it in a date, whatever
+// the system's locale ("17.decembra.2026"). The field is one stop of the focus chain: Left and
 // Right choose the day, the month or the year, and Up and Down, PageUp and PageDown and, while
 // the field has the focus, the wheel step the part chosen. What is typed is read whole
 // (DateText) when the field is left, Enter is pressed or the window's OK asks for the date: a

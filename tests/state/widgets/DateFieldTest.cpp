@@ -767,7 +767,9 @@ TEST(DateField, HandsTheFocusOnHoweverItsCalendarCloses)
     }
 }
 
-TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
+// After each switch, in the C locale, every date field of the program names its month as the
+// language in force writes it in a date.
+TEST(DateField, EveryDateFieldNamesItsMonthAsTheLanguageWritesItInADateInTheCLocale)
 {
     CLocale c;
     TempDir dir;
@@ -779,13 +781,15 @@ TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
     main.FormShow();
     const struct {
         void (TformMain::*choose)();
+        const QString &jazyk;
         const char *october;
         const char *december;
         QLocale::Language calendar;
     } languages[] = {
-        {&TformMain::cesky_j, "05.Říjen.2026", "16.Prosinec.2026", QLocale::Czech},
-        {&TformMain::slovensky_j, "05.Október.2026", "16.December.2026", QLocale::Slovak},
-        {&TformMain::anglicky_j, "05.Oktober.2026", "16.December.2026", QLocale::English},
+        {&TformMain::cesky_j, czech, "05.října.2026", "16.prosince.2026", QLocale::Czech},
+        {&TformMain::slovensky_j, slovak, "05.októbra.2026", "16.decembra.2026", QLocale::Slovak},
+        {&TformMain::anglicky_j, english, "05.October.2026", "16.December.2026", QLocale::English},
+        {&TformMain::cesky_j, czech, "05.října.2026", "16.prosince.2026", QLocale::Czech},
     };
     for (const auto &l : languages) {
         (main.*l.choose)();
@@ -794,11 +798,17 @@ TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
             for (DateField *field : window->findChildren<DateField *>()) {
                 ++fields;
                 const std::string where =
-                    (window->objectName() + u' ' + field->objectName()).toStdString();
+                    (window->objectName() + u' ' + field->objectName() + u' ' + l.jazyk)
+                        .toStdString();
                 field->setDate(QDate(2026, 10, 5));
                 EXPECT_EQ(field->text(), QString::fromUtf8(l.october)) << where;
                 field->setDate(QDate(2026, 12, 16));
                 EXPECT_EQ(field->text(), QString::fromUtf8(l.december)) << where;
+                for (int m = 1; m <= 12; ++m) {
+                    field->setDate(QDate(2026, m, 17));
+                    EXPECT_EQ(field->text(), Fields::dateText(QDate(2026, m, 17), l.jazyk))
+                        << where;
+                }
                 // Its calendar names the days and months in the language too.
                 EXPECT_EQ(field->calendarWidget()->locale().language(), l.calendar) << where;
             }
