@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "state/widgets/Fields.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -212,6 +213,21 @@ void DateField::choosePart(Part part)
     m_part = part;
     m_allChosen = false;
     render();
+    sayChosen();
+}
+
+void DateField::sayChosen()
+{
+    // A screen reader knows the field, not its edit: Qt tells it the edit's caret as the field's
+    // but the edit's selection as that of an edit it does not know, and a caret that comes with a
+    // selection goes unsaid. So the part chosen is told as the field's own text chosen.
+    QLineEdit *edit = lineEdit();
+    if (!hasFocus() || !edit->hasSelectedText())
+        return;
+    const int start = edit->selectionStart();
+    QAccessibleTextSelectionEvent event(this, start, start + int(edit->selectedText().size()));
+    event.setCursorPosition(edit->cursorPosition());
+    QAccessible::updateAccessibility(&event);
 }
 
 void DateField::beginAnew()
@@ -389,6 +405,7 @@ void DateField::keyPressEvent(QKeyEvent *event)
         m_part = Part::Day;
         m_allChosen = true;
         render();
+        sayChosen();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {

@@ -73,6 +73,7 @@ private:
     void moveOn();
     void calendarClosed();
     void choosePart(Part part);
+    void sayChosen();
     void beginAnew();
     void paste(const QString &text);
     void typeCharacter(QChar c);

@@ -7,6 +7,7 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
+#include "support/ScreenReaderEvents.h"
 #include "support/TempDir.h"
 
 #include "archive/UserSetup.h"
@@ -637,6 +638,89 @@ TEST(DateField, BackspaceTakesBackTheLastCharacterTypedIntoThePartBefore)
         {{czech}, QStringLiteral("5.lisx <BS> .2026"), QDate(2026, 11, 5)},
         {{english}, QStringLiteral("5.11.20266 <Del>"), QDate(2026, 11, 5)},
     });
+}
+
+// A screen reader knows the field by itself, not by its edit: each part chosen by Left, Right,
+// Home, End or a click is told it as the field's text chosen, so that it says the part. Entering
+// the field tells it nothing of the kind before the focus, which would be read first and alone.
+TEST(DateField, EachPartChosenIsToldToAScreenReader)
+{
+    using Part = DateField::Part;
+    const struct {
+        const QString &jazyk;
+        const char *text; // of kDecember
+        int month;        // where its month begins
+    } languages[] = {
+        {english, "15.December.2024", 3},
+        {slovak, "15.decembra.2024", 3},
+        {czech, "15.prosince.2024", 3},
+    };
+    for (const auto &l : languages) {
+        DateWindow w;
+        w.field->setLanguage(l.jazyk);
+        ScreenReaderEvents heard;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        bool focused = false;
+        for (const ScreenReaderEvents::Event &e : heard.about(w.field)) {
+            focused = focused || e.type == QAccessible::Focus;
+            if (!focused) {
+                EXPECT_NE(e.type, QAccessible::TextCaretMoved) << l.text;
+                EXPECT_NE(e.type, QAccessible::TextSelectionChanged) << l.text;
+            }
+        }
+        EXPECT_TRUE(focused) << l.text;
+        ASSERT_EQ(w.field->text(), QString::fromUtf8(l.text));
+        const int yearAt = int(w.field->text().size()) - 4;
+        const struct Span {
+            int start, end;
+        } spans[] = {{0, 2}, {l.month, yearAt - 1}, {yearAt, yearAt + 4}};
+        const auto click = [&w](int at) {
+            QLineEdit *edit = w.field->findChild<QLineEdit *>();
+            const QString upTo = w.field->text().left(at + 1);
+            QTest::mouseClick(
+                edit, Qt::LeftButton, {},
+                QPoint(QFontMetrics(edit->font()).horizontalAdvance(upTo), edit->height() / 2));
+        };
+        const struct {
+            const char *how;
+            std::function<void()> choose;
+            Part part;
+            bool all = false;
+        } choices[] = {
+            {"Right", [&w] { QTest::keyClick(w.field, Qt::Key_Right); }, Part::Month},
+            {"Right", [&w] { QTest::keyClick(w.field, Qt::Key_Right); }, Part::Year},
+            {"Left", [&w] { QTest::keyClick(w.field, Qt::Key_Left); }, Part::Month},
+            {"Home", [&w] { QTest::keyClick(w.field, Qt::Key_Home); }, Part::Day},
+            {"End", [&w] { QTest::keyClick(w.field, Qt::Key_End); }, Part::Year},
+            {"a click on the month", [&] { click(l.month); }, Part::Month},
+            {"a click on the day", [&] { click(0); }, Part::Day},
+            {"a separator", [&w] { typeKeys(w.field, QStringLiteral(".")); }, Part::Month},
+            // The whole date, to be typed anew.
+            {"Ctrl+A", [&w] { typeKeys(w.field, QStringLiteral("<CtrlA>")); }, Part::Day, true},
+        };
+        for (const auto &c : choices) {
+            const std::string where = std::string(c.how) + " in " + l.text;
+            heard.clear();
+            c.choose();
+            ASSERT_EQ(w.field->currentPart(), c.part) << where;
+            const Span span = c.all ? Span{0, int(w.field->text().size())} : spans[int(c.part)];
+            QList<ScreenReaderEvents::Event> told;
+            for (const ScreenReaderEvents::Event &e : heard.about(w.field))
+                if (e.type == QAccessible::TextSelectionChanged)
+                    told.append(e);
+            ASSERT_EQ(told.size(), 1) << where;
+            EXPECT_EQ(told.front().start, span.start) << where;
+            EXPECT_EQ(told.front().end, span.end) << where;
+            EXPECT_EQ(told.front().caret, span.end) << where;
+            // What it then asks the field for is the same part.
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w.field);
+            int start = -1, end = -1;
+            a->textInterface()->selection(0, &start, &end);
+            EXPECT_EQ(start, span.start) << where;
+            EXPECT_EQ(end, span.end) << where;
+        }
+    }
 }
 
 TEST(DateField, TheWheelStepsThePartChosenOnlyWhileTheFieldHasTheFocus)
