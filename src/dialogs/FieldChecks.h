@@ -52,6 +52,11 @@ bool holdsLetterOrDigit(const QString &text);
 // date and there is an entry, else today.
 QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today);
 
+// A text as a refusal names it: whole up to `namedWhole` letters, a longer one by its start and
+// its end with "…" between, so that the message stays readable in its box.
+inline constexpr int namedWhole = 40;
+QString namedInMessage(const QString &text);
+
 Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field);
 Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field);
 Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field);

@@ -84,6 +84,43 @@ TEST(FieldChecks, TheRefusalTexts)
     EXPECT_EQ(insertAllDataCorrectly(m, QStringLiteral("f")).box, Refusal::Box::Information);
 }
 
+// A refusal names a long text by its start and its end, cut between whole letters, so that
+// its box stays readable however long the text.
+TEST(FieldChecks, ARefusalNamesALongTextByItsStartAndEnd)
+{
+    const QString e = QStringLiteral("e\u0301"); // é, decomposed
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString digits = QStringLiteral("0123456789").repeated(10);
+    const struct {
+        QString text;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("35.11.2026"), QStringLiteral("35.11.2026")},
+        {QString(40, u'W'), QString(40, u'W')},
+        {QString(41, u'W'), QString(19, u'W') + QChar(0x2026) + QString(19, u'W')},
+        {digits, digits.left(19) + QChar(0x2026) + digits.right(19)},
+        {QString(1 << 20, u'5'), QString(19, u'5') + QChar(0x2026) + QString(19, u'5')},
+        {QStringLiteral("5.11.") + QString(200, u' ') + QStringLiteral("2026"),
+         QStringLiteral("5.11.") + QString(14, u' ') + QChar(0x2026) + QString(15, u' ') +
+             QStringLiteral("2026")},
+        // A letter and its mark stay together, and count as one letter.
+        {e.repeated(30), e.repeated(30)},
+        {e.repeated(50), e.repeated(19) + QChar(0x2026) + e.repeated(19)},
+        {QStringLiteral("x") + e.repeated(50),
+         QStringLiteral("x") + e.repeated(18) + QChar(0x2026) + e.repeated(19)},
+        {smile.repeated(50), smile.repeated(19) + QChar(0x2026) + smile.repeated(19)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(namedInMessage(c.text), c.named) << c.text.left(60).toStdString();
+    const MessageTable m = englishMessages();
+    EXPECT_EQ(notADate(m, digits, QStringLiteral("f")).text,
+              QStringLiteral("Data \"0123456789012345678\u20261234567890123456789\" is "
+                             "incorrect!\r\nInsert a date, for example 5.11.2026."));
+    EXPECT_EQ(notANumber(m, QString(50, u'1'), QStringLiteral("f")).text,
+              QStringLiteral("Data \"") + QString(19, u'1') + QChar(0x2026) + QString(19, u'1') +
+                  QStringLiteral("\" is incorrect!\r\nInsert an integral or decimal number."));
+}
+
 TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
 {
     const QString &english = Jazyk_anglicky;

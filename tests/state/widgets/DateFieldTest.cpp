@@ -66,7 +66,8 @@ struct DateWindow {
 
     QString refusal(const QString &typed) const
     {
-        return messages["Msg_DataQuote"] + typed + messages["Msg_NotADate"];
+        return messages["Msg_DataQuote"] + Fields::namedInMessage(typed) +
+               messages["Msg_NotADate"];
     }
 };
 
