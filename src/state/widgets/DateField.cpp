@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -250,16 +251,22 @@ void DateField::paste(const QString &text)
     if (text.isEmpty())
         return;
     // A whole date pasted before anything is typed is taken at once.
-    if (m_typed.isEmpty()) {
+    const QStringView pasted = QStringView(text).trimmed();
+    if (m_typed.isEmpty() && pasted.size() <= DateText::longestText) {
         const DateText::Reading read =
-            DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
+            DateText::read(pasted.toString(), m_jazyk, m_clock->today(), m_date, m_part);
         if (read.date && read.whole) {
             setDate(*read.date);
             return;
         }
-        if (m_allChosen)
-            m_part = Part::Day;
     }
+    // No date is that long: the paste is refused whole, what was typed stays.
+    if (m_typed.size() + text.size() > DateText::longestText) {
+        refuseLonger(m_typed + text);
+        return;
+    }
+    if (m_typed.isEmpty() && m_allChosen)
+        m_part = Part::Day;
     // Anything else goes in after what was typed, as typed, to be read with it; a line break
     // shows as the space it reads as.
     m_allChosen = false;
@@ -270,6 +277,9 @@ void DateField::paste(const QString &text)
 
 void DateField::typeCharacter(QChar c)
 {
+    // A key past the longest a date is written is one the field does not take.
+    if (m_typed.size() >= DateText::longestText)
+        return;
     const bool separator = c.isSpace() || QStringView(u"./-,").contains(c);
     // Before anything is typed, a separator goes on to the next part.
     if (m_typed.isEmpty() && separator) {
@@ -321,6 +331,13 @@ void DateField::refuse()
     m_refusalPending = false;
     if (m_prompter && m_messages)
         showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, m_typed, objectName()));
+    setFocus();
+}
+
+void DateField::refuseLonger(const QString &text)
+{
+    if (m_prompter && m_messages)
+        showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, text, objectName()));
     setFocus();
 }
 
@@ -378,11 +395,18 @@ QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
 
 bool DateField::event(QEvent *event)
 {
-    // Text from an input method is typed as keys are.
+    // A letter from an input method is typed as a key is, whole or not at all; more of them come
+    // in as a paste does.
     if (event->type() == QEvent::InputMethod) {
-        for (QChar c : static_cast<QInputMethodEvent *>(event)->commitString()) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            keyPressEvent(&key);
+        const QString commit = static_cast<QInputMethodEvent *>(event)->commitString();
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, commit);
+        if (letters.toNextBoundary() < commit.size()) {
+            paste(commit);
+        } else if (m_typed.size() + commit.size() <= DateText::longestText) {
+            for (QChar c : commit) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                keyPressEvent(&key);
+            }
         }
         event->accept();
         return true;

@@ -81,6 +81,9 @@ private:
     bool takeTyped();
     void dropTyped();
     void refuse();
+    // A paste or an input method's text that would make what was typed `text`, longer than any
+    // date is written: refused whole, with the field's message.
+    void refuseLonger(const QString &text);
     // The refusal of a text left behind, once the click that left it is over.
     void sayRefused();
     // The date with the day wanted kept within its month and the date within the field's range.

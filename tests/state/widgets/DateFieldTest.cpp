@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include "archive/UserSetup.h"
+#include "platform/widgets/Prompter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,12 +19,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -66,8 +72,7 @@ struct DateWindow {
 
     QString refusal(const QString &typed) const
     {
-        return messages["Msg_DataQuote"] + Fields::namedInMessage(typed) +
-               messages["Msg_NotADate"];
+        return messages["Msg_DataQuote"] + Fields::namedInMessage(typed) + messages["Msg_NotADate"];
     }
 };
 
@@ -461,11 +466,11 @@ TEST(DateField, APasteGoesInAsTypedAndIsReadWithTheRest)
     });
 }
 
-// Nothing typed is left out of what is read, however long the text.
-TEST(DateField, ReadsAllThatWasTypedHoweverLong)
+// Nothing typed is left out of what is read, up to the longest text a date is written in.
+TEST(DateField, ReadsAllThatWasTypedUpToTheLongest)
 {
     const QString dashes(33, u'-');
-    const QString spaces(60, u' ');
+    const QString spaces(43, u' ');
     const struct {
         QString typed;
         std::optional<QDate> stored;
@@ -473,7 +478,7 @@ TEST(DateField, ReadsAllThatWasTypedHoweverLong)
         {QStringLiteral("5.11.20") + dashes + QStringLiteral("26"), std::nullopt},
         {QStringLiteral("5") + spaces + QStringLiteral(".11.") + spaces + QStringLiteral("2026"),
          QDate(2026, 11, 5)},
-        {QStringLiteral("5.11.2026") + QString(200, u'1'), std::nullopt},
+        {QStringLiteral("5.11.2026") + QString(DateText::longestText - 9, u'1'), std::nullopt},
     };
     for (const auto &c : cases) {
         for (const bool pasted : {false, true}) {
@@ -495,6 +500,127 @@ TEST(DateField, ReadsAllThatWasTypedHoweverLong)
             QApplication::processEvents();
             expectOutcome(w, english, c.stored, kDecember, where);
         }
+    }
+}
+
+// No date is written longer than the longest text: a key past it is one the field does not
+// take, and a paste, a middle click or an input method's text past it is refused whole with the
+// field's message. What was typed stays as it was, never cut.
+TEST(DateField, ATextPastTheLongestIsRefusedWholeNeverCut)
+{
+    const int longest = DateText::longestText;
+    const auto commit = [](QWidget *field, const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(field, &event);
+    };
+    const auto paste = [](QWidget *field, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        typeKeys(field, QStringLiteral("<CtrlV>"));
+    };
+    const struct {
+        const char *how;
+        int typed; // characters typed first
+        QString comes;
+        std::function<void(QWidget *, const QString &)> bring;
+        bool said;    // refused with the box
+        bool takenIn; // else what was typed stays as it was
+    } cases[] = {
+        {"a key", longest, QStringLiteral("1"),
+         [](QWidget *f, const QString &t) { typeKeys(f, t); }, false, false},
+        {"a key", longest - 1, QStringLiteral("1"),
+         [](QWidget *f, const QString &t) { typeKeys(f, t); }, false, true},
+        {"a letter from an input method", longest, QStringLiteral("\u00e1"), commit, false, false},
+        {"a letter and its mark from an input method", longest - 1, QStringLiteral("a\u0301"),
+         commit, false, false},
+        {"a letter and its mark from an input method", longest - 2, QStringLiteral("a\u0301"),
+         commit, false, true},
+        {"Ctrl+V", 60, QString(41, u'2'), paste, true, false},
+        {"Ctrl+V", 60, QString(40, u'2'), paste, false, true},
+        {"Shift+Insert", 60, QString(41, u'2'),
+         [](QWidget *f, const QString &t) {
+             QGuiApplication::clipboard()->setText(t);
+             typeKeys(f, QStringLiteral("<ShiftIns>"));
+         },
+         true, false},
+        {"an input method", 60, QString(41, u'2'), commit, true, false},
+        {"an input method", 60, QString(40, u'2'), commit, false, true},
+        {"Ctrl+V", 0, QString(1 << 20, u'2'), paste, true, false},
+        {"Ctrl+V", 0, QString(longest + 1, u'2'), paste, true, false},
+        {"Ctrl+V", 1, QString(longest, u' '), paste, true, false},
+    };
+    for (const auto &c : cases) {
+        const std::string where = std::string(c.how) + " of " + std::to_string(c.comes.size()) +
+                                  " after " + std::to_string(c.typed);
+        DateWindow w;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        QString typed;
+        for (int i = 0; i < c.typed; ++i)
+            typed += QChar(char16_t(u'1' + i % 9));
+        typeKeys(w.field, typed);
+        ASSERT_EQ(w.field->typedText(), typed) << where;
+        c.bring(w.field, c.comes);
+        QApplication::processEvents();
+        const QString wouldBe = typed + c.comes;
+        EXPECT_EQ(w.field->typedText(), c.takenIn ? wouldBe : typed) << where;
+        EXPECT_EQ(w.prompter.texts(), c.said ? QStringList{w.refusal(wouldBe)} : QStringList())
+            << where;
+        EXPECT_TRUE(w.field->hasFocus()) << where;
+        EXPECT_EQ(w.field->date(), kDecember) << where;
+    }
+    // A whole date pasted, with room around it, is taken as any whole date pasted.
+    DateWindow w;
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    paste(w.field, QString(300, u' ') + QStringLiteral("5.11.2026") + QString(300, u'\n'));
+    EXPECT_EQ(w.field->date(), QDate(2026, 11, 5));
+    EXPECT_TRUE(w.prompter.shown.isEmpty());
+}
+
+// The longest text refused, or a paste of a megabyte, shows in a box within the screen, every
+// word of its message within the box.
+TEST(DateField, ALongTextRefusedIsReadableInItsBox)
+{
+    const struct {
+        const char *how;
+        std::function<void(DateField *)> act;
+    } ways[] = {
+        {"typed and Enter",
+         [](DateField *f) {
+             typeKeys(f, QString(DateText::longestText, u'W'));
+             typeKeys(f, QStringLiteral("<Enter>"));
+         }},
+        {"pasted",
+         [](DateField *f) {
+             QGuiApplication::clipboard()->setText(QString(1 << 20, u'W'));
+             typeKeys(f, QStringLiteral("<CtrlV>"));
+         }},
+    };
+    for (const auto &way : ways) {
+        DateWindow w;
+        MessageBoxPrompter boxes;
+        w.field->setServices(boxes, w.messages, w.clock);
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        bool seen = false;
+        QTimer::singleShot(0, &w.window, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box) << way.how;
+            seen = true;
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << way.how;
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_TRUE(label) << way.how;
+            for (const QString &word :
+                 label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
+                    << way.how << " " << word.toStdString();
+            box->accept();
+        });
+        way.act(w.field);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << way.how;
     }
 }
 
