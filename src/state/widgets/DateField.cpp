@@ -101,6 +101,7 @@ void DateField::setDate(QDate date)
     if (!date.isValid())
         return;
     // A date given anew is typed anew: nothing of the last entry's typing stands.
+    m_edited.reset();
     m_typed.clear();
     m_allChosen = false;
     m_refusalPending = false;
@@ -256,7 +257,9 @@ void DateField::paste(const QString &text)
         const DateText::Reading read =
             DateText::read(pasted.toString(), m_jazyk, m_clock->today(), m_date, m_part);
         if (read.date && read.whole) {
+            beginEdit(Edit::Inserting);
             setDate(*read.date);
+            endEdit();
             return;
         }
     }
@@ -265,6 +268,7 @@ void DateField::paste(const QString &text)
         refuseLonger(m_typed + text);
         return;
     }
+    beginEdit(Edit::Inserting);
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     // Anything else goes in after what was typed, as typed, to be read with it; a line break
@@ -273,6 +277,7 @@ void DateField::paste(const QString &text)
     for (QChar c : text)
         m_typed += c.isSpace() ? QChar(u' ') : c;
     render();
+    endEdit();
 }
 
 void DateField::typeCharacter(QChar c)
@@ -289,11 +294,69 @@ void DateField::typeCharacter(QChar c)
             choosePart(Part::Year);
         return;
     }
+    beginEdit(Edit::Typing);
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     m_allChosen = false;
     m_typed += c;
     render();
+    endEdit();
+}
+
+DateField::TypingState DateField::typingState() const
+{
+    return {m_typed, m_date, m_wantedDay, m_part, m_allChosen};
+}
+
+void DateField::restore(const TypingState &state)
+{
+    m_typed = state.typed;
+    m_date = state.date;
+    m_wantedDay = state.wantedDay;
+    m_part = state.part;
+    m_allChosen = state.allChosen;
+    render();
+    m_edited = state;
+    m_lastEdit = Edit::None;
+}
+
+void DateField::beginEdit(Edit edit)
+{
+    if (m_edited != typingState()) {
+        m_undo.clear();
+        m_lastEdit = Edit::None;
+    }
+    if (edit == Edit::Inserting || edit != m_lastEdit)
+        m_undo.push_back(typingState());
+    m_redo.clear();
+    m_lastEdit = edit;
+}
+
+void DateField::endEdit()
+{
+    m_edited = typingState();
+}
+
+bool DateField::undo()
+{
+    if (m_edited != typingState() || m_undo.empty())
+        return false;
+    m_redo.push_back(typingState());
+    const TypingState before = m_undo.back();
+    m_undo.pop_back();
+    restore(before);
+    return true;
+}
+
+bool DateField::redo()
+{
+    if (m_edited != typingState() || m_redo.empty())
+        return false;
+    m_undo.push_back(typingState());
+    const TypingState after = m_redo.back();
+    m_redo.pop_back();
+    restore(after);
+    return true;
 }
 
 bool DateField::takeTyped()
@@ -432,6 +495,13 @@ void DateField::keyPressEvent(QKeyEvent *event)
         sayChosen();
         return;
     }
+    if (event->matches(QKeySequence::Undo) && undo())
+        return;
+    // Ctrl+Y and Ctrl+Shift+Z, as in every field, whatever the desktop's own.
+    if ((event->matches(QKeySequence::Redo) || (key == Qt::Key_Y && mods == Qt::ControlModifier) ||
+         (key == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier))) &&
+        redo())
+        return;
     if (event->matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());
         return;
@@ -478,8 +548,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         if (!m_typed.isEmpty()) {
+            beginEdit(Edit::Deleting);
             m_typed.chop(1);
             render();
+            endEdit();
         }
         return;
     case Qt::Key_Escape:

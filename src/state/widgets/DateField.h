@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QPointer>
 
+#include <optional>
+#include <vector>
+
 class Clock;
 class MessageTable;
 class Prompter;
@@ -86,6 +89,24 @@ private:
     void refuseLonger(const QString &text);
     // The refusal of a text left behind, once the click that left it is over.
     void sayRefused();
+    // Undo and redo of the typing, as in a line edit: a run of keys typed, or of keys that take
+    // back, is one step, each paste and input method's text one of its own. The history belongs
+    // to the typing it was kept of: once that is read, dropped or given a date anew, it is gone.
+    struct TypingState {
+        QString typed;
+        QDate date;
+        int wantedDay = 1;
+        Part part = Part::Day;
+        bool allChosen = false;
+        bool operator==(const TypingState &) const = default;
+    };
+    enum class Edit { None, Typing, Deleting, Inserting };
+    TypingState typingState() const;
+    void restore(const TypingState &state);
+    void beginEdit(Edit edit);
+    void endEdit();
+    bool undo();
+    bool redo();
     // The date with the day wanted kept within its month and the date within the field's range.
     void setDateKeepingDay(QDate date);
     void render();
@@ -99,6 +120,11 @@ private:
     // Ctrl+A chose the whole date.
     bool m_allChosen = false;
     QString m_typed;
+    std::vector<TypingState> m_undo;
+    std::vector<TypingState> m_redo;
+    // Where the last edit, undo or redo left the field.
+    std::optional<TypingState> m_edited;
+    Edit m_lastEdit = Edit::None;
     bool m_refusalPending = false;
     // The window a click opened over the field's, which a refusal waits to see closed.
     QPointer<QWidget> m_waitingFor;

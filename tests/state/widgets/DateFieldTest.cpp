@@ -77,7 +77,7 @@ struct DateWindow {
 };
 
 // Sends the keys to the field: a word in angle brackets is a key ("<Tab>", "<Space>",
-// "<CtrlA>"), any other word is typed as it stands.
+// "<CtrlA>") or an input method's text ("<IM:xyz>"), any other word is typed as it stands.
 void typeKeys(QWidget *w, const QString &keys)
 {
     struct Key {
@@ -100,11 +100,20 @@ void typeKeys(QWidget *w, const QString &keys)
         {QStringLiteral("<Esc>"), {Qt::Key_Escape}},
         {QStringLiteral("<CtrlA>"), {Qt::Key_A, Qt::ControlModifier}},
         {QStringLiteral("<CtrlV>"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("<CtrlZ>"), {Qt::Key_Z, Qt::ControlModifier}},
+        {QStringLiteral("<CtrlY>"), {Qt::Key_Y, Qt::ControlModifier}},
+        {QStringLiteral("<CtrlShiftZ>"), {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},
         {QStringLiteral("<ShiftIns>"), {Qt::Key_Insert, Qt::ShiftModifier}}};
     for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
         const QString typed = word == QStringLiteral("<Space>") ? QStringLiteral(" ") : word;
         if (named.contains(typed)) {
             QTest::keyClick(w, named[typed].key, named[typed].modifiers);
+            continue;
+        }
+        if (typed.startsWith(QStringLiteral("<IM:"))) {
+            QInputMethodEvent event;
+            event.setCommitString(typed.sliced(4).chopped(1));
+            QApplication::sendEvent(w, &event);
             continue;
         }
         for (QChar c : typed) {
@@ -848,6 +857,76 @@ TEST(DateField, EachPartChosenIsToldToAScreenReader)
             EXPECT_EQ(end, span.end) << where;
         }
     }
+}
+
+// Ctrl+Z takes back a paste or an input method's text alone, and a run of keys typed, or of keys
+// that take back, whole, as a line edit does; Ctrl+Y and Ctrl+Shift+Z bring it back. What is read,
+// dropped or given anew is no longer the typing's to take back.
+TEST(DateField, UndoTakesBackAPasteAloneAndATypingRunWhole)
+{
+    const QDate november(2026, 11, 5);
+    const struct {
+        const char *keys;
+        const char *clipboard;
+        const char *typed; // after the keys
+        QDate date = kDecember;
+    } cases[] = {
+        {"abc <CtrlV>", "xyz", "abcxyz"},
+        {"abc <CtrlV> <CtrlZ>", "xyz", "abc"},
+        {"abc <CtrlV> <CtrlZ> <CtrlZ>", "xyz", ""},
+        {"abc <CtrlV> <CtrlZ> <CtrlZ> <CtrlZ>", "xyz", ""},
+        {"abc <CtrlV> <CtrlZ> <CtrlY>", "xyz", "abcxyz"},
+        {"abc <CtrlV> <CtrlZ> <CtrlShiftZ>", "xyz", "abcxyz"},
+        {"abc <CtrlV> <CtrlZ> <CtrlZ> <CtrlY> <CtrlY>", "xyz", "abcxyz"},
+        {"abc <CtrlV> <CtrlZ> <CtrlZ> <CtrlY> <CtrlY> <CtrlY>", "xyz", "abcxyz"},
+        {"5.11 <CtrlV> <CtrlV> <CtrlZ>", ".20", "5.11.20"},
+        {"5.11 <CtrlV> <CtrlV> <CtrlZ> <CtrlZ>", ".20", "5.11"},
+        {"5.11 <CtrlV> 26 <CtrlZ>", ".20", "5.11.20"},
+        {"5.11 <ShiftIns> <CtrlZ>", ".2026", "5.11"},
+        // An input method's text is a step of its own; a letter from it is typed as a key.
+        {"ab <IM:xyz> <CtrlZ>", "", "ab"},
+        {"ab <IM:xyz> <CtrlZ> <CtrlY>", "", "abxyz"},
+        {"ab <IM:\u00e1> <CtrlZ>", "", ""},
+        // A run of keys that take back is one step too.
+        {"5.11.2026 <BS> <BS> <BS> <CtrlZ>", "", "5.11.2026"},
+        {"5.11.2026 <BS> <BS> <CtrlZ> <CtrlZ>", "", ""},
+        {"5.11.2026 <BS> <BS> <CtrlZ> <CtrlZ> <CtrlY>", "", "5.11.2026"},
+        {"5.11.2026 <BS> <BS> <CtrlZ> <CtrlZ> <CtrlY> <CtrlY>", "", "5.11.20"},
+        // A whole date pasted alone is taken, and taken back.
+        {"<CtrlV>", "05.11.2026", "", november},
+        {"<CtrlV> <CtrlZ>", "05.11.2026", ""},
+        {"<CtrlV> <CtrlZ> <CtrlY>", "05.11.2026", "", november},
+        {"<CtrlA> <CtrlV> <CtrlZ> 7", "05.11.2026", "7"},
+        // A new edit ends what could be brought back.
+        {"ab <CtrlV> <CtrlZ> e <CtrlY>", "cd", "abe"},
+        // What was read, dropped or stepped is not taken back.
+        {"5 <Right> 11 <CtrlZ>", "", "", QDate(2024, 12, 5)},
+        {"5 <Right> 11 <CtrlZ> <CtrlZ>", "", "", QDate(2024, 12, 5)},
+        {"ab <Esc> <CtrlZ>", "", ""},
+        {"<CtrlV> <Up> <CtrlZ>", "05.11.2026", "", QDate(2026, 11, 6)},
+    };
+    for (const auto &c : cases) {
+        const std::string where = std::string(c.keys) + " pasting " + c.clipboard;
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        DateWindow w;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        typeKeys(w.field, QString::fromUtf8(c.keys));
+        EXPECT_EQ(w.field->typedText(), QString::fromUtf8(c.typed)) << where;
+        EXPECT_EQ(w.field->date(), c.date) << where;
+        if (w.field->typedText().isEmpty()) {
+            EXPECT_EQ(w.field->text(), Fields::dateText(c.date, english)) << where;
+        }
+        EXPECT_TRUE(w.prompter.shown.isEmpty()) << where;
+    }
+    // What was typed before the window gave the field a date anew is not taken back.
+    DateWindow w;
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    typeKeys(w.field, QStringLiteral("5 <BS>"));
+    w.field->setDate(kDecember);
+    typeKeys(w.field, QStringLiteral("<CtrlZ>"));
+    EXPECT_EQ(w.field->typedText(), QString());
 }
 
 TEST(DateField, TheWheelStepsThePartChosenOnlyWhileTheFieldHasTheFocus)
