@@ -4,6 +4,7 @@
 #include "dialogs/FieldChecks.h"
 #include "platform/Clock.h"
 #include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -459,17 +460,19 @@ QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
 bool DateField::event(QEvent *event)
 {
     // A letter from an input method is typed as a key is, whole or not at all; more of them come
-    // in as a paste does.
+    // in as a paste does. Either is a step of its own to take back, as in every field.
     if (event->type() == QEvent::InputMethod) {
         const QString commit = static_cast<QInputMethodEvent *>(event)->commitString();
         QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, commit);
         if (letters.toNextBoundary() < commit.size()) {
             paste(commit);
         } else if (m_typed.size() + commit.size() <= DateText::longestText) {
+            m_lastEdit = Edit::Inserting;
             for (QChar c : commit) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
                 keyPressEvent(&key);
             }
+            m_lastEdit = Edit::Inserting;
         }
         event->accept();
         return true;
@@ -497,10 +500,7 @@ void DateField::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::Undo) && undo())
         return;
-    // Ctrl+Y and Ctrl+Shift+Z, as in every field, whatever the desktop's own.
-    if ((event->matches(QKeySequence::Redo) || (key == Qt::Key_Y && mods == Qt::ControlModifier) ||
-         (key == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier))) &&
-        redo())
+    if (redoes(event) && redo())
         return;
     if (event->matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());

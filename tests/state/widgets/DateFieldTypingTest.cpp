@@ -451,10 +451,13 @@ TEST(DateField, UndoTakesBackAPasteAloneAndATypingRunWhole)
         {"5.11 <CtrlV> <CtrlV> <CtrlZ> <CtrlZ>", ".20", "5.11"},
         {"5.11 <CtrlV> 26 <CtrlZ>", ".20", "5.11.20"},
         {"5.11 <ShiftIns> <CtrlZ>", ".2026", "5.11"},
-        // An input method's text is a step of its own; a letter from it is typed as a key.
+        // An input method's text is a step of its own, a letter from it too, with its mark.
         {"ab <IM:xyz> <CtrlZ>", "", "ab"},
         {"ab <IM:xyz> <CtrlZ> <CtrlY>", "", "abxyz"},
-        {"ab <IM:\u00e1> <CtrlZ>", "", ""},
+        {"ab <IM:\u00e1> <CtrlZ>", "", "ab"},
+        {"ab <IM:a\u0301> <CtrlZ>", "", "ab"},
+        {"ab <IM:\u00e1> c <CtrlZ>", "", "ab\u00e1"},
+        {"ab <IM:\u00e1> <IM:\u00e9> <CtrlZ>", "", "ab\u00e1"},
         // A run of keys that take back is one step too.
         {"5.11.2026 <BS> <BS> <BS> <CtrlZ>", "", "5.11.2026"},
         {"5.11.2026 <BS> <BS> <CtrlZ> <CtrlZ>", "", ""},
