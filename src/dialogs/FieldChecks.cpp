@@ -7,6 +7,7 @@
 #include "localisation/MessageTable.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -49,6 +50,42 @@ QString folded(const QString &text)
     return out.toCaseFolded();
 }
 
+// The calendar's and the clock's own word, which is read as well: "Oktober" in English.
+QString calendarWord(const QString &jazyk, int month)
+{
+    const QString word = Calendar::monthName(jazyk, month).trimmed();
+    return word.isEmpty() ? Calendar::monthName(Jazyk_anglicky, month).trimmed() : word;
+}
+
+// Where the text is `count` whole letters from its start, or its end when it holds fewer.
+qsizetype afterLetters(QStringView text, int count)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = letters.toNextBoundary();
+        if (next < 0)
+            break;
+        at = next;
+    }
+    return at;
+}
+
+// Where the text is `count` whole letters before its end, or its start when it holds fewer.
+qsizetype beforeLetters(QStringView text, int count)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    letters.toEnd();
+    qsizetype at = text.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = letters.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        at = previous;
+    }
+    return at;
+}
+
 TypedMonth readNumber(const QString &typed)
 {
     TypedMonth read;
@@ -68,8 +105,9 @@ TypedMonth readNumber(const QString &typed)
 
 QString monthWord(const QString &jazyk, int month)
 {
-    const QString word = Calendar::monthName(jazyk, month).trimmed();
-    return word.isEmpty() ? Calendar::monthName(Jazyk_anglicky, month).trimmed() : word;
+    // The form a date is written in, not the one that stands alone: "17. decembra", not
+    // "december".
+    return languageLocale(jazyk).monthName(month, QLocale::LongFormat);
 }
 
 QString dateText(QDate day, const QString &jazyk)
@@ -96,7 +134,7 @@ TypedMonth readMonth(const QString &typed, const QString &jazyk)
     const QLocale locale = languageLocale(jazyk);
     for (int m = 1; m <= 12; ++m) {
         bool starts = false;
-        QStringList names{monthWord(jazyk, m)};
+        QStringList names{calendarWord(jazyk, m)};
         for (QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat})
             names << locale.monthName(m, form) << locale.standaloneMonthName(m, form);
         for (const QString &name : names) {
@@ -167,6 +205,26 @@ bool holdsLetterOrDigit(const QString &text)
     return false;
 }
 
+QString namedInMessage(const QString &text)
+{
+    if (text.size() <= namedWhole)
+        return text;
+    // Cut between whole letters, a mark kept with its letter; only the letters near either end are
+    // looked at, however long the text.
+    constexpr int kept = (namedWhole - 1) / 2;
+    constexpr qsizetype near = 8 * kept;
+    const QStringView all(text);
+    const qsizetype headEnd = afterLetters(all.first(std::min(all.size(), near)), kept);
+    const qsizetype tailFrom = std::max(headEnd, all.size() - near);
+    const qsizetype tailStart = tailFrom + beforeLetters(all.sliced(tailFrom), kept);
+    if (tailStart <= headEnd)
+        return text;
+    QString named = all.first(headEnd).toString();
+    named += QChar(0x2026);
+    named += all.sliced(tailStart);
+    return named;
+}
+
 Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field)
 {
     return {Refusal::Box::Information, messages["Msg_InsertAllDataCorrectly"], field};
@@ -174,20 +232,20 @@ Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &fiel
 
 Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field)
 {
-    return {Refusal::Box::Error, messages["Msg_DataQuote"] + text + messages["Msg_NotAnInteger"],
-            field};
+    return {Refusal::Box::Error,
+            messages["Msg_DataQuote"] + namedInMessage(text) + messages["Msg_NotAnInteger"], field};
 }
 
 Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field)
 {
-    return {Refusal::Box::Error, messages["Msg_DataQuote"] + text + messages["Msg_NotANumber"],
-            field};
+    return {Refusal::Box::Error,
+            messages["Msg_DataQuote"] + namedInMessage(text) + messages["Msg_NotANumber"], field};
 }
 
 Refusal notADate(const MessageTable &messages, const QString &text, const QString &field)
 {
-    return {Refusal::Box::Error, messages["Msg_DataQuote"] + text + messages["Msg_NotADate"],
-            field};
+    return {Refusal::Box::Error,
+            messages["Msg_DataQuote"] + namedInMessage(text) + messages["Msg_NotADate"], field};
 }
 
 QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today)

@@ -52,22 +52,28 @@ bool holdsLetterOrDigit(const QString &text);
 // date and there is an entry, else today.
 QDate newEntryDate(const QDate &newest, bool showLastDate, const QDate &today);
 
+// A text as a refusal names it: whole up to `namedWhole` letters, a longer one by its start and
+// its end with "…" between, so that the message stays readable in its box.
+inline constexpr int namedWhole = 40;
+QString namedInMessage(const QString &text);
+
 Refusal insertAllDataCorrectly(const MessageTable &messages, const QString &field);
 Refusal notAnInteger(const MessageTable &messages, const QString &text, const QString &field);
 Refusal notANumber(const MessageTable &messages, const QString &text, const QString &field);
 // A text typed into a date field that reads as no date.
 Refusal notADate(const MessageTable &messages, const QString &text, const QString &field);
 
-// The program's own word for the month in the language of `jazyk` ("Prosinec" in Czech), as the
-// clock names it; English for a word that names none of the three languages.
+// The month as the language of `jazyk` names it within a date ("prosince" in Czech, "decembra" in
+// Slovak, "December" in English), from the language's own locale data; English for a word that
+// names none of the three languages.
 QString monthWord(const QString &jazyk, int month);
-// A day as a date field shows it: "16.Prosinec.2026".
+// A day as a date field shows it: "16.prosince.2026".
 QString dateText(QDate day, const QString &jazyk);
 // The locale of the language of `jazyk`, whatever the system's: its calendar names the days.
 QLocale languageLocale(const QString &jazyk);
 
 // What a text typed into the month of a date field reads as: the months it may still become,
-// by their number or by the beginning of a name in the language of `jazyk` (the program's own
+// by their number or by the beginning of a name in the language of `jazyk` (the calendar's own
 // word, or the language's long or short name in either form; letter case and accents play no
 // part), and the month it names already. "1" names January and may still become 10 to 12; "Ju"
 // names none yet; "Jun" names June.

@@ -12,6 +12,9 @@ namespace DateText {
 // The part of the field the typing began in: digits alone fill that part.
 enum class Part { Day, Month, Year };
 
+// No date is written longer: a field refuses a text past it whole, never cutting it.
+inline constexpr int longestText = 100;
+
 // The days a date field holds.
 QDate firstDay();
 QDate lastDay();

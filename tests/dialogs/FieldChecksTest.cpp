@@ -84,6 +84,43 @@ TEST(FieldChecks, TheRefusalTexts)
     EXPECT_EQ(insertAllDataCorrectly(m, QStringLiteral("f")).box, Refusal::Box::Information);
 }
 
+// A refusal names a long text by its start and its end, cut between whole letters, so that
+// its box stays readable however long the text.
+TEST(FieldChecks, ARefusalNamesALongTextByItsStartAndEnd)
+{
+    const QString e = QStringLiteral("e\u0301"); // é, decomposed
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString digits = QStringLiteral("0123456789").repeated(10);
+    const struct {
+        QString text;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("35.11.2026"), QStringLiteral("35.11.2026")},
+        {QString(40, u'W'), QString(40, u'W')},
+        {QString(41, u'W'), QString(19, u'W') + QChar(0x2026) + QString(19, u'W')},
+        {digits, digits.left(19) + QChar(0x2026) + digits.right(19)},
+        {QString(1 << 20, u'5'), QString(19, u'5') + QChar(0x2026) + QString(19, u'5')},
+        {QStringLiteral("5.11.") + QString(200, u' ') + QStringLiteral("2026"),
+         QStringLiteral("5.11.") + QString(14, u' ') + QChar(0x2026) + QString(15, u' ') +
+             QStringLiteral("2026")},
+        // A letter and its mark stay together, and count as one letter.
+        {e.repeated(30), e.repeated(30)},
+        {e.repeated(50), e.repeated(19) + QChar(0x2026) + e.repeated(19)},
+        {QStringLiteral("x") + e.repeated(50),
+         QStringLiteral("x") + e.repeated(18) + QChar(0x2026) + e.repeated(19)},
+        {smile.repeated(50), smile.repeated(19) + QChar(0x2026) + smile.repeated(19)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(namedInMessage(c.text), c.named) << c.text.left(60).toStdString();
+    const MessageTable m = englishMessages();
+    EXPECT_EQ(notADate(m, digits, QStringLiteral("f")).text,
+              QStringLiteral("Data \"0123456789012345678\u20261234567890123456789\" is "
+                             "incorrect!\r\nInsert a date, for example 5.11.2026."));
+    EXPECT_EQ(notANumber(m, QString(50, u'1'), QStringLiteral("f")).text,
+              QStringLiteral("Data \"") + QString(19, u'1') + QChar(0x2026) + QString(19, u'1') +
+                  QStringLiteral("\" is incorrect!\r\nInsert an integral or decimal number."));
+}
+
 TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
 {
     const QString &english = Jazyk_anglicky;
@@ -130,24 +167,38 @@ TEST(FieldChecks, AMonthTypedByNumberOrByTheBeginningOfItsName)
     }
 }
 
-TEST(FieldChecks, ADateNamesItsMonthByTheProgramsWordOfTheLanguageInAnyLocale)
+// Within a date, a month is named as the language writes it there, in any locale of the
+// process: the calendar's "Oktober" and the capitalised Slovak and Czech words stay the
+// calendar's and the clock's.
+TEST(FieldChecks, ADateNamesItsMonthAsTheLanguageWritesItInADateInAnyLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
     const struct {
         const QString &jazyk;
-        QDate day;
-        const char *text;
-    } cases[] = {
-        {Jazyk_cesky, QDate(2026, 12, 16), "16.Prosinec.2026"},
-        {Jazyk_cesky, QDate(2026, 7, 1), "01.Červenec.2026"},
-        {Jazyk_slovensky, QDate(2026, 10, 5), "05.Október.2026"},
-        {Jazyk_slovensky, QDate(2004, 3, 5), "05.Marec.2004"},
-        {Jazyk_anglicky, QDate(2026, 10, 5), "05.Oktober.2026"},
-        {QStringLiteral("klingon"), QDate(2026, 5, 9), "09.May.2026"},
+        const char *months[12];
+    } languages[] = {
+        {Jazyk_anglicky,
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"}},
+        {Jazyk_slovensky,
+         {"januára", "februára", "marca", "apríla", "mája", "júna", "júla", "augusta", "septembra",
+          "októbra", "novembra", "decembra"}},
+        {Jazyk_cesky,
+         {"ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
+          "října", "listopadu", "prosince"}},
+        // A word of none of the three languages names it in English.
+        {QStringLiteral("klingon"),
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(dateText(c.day, c.jazyk), QString::fromUtf8(c.text)) << c.text;
+    for (const auto &l : languages)
+        for (int m = 1; m <= 12; ++m) {
+            const QString text = QStringLiteral("17.") + QString::fromUtf8(l.months[m - 1]) +
+                                 QStringLiteral(".2026");
+            EXPECT_EQ(dateText(QDate(2026, m, 17), l.jazyk), text) << text.toStdString();
+        }
+    EXPECT_EQ(dateText(QDate(2004, 3, 5), Jazyk_slovensky), QStringLiteral("05.marca.2004"));
     EXPECT_EQ(languageLocale(Jazyk_cesky).language(), QLocale::Czech);
     EXPECT_EQ(languageLocale(Jazyk_slovensky).language(), QLocale::Slovak);
     EXPECT_EQ(languageLocale(Jazyk_anglicky).language(), QLocale::English);

@@ -1,6 +1,7 @@
 #include "state/DateText.h"
 
 #include "archive/UserSetup.h"
+#include "dialogs/FieldChecks.h"
 
 #include <QStringList>
 
@@ -145,6 +146,24 @@ TEST(DateText, ReadsMonthsByNameShortNameGenitiveAndRomanNumeral)
         {all, "5.XII.2026", QDate(2026, 12, 5)},
         {all, "5.viii.2026", QDate(2026, 8, 5)},
     });
+}
+
+// Every day a date field shows reads back as itself, in every language, whatever part the
+// typing began in: the field reads its own words.
+TEST(DateText, EveryDateAFieldShowsReadsBackAsItself)
+{
+    for (const QString &jazyk : all)
+        for (const int year : {2024, 2026})
+            for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1)) {
+                const QString shown = Fields::dateText(day, jazyk);
+                for (const Part part : {Part::Day, Part::Month, Part::Year}) {
+                    const DateText::Reading read =
+                        DateText::read(shown, jazyk, kToday, QDate(2000, 6, 15), part);
+                    ASSERT_EQ(show(read.date), show(day))
+                        << jazyk.toStdString() << " \"" << shown.toStdString() << "\"";
+                    ASSERT_TRUE(read.whole) << shown.toStdString();
+                }
+            }
 }
 
 TEST(DateText, ReadsYearFirstOrdinalsMonthFirstAndPassesOverAWeekday)

@@ -1,6 +1,11 @@
 #include "platform/widgets/Prompter.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +26,23 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
+// A word the box cannot break, a path or a text the user typed, widens its text up to most of
+// the screen's width: the box wraps its lines at the spaces only and would cut the word off.
+void keepWordsWhole(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    label->ensurePolished();
+    int widest = 0;
+    for (const QString &word :
+         label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+    // The rest of the screen is the box's icon, margins and frame.
+    const int room = box.screen()->availableGeometry().width() * 3 / 4;
+    label->setMinimumWidth(std::min(widest, room));
+}
+
 void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
 {
     box.setIcon(iconOf(kind));
@@ -29,6 +51,7 @@ void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
     box.setTextFormat(Qt::PlainText);
     // The texts keep the CR LF of the files and messages; the box wants plain line feeds.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    keepWordsWhole(box);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "dialogs/FieldChecks.h"
 #include "platform/Clock.h"
 #include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -99,6 +102,7 @@ void DateField::setDate(QDate date)
     if (!date.isValid())
         return;
     // A date given anew is typed anew: nothing of the last entry's typing stands.
+    m_edited.reset();
     m_typed.clear();
     m_allChosen = false;
     m_refusalPending = false;
@@ -212,6 +216,21 @@ void DateField::choosePart(Part part)
     m_part = part;
     m_allChosen = false;
     render();
+    sayChosen();
+}
+
+void DateField::sayChosen()
+{
+    // A screen reader knows the field, not its edit: Qt tells it the edit's caret as the field's
+    // but the edit's selection as that of an edit it does not know, and a caret that comes with a
+    // selection goes unsaid. So the part chosen is told as the field's own text chosen.
+    QLineEdit *edit = lineEdit();
+    if (!hasFocus() || !edit->hasSelectedText())
+        return;
+    const int start = edit->selectionStart();
+    QAccessibleTextSelectionEvent event(this, start, start + int(edit->selectedText().size()));
+    event.setCursorPosition(edit->cursorPosition());
+    QAccessible::updateAccessibility(&event);
 }
 
 void DateField::beginAnew()
@@ -234,26 +253,39 @@ void DateField::paste(const QString &text)
     if (text.isEmpty())
         return;
     // A whole date pasted before anything is typed is taken at once.
-    if (m_typed.isEmpty()) {
+    const QStringView pasted = QStringView(text).trimmed();
+    if (m_typed.isEmpty() && pasted.size() <= DateText::longestText) {
         const DateText::Reading read =
-            DateText::read(text.trimmed(), m_jazyk, m_clock->today(), m_date, m_part);
+            DateText::read(pasted.toString(), m_jazyk, m_clock->today(), m_date, m_part);
         if (read.date && read.whole) {
+            beginEdit(Edit::Inserting);
             setDate(*read.date);
+            endEdit();
             return;
         }
-        if (m_allChosen)
-            m_part = Part::Day;
     }
+    // No date is that long: the paste is refused whole, what was typed stays.
+    if (m_typed.size() + text.size() > DateText::longestText) {
+        refuseLonger(m_typed + text);
+        return;
+    }
+    beginEdit(Edit::Inserting);
+    if (m_typed.isEmpty() && m_allChosen)
+        m_part = Part::Day;
     // Anything else goes in after what was typed, as typed, to be read with it; a line break
     // shows as the space it reads as.
     m_allChosen = false;
     for (QChar c : text)
         m_typed += c.isSpace() ? QChar(u' ') : c;
     render();
+    endEdit();
 }
 
 void DateField::typeCharacter(QChar c)
 {
+    // A key past the longest a date is written is one the field does not take.
+    if (m_typed.size() >= DateText::longestText)
+        return;
     const bool separator = c.isSpace() || QStringView(u"./-,").contains(c);
     // Before anything is typed, a separator goes on to the next part.
     if (m_typed.isEmpty() && separator) {
@@ -263,11 +295,69 @@ void DateField::typeCharacter(QChar c)
             choosePart(Part::Year);
         return;
     }
+    beginEdit(Edit::Typing);
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     m_allChosen = false;
     m_typed += c;
     render();
+    endEdit();
+}
+
+DateField::TypingState DateField::typingState() const
+{
+    return {m_typed, m_date, m_wantedDay, m_part, m_allChosen};
+}
+
+void DateField::restore(const TypingState &state)
+{
+    m_typed = state.typed;
+    m_date = state.date;
+    m_wantedDay = state.wantedDay;
+    m_part = state.part;
+    m_allChosen = state.allChosen;
+    render();
+    m_edited = state;
+    m_lastEdit = Edit::None;
+}
+
+void DateField::beginEdit(Edit edit)
+{
+    if (m_edited != typingState()) {
+        m_undo.clear();
+        m_lastEdit = Edit::None;
+    }
+    if (edit == Edit::Inserting || edit != m_lastEdit)
+        m_undo.push_back(typingState());
+    m_redo.clear();
+    m_lastEdit = edit;
+}
+
+void DateField::endEdit()
+{
+    m_edited = typingState();
+}
+
+bool DateField::undo()
+{
+    if (m_edited != typingState() || m_undo.empty())
+        return false;
+    m_redo.push_back(typingState());
+    const TypingState before = m_undo.back();
+    m_undo.pop_back();
+    restore(before);
+    return true;
+}
+
+bool DateField::redo()
+{
+    if (m_edited != typingState() || m_redo.empty())
+        return false;
+    m_undo.push_back(typingState());
+    const TypingState after = m_redo.back();
+    m_redo.pop_back();
+    restore(after);
+    return true;
 }
 
 bool DateField::takeTyped()
@@ -305,6 +395,13 @@ void DateField::refuse()
     m_refusalPending = false;
     if (m_prompter && m_messages)
         showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, m_typed, objectName()));
+    setFocus();
+}
+
+void DateField::refuseLonger(const QString &text)
+{
+    if (m_prompter && m_messages)
+        showRefusal(window(), *m_prompter, Fields::notADate(*m_messages, text, objectName()));
     setFocus();
 }
 
@@ -362,11 +459,20 @@ QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
 
 bool DateField::event(QEvent *event)
 {
-    // Text from an input method is typed as keys are.
+    // A letter from an input method is typed as a key is, whole or not at all; more of them come
+    // in as a paste does. Either is a step of its own to take back, as in every field.
     if (event->type() == QEvent::InputMethod) {
-        for (QChar c : static_cast<QInputMethodEvent *>(event)->commitString()) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            keyPressEvent(&key);
+        const QString commit = static_cast<QInputMethodEvent *>(event)->commitString();
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, commit);
+        if (letters.toNextBoundary() < commit.size()) {
+            paste(commit);
+        } else if (m_typed.size() + commit.size() <= DateText::longestText) {
+            m_lastEdit = Edit::Inserting;
+            for (QChar c : commit) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                keyPressEvent(&key);
+            }
+            m_lastEdit = Edit::Inserting;
         }
         event->accept();
         return true;
@@ -389,8 +495,13 @@ void DateField::keyPressEvent(QKeyEvent *event)
         m_part = Part::Day;
         m_allChosen = true;
         render();
+        sayChosen();
         return;
     }
+    if (event->matches(QKeySequence::Undo) && undo())
+        return;
+    if (redoes(event) && redo())
+        return;
     if (event->matches(QKeySequence::Paste)) {
         paste(QGuiApplication::clipboard()->text());
         return;
@@ -437,8 +548,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         if (!m_typed.isEmpty()) {
+            beginEdit(Edit::Deleting);
             m_typed.chop(1);
             render();
+            endEdit();
         }
         return;
     case Qt::Key_Escape:

@@ -6,14 +6,17 @@
 #include <QDate>
 #include <QPointer>
 
+#include <optional>
+#include <vector>
+
 class Clock;
 class MessageTable;
 class Prompter;
 class QCalendarWidget;
 class QStyleOptionComboBox;
 
-// A day shown as "dd.Month.yyyy", the month named by the program's own words of the interface
-// language, whatever the system's locale. The field is one stop of the focus chain: Left and
+// A day shown as "dd.month.yyyy", its month named as the language writes it in a date, whatever
+// the system's locale ("17.decembra.2026"). The field is one stop of the focus chain: Left and
 // Right choose the day, the month or the year, and Up and Down, PageUp and PageDown and, while
 // the field has the focus, the wheel step the part chosen. What is typed is read whole
 // (DateText) when the field is left, Enter is pressed or the window's OK asks for the date: a
@@ -73,6 +76,7 @@ private:
     void moveOn();
     void calendarClosed();
     void choosePart(Part part);
+    void sayChosen();
     void beginAnew();
     void paste(const QString &text);
     void typeCharacter(QChar c);
@@ -80,8 +84,29 @@ private:
     bool takeTyped();
     void dropTyped();
     void refuse();
+    // A paste or an input method's text that would make what was typed `text`, longer than any
+    // date is written: refused whole, with the field's message.
+    void refuseLonger(const QString &text);
     // The refusal of a text left behind, once the click that left it is over.
     void sayRefused();
+    // Undo and redo of the typing, as in a line edit: a run of keys typed, or of keys that take
+    // back, is one step, each paste and input method's text one of its own. The history belongs
+    // to the typing it was kept of: once that is read, dropped or given a date anew, it is gone.
+    struct TypingState {
+        QString typed;
+        QDate date;
+        int wantedDay = 1;
+        Part part = Part::Day;
+        bool allChosen = false;
+        bool operator==(const TypingState &) const = default;
+    };
+    enum class Edit { None, Typing, Deleting, Inserting };
+    TypingState typingState() const;
+    void restore(const TypingState &state);
+    void beginEdit(Edit edit);
+    void endEdit();
+    bool undo();
+    bool redo();
     // The date with the day wanted kept within its month and the date within the field's range.
     void setDateKeepingDay(QDate date);
     void render();
@@ -95,6 +120,11 @@ private:
     // Ctrl+A chose the whole date.
     bool m_allChosen = false;
     QString m_typed;
+    std::vector<TypingState> m_undo;
+    std::vector<TypingState> m_redo;
+    // Where the last edit, undo or redo left the field.
+    std::optional<TypingState> m_edited;
+    Edit m_lastEdit = Edit::None;
     bool m_refusalPending = false;
     // The window a click opened over the field's, which a refusal waits to see closed.
     QPointer<QWidget> m_waitingFor;

@@ -1,191 +1,26 @@
-#include "state/widgets/Fields.h"
+#include "state/widgets/DateFieldTesting.h"
 
-#include "localisation/LanguageTables.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
+#include "support/ScreenReaderEvents.h"
 #include "support/TempDir.h"
 
-#include "archive/UserSetup.h"
-
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
-namespace {
-
-const QDate kToday(2026, 12, 16);
-const QDate kDecember(2024, 12, 15);
-
-// An edit, the date field and the button it hands the focus to, in one active window.
-struct DateWindow {
-    FakePrompter prompter;
-    MessageTable messages;
-    FakeClock clock{kToday};
-    QWidget window;
-    EntryField *before = new EntryField(Fields::Kind::Text, 30, &window);
-    DateField *field = named(new DateField(&window), "txtDatum");
-    QPushButton *after = new QPushButton(QStringLiteral("OK"), &window);
-
-    DateWindow()
-    {
-        messages.fill(languageTable(Jazyk_anglicky));
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(40, 40, 40, 40);
-        layout->addWidget(before);
-        layout->addWidget(field);
-        layout->addWidget(after);
-        field->setNext(after);
-        field->setServices(prompter, messages, clock);
-        field->setDate(kDecember);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    QString refusal(const QString &typed) const
-    {
-        return messages["Msg_DataQuote"] + typed + messages["Msg_NotADate"];
-    }
-};
-
-// Sends the keys to the field: a word in angle brackets is a key ("<Tab>", "<Space>",
-// "<CtrlA>"), any other word is typed as it stands.
-void typeKeys(QWidget *w, const QString &keys)
-{
-    struct Key {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    };
-    static const QHash<QString, Key> named = {
-        {QStringLiteral("<Tab>"), {Qt::Key_Tab}},
-        {QStringLiteral("<Enter>"), {Qt::Key_Return}},
-        {QStringLiteral("<BS>"), {Qt::Key_Backspace}},
-        {QStringLiteral("<Left>"), {Qt::Key_Left}},
-        {QStringLiteral("<Right>"), {Qt::Key_Right}},
-        {QStringLiteral("<Up>"), {Qt::Key_Up}},
-        {QStringLiteral("<Down>"), {Qt::Key_Down}},
-        {QStringLiteral("<PgUp>"), {Qt::Key_PageUp}},
-        {QStringLiteral("<PgDn>"), {Qt::Key_PageDown}},
-        {QStringLiteral("<Del>"), {Qt::Key_Delete}},
-        {QStringLiteral("<Home>"), {Qt::Key_Home}},
-        {QStringLiteral("<End>"), {Qt::Key_End}},
-        {QStringLiteral("<Esc>"), {Qt::Key_Escape}},
-        {QStringLiteral("<CtrlA>"), {Qt::Key_A, Qt::ControlModifier}},
-        {QStringLiteral("<CtrlV>"), {Qt::Key_V, Qt::ControlModifier}},
-        {QStringLiteral("<ShiftIns>"), {Qt::Key_Insert, Qt::ShiftModifier}}};
-    for (const QString &word : keys.split(u' ', Qt::SkipEmptyParts)) {
-        const QString typed = word == QStringLiteral("<Space>") ? QStringLiteral(" ") : word;
-        if (named.contains(typed)) {
-            QTest::keyClick(w, named[typed].key, named[typed].modifiers);
-            continue;
-        }
-        for (QChar c : typed) {
-            QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &event);
-        }
-    }
-}
-
-// The process runs in the C locale while the test lasts, as a desktop session may start it.
-struct CLocale {
-    QLocale before;
-    CLocale() { QLocale::setDefault(QLocale::c()); }
-    ~CLocale() { QLocale::setDefault(before); }
-};
-
-// Once a popup has closed, the offscreen platform leaves no window active until one is
-// activated again; a desktop gives the focus back to the window the popup came from.
-void regainFocus(QWidget &window)
-{
-    QApplication::processEvents();
-    QApplication::setActiveWindow(&window);
-}
-
-// Enters the field by Tab, types the keys and leaves it by Tab when it still has the focus.
-void typeAndLeave(DateWindow &w, const QString &jazyk, const QString &keys)
-{
-    w.field->setLanguage(jazyk);
-    w.before->setFocus();
-    QTest::keyClick(w.before, Qt::Key_Tab);
-    typeKeys(w.field, keys);
-    if (w.field->hasFocus())
-        QTest::keyClick(w.field, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-// A date typed stands and shows as the field shows a date, and the focus has moved on; a text
-// that reads as none is refused in the field's message, the date stays, the focus comes back,
-// and Escape shows the date again.
-void expectOutcome(DateWindow &w, const QString &jazyk, const std::optional<QDate> &stored,
-                   QDate from, const std::string &where)
-{
-    if (stored) {
-        EXPECT_EQ(w.field->date(), *stored) << where;
-        EXPECT_EQ(w.field->text(), Fields::dateText(*stored, jazyk)) << where;
-        EXPECT_TRUE(w.prompter.shown.isEmpty())
-            << where << " said " << w.prompter.last().toStdString();
-        EXPECT_TRUE(w.after->hasFocus()) << where;
-        return;
-    }
-    const QString typed = w.field->typedText();
-    EXPECT_FALSE(typed.isEmpty()) << where;
-    EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(typed)}) << where;
-    EXPECT_EQ(w.field->date(), from) << where;
-    EXPECT_TRUE(w.field->hasFocus()) << where;
-    QTest::keyClick(w.field, Qt::Key_Escape);
-    EXPECT_EQ(w.field->text(), Fields::dateText(from, jazyk)) << where;
-    EXPECT_EQ(w.field->date(), from) << where;
-}
-
-struct Case {
-    QStringList jazyky;
-    QString keys;
-    std::optional<QDate> stored;
-    QDate from = kDecember;
-    QString clipboard = {};
-};
-
-void run(const std::vector<Case> &cases)
-{
-    for (const Case &c : cases)
-        for (const QString &jazyk : c.jazyky) {
-            QGuiApplication::clipboard()->setText(c.clipboard);
-            DateWindow w;
-            w.field->setDate(c.from);
-            typeAndLeave(w, jazyk, c.keys);
-            expectOutcome(w, jazyk, c.stored, c.from,
-                          jazyk.toStdString() + " " + c.keys.toStdString() + " pasting " +
-                              c.clipboard.toStdString());
-        }
-}
-
-const QString &english = Jazyk_anglicky;
-const QString &slovak = Jazyk_slovensky;
-const QString &czech = Jazyk_cesky;
-const QStringList all{Jazyk_slovensky, Jazyk_cesky, Jazyk_anglicky};
-
-} // namespace
+using namespace DateFieldTesting;
 
 TEST(DateField, IsOneStopOfTheFocusChain)
 {
@@ -228,272 +63,6 @@ TEST(DateField, LeftRightArrowsPagesAndASeparatorBeforeTypingGoBetweenTheParts)
         // A month stepped to keeps the day typed within it, and gives it back after.
         {{english}, QStringLiteral("31 <Right> <PgDn> <Up> <Up>"), QDate(2024, 4, 30)},
     });
-}
-
-TEST(DateField, ReadsWhatWasTypedWholeInEveryFormSeparatorAndLanguage)
-{
-    const QDate november(2026, 11, 5);
-    std::vector<Case> cases = {
-        {all, QStringLiteral("05.11.2026"), november},
-        {all, QStringLiteral("5.11.2026"), november},
-        {all, QStringLiteral("10.10.2026"), QDate(2026, 10, 10)},
-        {all, QStringLiteral("15.03.2024"), QDate(2024, 3, 15)},
-        {all, QStringLiteral("1/3/2023"), QDate(2023, 3, 1)},
-        {all, QStringLiteral("1-3-2023"), QDate(2023, 3, 1)},
-        {all, QStringLiteral("1,3,2023"), QDate(2023, 3, 1)},
-        {all, QStringLiteral("1 <Space> 3 <Space> 2023"), QDate(2023, 3, 1)},
-        {all, QStringLiteral("5. <Space> 11. <Space> 2026"), november},
-        {all, QStringLiteral("1 <Space> / <Space> 3 <Space> / <Space> 2023"), QDate(2023, 3, 1)},
-        {all, QStringLiteral("2026-11-05"), november},
-        {all, QStringLiteral("2026.11.05"), november},
-        {all, QStringLiteral("5.XI.2026"), november},
-        {all, QStringLiteral("5. <Space> IV. <Space> 2026"), QDate(2026, 4, 5)},
-        {all, QStringLiteral("15.11.25"), QDate(2025, 11, 15)},
-        {all, QStringLiteral("1.1.47"), QDate(1947, 1, 1)},
-        {all, QStringLiteral("05112026"), november},
-        {all, QStringLiteral("pá <Space> 5.11.2026"), november},
-        {{czech}, QStringLiteral("05.lis.2026"), november},
-        {{slovak}, QStringLiteral("05.nov.2026"), november},
-        {{czech}, QStringLiteral("05lis2026"), november},
-        {{slovak}, QStringLiteral("05nov2026"), november},
-        {{english}, QStringLiteral("05nov2026"), november},
-        {{english}, QStringLiteral("5 <Space> Nov <Space> 2026"), november},
-        {{czech}, QStringLiteral("1lis2026"), QDate(2026, 11, 1)},
-        {{czech}, QStringLiteral("5. <Space> listopadu <Space> 2026"), november},
-        {{slovak}, QStringLiteral("5. <Space> novembra <Space> 2026"), november},
-        {{english}, QStringLiteral("1st <Space> Nov <Space> 2026"), QDate(2026, 11, 1)},
-        {{english}, QStringLiteral("22nd <Space> Oct <Space> 2026"), QDate(2026, 10, 22)},
-        {{english}, QStringLiteral("November <Space> 5, <Space> 2026"), november},
-        {{english}, QStringLiteral("Friday <Space> 5 <Space> Nov <Space> 2026"), november},
-        {{czech}, QStringLiteral("01červen2026"), QDate(2026, 6, 1)},
-        {{czech}, QStringLiteral("01červenec2026"), QDate(2026, 7, 1)},
-        // A day, or a day and a month, keeps the rest.
-        {{english}, QStringLiteral("3"), QDate(2024, 12, 3)},
-        {{english}, QStringLiteral("1 <BS> 2"), QDate(2024, 12, 2)},
-        {all, QStringLiteral("5.11."), QDate(2024, 11, 5)},
-        {{english}, QStringLiteral("01 Jan"), QDate(2024, 1, 1)},
-        {{english}, QStringLiteral("01 mar"), QDate(2024, 3, 1)},
-        {{english}, QStringLiteral("01 Mar . 2023"), QDate(2023, 3, 1)},
-        {{english}, QStringLiteral("01 Okt"), QDate(2024, 10, 1)},
-        {{english}, QStringLiteral("01 Oct"), QDate(2024, 10, 1)},
-        {{english}, QStringLiteral("0110"), QDate(2024, 10, 1)},
-        {{english}, QStringLiteral("011"), QDate(2024, 1, 1)},
-        {{english}, QStringLiteral("01 3 2023"), QDate(2023, 3, 1)},
-        {{english}, QStringLiteral("<Right> <Right> 1999"), QDate(1999, 12, 15)},
-        {{english}, QStringLiteral("<Right> <Right> 20"), QDate(2020, 12, 15)},
-        {{slovak}, QStringLiteral("01 mar"), QDate(2024, 3, 1)},
-        {{slovak}, QStringLiteral("01 jún"), QDate(2024, 6, 1)},
-        {{slovak}, QStringLiteral("01 maj"), QDate(2024, 5, 1)},
-        {{czech}, QStringLiteral("01 úno"), QDate(2024, 2, 1)},
-        {{czech}, QStringLiteral("01 červen"), QDate(2024, 6, 1)},
-        {{czech}, QStringLiteral("01 pros"), QDate(2024, 12, 1)},
-        {{czech}, QStringLiteral("01 říj"), QDate(2024, 10, 1)},
-        // A day is judged against 31 until the month is read.
-        {all, QStringLiteral("31012025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
-        {all, QStringLiteral("31.1.2025"), QDate(2025, 1, 31), QDate(2024, 2, 15)},
-        {all, QStringLiteral("31032024"), QDate(2024, 3, 31), QDate(2024, 2, 15)},
-        // Ctrl+A, then typing, begins at the day.
-        {all, QStringLiteral("<End> <CtrlA> 05112026"), november},
-        {all, QStringLiteral("<Right> 3 <CtrlA> 5.11.2026"), november},
-        // Escape takes back the text typed: the date from before stands.
-        {all, QStringLiteral("1 <Esc>"), kDecember},
-        {all, QStringLiteral("<Right> 1 <Esc>"), kDecember},
-        {all, QStringLiteral("<End> 20 <Esc> 2026"), QDate(2026, 12, 15)},
-        {all, QStringLiteral("29.02.2025 <Esc>"), kDecember},
-        {{czech}, QStringLiteral("<Right> červen <Esc>"), kDecember},
-        // A pasted date is taken whole, in any of the forms typed.
-        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("05.11.2026")},
-        {all, QStringLiteral("<ShiftIns>"), november, kDecember, QStringLiteral("5/11/2026")},
-        {all, QStringLiteral("<End> <CtrlV>"), november, kDecember,
-         QStringLiteral(" 5. 11. 2026\n")},
-        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("05112026")},
-        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("2026-11-05")},
-        {all, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("5.XI.2026")},
-        {{czech},
-         QStringLiteral("<CtrlV>"),
-         november,
-         kDecember,
-         QStringLiteral("05.Listopad.2026")},
-        {{slovak},
-         QStringLiteral("<CtrlV>"),
-         november,
-         kDecember,
-         QStringLiteral("5. novembra 2026")},
-        {{english}, QStringLiteral("<CtrlV>"), november, kDecember, QStringLiteral("Nov 5, 2026")},
-        // Refused: the date from before stays.
-        {all, QStringLiteral("29.02.2025"), std::nullopt},
-        {all, QStringLiteral("31.04.2026"), std::nullopt},
-        {all, QStringLiteral("35.5.2026"), std::nullopt},
-        {all, QStringLiteral("99.99.9999"), std::nullopt},
-        {all, QStringLiteral("0.5.2026"), std::nullopt},
-        {all, QStringLiteral("5.0.2026"), std::nullopt},
-        {all, QStringLiteral("5x.11.2026"), std::nullopt},
-        {all, QStringLiteral("1 . . 2023"), std::nullopt},
-        {all, QStringLiteral("0"), std::nullopt},
-        {all, QStringLiteral("45"), std::nullopt},
-        {all, QStringLiteral("00 5"), std::nullopt},
-        {all, QStringLiteral("31 Feb"), std::nullopt},
-        {all, QStringLiteral("29 2 2023"), std::nullopt},
-        {{czech}, QStringLiteral("5.cer.2026"), std::nullopt},
-        {{english}, QStringLiteral("5.ju.2026"), std::nullopt},
-        {{english}, QStringLiteral("01 Ma"), std::nullopt},
-        {{english}, QStringLiteral("01 Ju"), std::nullopt},
-        {{english}, QStringLiteral("01 Jux"), std::nullopt},
-        {{english}, QStringLiteral("15 xyz"), std::nullopt},
-        {{slovak}, QStringLiteral("01 jú"), std::nullopt},
-        {{slovak}, QStringLiteral("5. <Space> j. <Space> 2026"), std::nullopt},
-        {{english}, QStringLiteral("<Right> <Right> 0000"), std::nullopt},
-        {all, QStringLiteral("<End> 1700"), std::nullopt, QDate(2024, 3, 15)},
-        {all, QStringLiteral("<End> 1752"), std::nullopt, QDate(2024, 3, 15)},
-        {all, QStringLiteral("<End> 202"), std::nullopt},
-    };
-    // Every month by the field's own word and by the language's short name, run together and
-    // apart, from a day of another month.
-    const struct {
-        const QString &jazyk;
-        const char *names[2][12];
-    } months[] = {
-        {slovak,
-         {{"január", "február", "marec", "apríl", "máj", "jún", "júl", "august", "september",
-           "október", "november", "december"},
-          {"jan", "feb", "mar", "apr", "máj", "jún", "júl", "aug", "sep", "okt", "nov", "dec"}}},
-        {czech,
-         {{"leden", "únor", "březen", "duben", "květen", "červen", "červenec", "srpen", "září",
-           "říjen", "listopad", "prosinec"},
-          {"led", "úno", "bře", "dub", "kvě", "čvn", "čvc", "srp", "zář", "říj", "lis", "pro"}}},
-        {english,
-         {{"january", "february", "march", "april", "may", "june", "july", "august", "september",
-           "oktober", "november", "december"},
-          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}}},
-    };
-    for (const auto &language : months)
-        for (const auto &names : language.names)
-            for (int m = 1; m <= 12; ++m) {
-                const QString name = QString::fromUtf8(names[m - 1]);
-                const QDate fifth(2026, m, 5);
-                const QDate from(2024, m % 12 + 1, 15);
-                cases.push_back({{language.jazyk},
-                                 QStringLiteral("05") + name + QStringLiteral("2026"),
-                                 fifth,
-                                 from});
-                cases.push_back(
-                    {{language.jazyk},
-                     QStringLiteral("5. <Space> ") + name + QStringLiteral(" <Space> 2026"),
-                     fifth,
-                     from});
-                cases.push_back({{language.jazyk},
-                                 QStringLiteral("05.") + name + QStringLiteral(".2026"),
-                                 fifth,
-                                 from});
-            }
-    run(cases);
-}
-
-// A paste goes in where the typing stands, as typed; only a whole date pasted before anything
-// is typed is taken at once. What is read is what the field shows.
-TEST(DateField, APasteGoesInAsTypedAndIsReadWithTheRest)
-{
-    const QDate fifth(2026, 11, 5);
-    const QDate fifth2025(2025, 11, 5);
-    run({
-        {all, QStringLiteral("5.11 <CtrlV>"), fifth2025, kDecember, QStringLiteral(".2025")},
-        {all, QStringLiteral("5.11 <ShiftIns>"), fifth2025, kDecember, QStringLiteral(".2025")},
-        {{english}, QStringLiteral("5 <CtrlV>"), fifth2025, kDecember, QStringLiteral(".11.2025")},
-        {{slovak}, QStringLiteral("5. <CtrlV>"), fifth, kDecember, QStringLiteral("nov 2026")},
-        {{english},
-         QStringLiteral("5.11 <CtrlV>"),
-         fifth2025,
-         kDecember,
-         QStringLiteral("\n2025\n")},
-        {{english}, QStringLiteral("<CtrlV> 2025"), fifth2025, kDecember, QStringLiteral("5.11.")},
-        {{english},
-         QStringLiteral("<CtrlV> <CtrlV>"),
-         std::nullopt,
-         kDecember,
-         QStringLiteral("5.11.")},
-        {{czech},
-         QStringLiteral("<CtrlV> <Space> 2026"),
-         fifth,
-         kDecember,
-         QStringLiteral("5. listopadu")},
-        // Pasted alone, a whole date is taken at once, a part of one keeps the rest.
-        {all, QStringLiteral("<CtrlV>"), fifth, kDecember, QStringLiteral("05.11.2026\n")},
-        {{english},
-         QStringLiteral("<CtrlV>"),
-         QDate(2024, 11, 5),
-         kDecember,
-         QStringLiteral("05.11.")},
-        {{english},
-         QStringLiteral("<CtrlV>"),
-         QDate(2024, 11, 5),
-         kDecember,
-         QStringLiteral("0511")},
-        {{english},
-         QStringLiteral("<CtrlA> <CtrlV>"),
-         QDate(2024, 12, 7),
-         kDecember,
-         QStringLiteral("7")},
-        // A paste that is no date stands in the field and is refused on leaving.
-        {all, QStringLiteral("<CtrlV>"), std::nullopt, kDecember, QStringLiteral("hello")},
-        {{english}, QStringLiteral("<CtrlV>"), std::nullopt, kDecember, QStringLiteral("31.02")},
-        {{english},
-         QStringLiteral("<CtrlV>"),
-         std::nullopt,
-         kDecember,
-         QStringLiteral("29.02.2025")},
-        {{english},
-         QStringLiteral("<CtrlV>"),
-         std::nullopt,
-         kDecember,
-         QStringLiteral("05.11.2026 x")},
-        {{english},
-         QStringLiteral("5 <CtrlV>"),
-         std::nullopt,
-         kDecember,
-         QStringLiteral("05.11.2026")},
-        {{english},
-         QStringLiteral("<Right> <CtrlV> 3"),
-         std::nullopt,
-         kDecember,
-         QStringLiteral("hello")},
-    });
-}
-
-// Nothing typed is left out of what is read, however long the text.
-TEST(DateField, ReadsAllThatWasTypedHoweverLong)
-{
-    const QString dashes(33, u'-');
-    const QString spaces(60, u' ');
-    const struct {
-        QString typed;
-        std::optional<QDate> stored;
-    } cases[] = {
-        {QStringLiteral("5.11.20") + dashes + QStringLiteral("26"), std::nullopt},
-        {QStringLiteral("5") + spaces + QStringLiteral(".11.") + spaces + QStringLiteral("2026"),
-         QDate(2026, 11, 5)},
-        {QStringLiteral("5.11.2026") + QString(200, u'1'), std::nullopt},
-    };
-    for (const auto &c : cases) {
-        for (const bool pasted : {false, true}) {
-            const std::string where = c.typed.toStdString() + (pasted ? " pasted" : " typed");
-            DateWindow w;
-            w.before->setFocus();
-            QTest::keyClick(w.before, Qt::Key_Tab);
-            if (pasted) {
-                typeKeys(w.field, c.typed.left(1));
-                QGuiApplication::clipboard()->setText(c.typed.sliced(1));
-                typeKeys(w.field, QStringLiteral("<CtrlV>"));
-            } else {
-                for (QChar ch : c.typed)
-                    typeKeys(w.field, ch == u' ' ? QStringLiteral("<Space>") : QString(ch));
-            }
-            ASSERT_EQ(w.field->typedText(), c.typed) << where;
-            EXPECT_EQ(w.field->text(), c.typed) << where << ": the field shows what is read";
-            QTest::keyClick(w.field, Qt::Key_Tab);
-            QApplication::processEvents();
-            expectOutcome(w, english, c.stored, kDecember, where);
-        }
-    }
 }
 
 // A step, a page or the calendar never acts on a text that reads as no date: it is said first,
@@ -620,23 +189,87 @@ TEST(DateField, AClickOnAPartThenTypingChangesThatPartOrTheWholeDate)
     }
 }
 
-TEST(DateField, BackspaceTakesBackTheLastCharacterTypedIntoThePartBefore)
+// A screen reader knows the field by itself, not by its edit: each part chosen by Left, Right,
+// Home, End or a click is told it as the field's text chosen, so that it says the part. Entering
+// the field tells it nothing of the kind before the focus, which would be read first and alone.
+TEST(DateField, EachPartChosenIsToldToAScreenReader)
 {
-    run({
-        {{english}, QStringLiteral("12 <BS> 3.11.2026"), QDate(2026, 11, 13)},
-        {{english}, QStringLiteral("2 <BS>"), kDecember},
-        {{english}, QStringLiteral("<BS>"), kDecember},
-        {{english}, QStringLiteral("5.12 <BS> <BS> 11.2026"), QDate(2026, 11, 5)},
-        {{english}, QStringLiteral("5.11.2027 <BS> 6"), QDate(2026, 11, 5)},
-        {{english},
-         QStringLiteral("5.11.2026 <BS> <BS> <BS> <BS> <BS> <BS> <BS> 10.2026"),
-         QDate(2026, 10, 5)},
-        {{english}, QStringLiteral("<End> 2025 <BS> 3"), QDate(2023, 12, 15)},
-        {{english}, QStringLiteral("29.02.2025 <BS> 4"), QDate(2024, 2, 29)},
-        {{english}, QStringLiteral("5x <BS> .11.2026"), QDate(2026, 11, 5)},
-        {{czech}, QStringLiteral("5.lisx <BS> .2026"), QDate(2026, 11, 5)},
-        {{english}, QStringLiteral("5.11.20266 <Del>"), QDate(2026, 11, 5)},
-    });
+    using Part = DateField::Part;
+    const struct {
+        const QString &jazyk;
+        const char *text; // of kDecember
+        int month;        // where its month begins
+    } languages[] = {
+        {english, "15.December.2024", 3},
+        {slovak, "15.decembra.2024", 3},
+        {czech, "15.prosince.2024", 3},
+    };
+    for (const auto &l : languages) {
+        DateWindow w;
+        w.field->setLanguage(l.jazyk);
+        ScreenReaderEvents heard;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        bool focused = false;
+        for (const ScreenReaderEvents::Event &e : heard.about(w.field)) {
+            focused = focused || e.type == QAccessible::Focus;
+            if (!focused) {
+                EXPECT_NE(e.type, QAccessible::TextCaretMoved) << l.text;
+                EXPECT_NE(e.type, QAccessible::TextSelectionChanged) << l.text;
+            }
+        }
+        EXPECT_TRUE(focused) << l.text;
+        ASSERT_EQ(w.field->text(), QString::fromUtf8(l.text));
+        const int yearAt = int(w.field->text().size()) - 4;
+        const struct Span {
+            int start, end;
+        } spans[] = {{0, 2}, {l.month, yearAt - 1}, {yearAt, yearAt + 4}};
+        const auto click = [&w](int at) {
+            QLineEdit *edit = w.field->findChild<QLineEdit *>();
+            const QString upTo = w.field->text().left(at + 1);
+            QTest::mouseClick(
+                edit, Qt::LeftButton, {},
+                QPoint(QFontMetrics(edit->font()).horizontalAdvance(upTo), edit->height() / 2));
+        };
+        const struct {
+            const char *how;
+            std::function<void()> choose;
+            Part part;
+            bool all = false;
+        } choices[] = {
+            {"Right", [&w] { QTest::keyClick(w.field, Qt::Key_Right); }, Part::Month},
+            {"Right", [&w] { QTest::keyClick(w.field, Qt::Key_Right); }, Part::Year},
+            {"Left", [&w] { QTest::keyClick(w.field, Qt::Key_Left); }, Part::Month},
+            {"Home", [&w] { QTest::keyClick(w.field, Qt::Key_Home); }, Part::Day},
+            {"End", [&w] { QTest::keyClick(w.field, Qt::Key_End); }, Part::Year},
+            {"a click on the month", [&] { click(l.month); }, Part::Month},
+            {"a click on the day", [&] { click(0); }, Part::Day},
+            {"a separator", [&w] { typeKeys(w.field, QStringLiteral(".")); }, Part::Month},
+            // The whole date, to be typed anew.
+            {"Ctrl+A", [&w] { typeKeys(w.field, QStringLiteral("<CtrlA>")); }, Part::Day, true},
+        };
+        for (const auto &c : choices) {
+            const std::string where = std::string(c.how) + " in " + l.text;
+            heard.clear();
+            c.choose();
+            ASSERT_EQ(w.field->currentPart(), c.part) << where;
+            const Span span = c.all ? Span{0, int(w.field->text().size())} : spans[int(c.part)];
+            QList<ScreenReaderEvents::Event> told;
+            for (const ScreenReaderEvents::Event &e : heard.about(w.field))
+                if (e.type == QAccessible::TextSelectionChanged)
+                    told.append(e);
+            ASSERT_EQ(told.size(), 1) << where;
+            EXPECT_EQ(told.front().start, span.start) << where;
+            EXPECT_EQ(told.front().end, span.end) << where;
+            EXPECT_EQ(told.front().caret, span.end) << where;
+            // What it then asks the field for is the same part.
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w.field);
+            int start = -1, end = -1;
+            a->textInterface()->selection(0, &start, &end);
+            EXPECT_EQ(start, span.start) << where;
+            EXPECT_EQ(end, span.end) << where;
+        }
+    }
 }
 
 TEST(DateField, TheWheelStepsThePartChosenOnlyWhileTheFieldHasTheFocus)
@@ -767,7 +400,9 @@ TEST(DateField, HandsTheFocusOnHoweverItsCalendarCloses)
     }
 }
 
-TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
+// After each switch, in the C locale, every date field of the program names its month as the
+// language in force writes it in a date.
+TEST(DateField, EveryDateFieldNamesItsMonthAsTheLanguageWritesItInADateInTheCLocale)
 {
     CLocale c;
     TempDir dir;
@@ -779,13 +414,15 @@ TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
     main.FormShow();
     const struct {
         void (TformMain::*choose)();
+        const QString &jazyk;
         const char *october;
         const char *december;
         QLocale::Language calendar;
     } languages[] = {
-        {&TformMain::cesky_j, "05.Říjen.2026", "16.Prosinec.2026", QLocale::Czech},
-        {&TformMain::slovensky_j, "05.Október.2026", "16.December.2026", QLocale::Slovak},
-        {&TformMain::anglicky_j, "05.Oktober.2026", "16.December.2026", QLocale::English},
+        {&TformMain::cesky_j, czech, "05.října.2026", "16.prosince.2026", QLocale::Czech},
+        {&TformMain::slovensky_j, slovak, "05.októbra.2026", "16.decembra.2026", QLocale::Slovak},
+        {&TformMain::anglicky_j, english, "05.October.2026", "16.December.2026", QLocale::English},
+        {&TformMain::cesky_j, czech, "05.října.2026", "16.prosince.2026", QLocale::Czech},
     };
     for (const auto &l : languages) {
         (main.*l.choose)();
@@ -794,11 +431,17 @@ TEST(DateField, EveryDateFieldNamesItsMonthInTheProgramsLanguageInTheCLocale)
             for (DateField *field : window->findChildren<DateField *>()) {
                 ++fields;
                 const std::string where =
-                    (window->objectName() + u' ' + field->objectName()).toStdString();
+                    (window->objectName() + u' ' + field->objectName() + u' ' + l.jazyk)
+                        .toStdString();
                 field->setDate(QDate(2026, 10, 5));
                 EXPECT_EQ(field->text(), QString::fromUtf8(l.october)) << where;
                 field->setDate(QDate(2026, 12, 16));
                 EXPECT_EQ(field->text(), QString::fromUtf8(l.december)) << where;
+                for (int m = 1; m <= 12; ++m) {
+                    field->setDate(QDate(2026, m, 17));
+                    EXPECT_EQ(field->text(), Fields::dateText(QDate(2026, m, 17), l.jazyk))
+                        << where;
+                }
                 // Its calendar names the days and months in the language too.
                 EXPECT_EQ(field->calendarWidget()->locale().language(), l.calendar) << where;
             }
