@@ -1,5 +1,7 @@
 #include "platform/widgets/Prompter.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -27,20 +29,31 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
 }
 
 // A word the box cannot break, a path or a text the user typed, widens its text up to most of
-// the screen's width: the box wraps its lines at the spaces only and would cut the word off.
+// the screen's width. The box sizes itself to its text up to a soft limit, beyond which it wraps
+// the lines at the spaces only, in about that width, and cuts off a word wider. The text's least
+// width must neither be less than the box would give it (it then stops short and cuts its lines)
+// nor less than its widest word.
 void keepWordsWhole(QMessageBox &box)
 {
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (!label)
         return;
     label->ensurePolished();
-    int widest = 0;
+    const QFontMetrics metrics = label->fontMetrics();
+    int widestLine = 0;
+    for (const QString &line : label->text().split(u'\n'))
+        widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    int widestWord = 0;
     for (const QString &word :
          label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    // As the box measures it: the screen under the mouse.
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    const QRect available = (screen ? screen : box.screen())->availableGeometry();
+    const int softLimit = std::min(available.width() / 2, 500);
+    const int least = widestLine <= softLimit ? widestLine : std::max(widestWord, softLimit);
     // The rest of the screen is the box's icon, margins and frame.
-    const int room = box.screen()->availableGeometry().width() * 3 / 4;
-    label->setMinimumWidth(std::min(widest, room));
+    label->setMinimumWidth(std::min(least, available.width() * 3 / 4));
 }
 
 void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)

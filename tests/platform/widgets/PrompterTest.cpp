@@ -20,6 +20,10 @@ TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
         QString text;
         bool whole; // every word fits
     } cases[] = {
+        {"a short message",
+         QStringLiteral("Data \"35.11.2026\" is incorrect!\r\nInsert a date, "
+                        "for example 5.11.2026."),
+         true},
         {"a path", QStringLiteral("Archive cannot be saved!\r\n") + path, true},
         {"a refused text",
          QStringLiteral("Data \"WWWWWWWWWWWWWWWWWWW\u2026WWWWWWWWWWWWWWWWWWW\" is "
@@ -41,6 +45,11 @@ TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
             ASSERT_TRUE(label) << c.what;
             const QStringList words =
                 label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            // Unwrapped, every line fits; wrapped, the lines fit in its height.
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.what;
+            else if (c.whole)
+                EXPECT_LE(label->sizeHint().width(), label->width()) << c.what;
             for (const QString &word : words) {
                 if (!c.whole)
                     break;
