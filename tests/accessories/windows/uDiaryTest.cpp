@@ -8,6 +8,7 @@
 #include "state/widgets/Fields.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/FatStick.h"
 #include "support/LockedFolder.h"
 #include "support/Messages.h"
 #include "support/TempDir.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,6 +233,28 @@ TEST_F(DiaryTest, ADamagedFileIsNeverErasedAndMovesAsideForANewList)
     EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
     EXPECT_EQ(readDiary(state.diaryPath).remarks.size(), 1);
     EXPECT_FALSE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
+}
+
+// On a FAT stick the damaged diary can get no second name, and its copy neither its permissions
+// nor its times: the new remark is saved all the same, and the damaged bytes are kept beside it.
+TEST_F(DiaryTest, ADamagedDiaryIsReplacedOnAFileSystemWithoutLinksThatRefusesPermissions)
+{
+    const QByteArray damaged = invertedLines({"anglicky", "1", "2026-03-02;a/ZuF"});
+    dir.write(DiaryFileName, damaged);
+    ASSERT_EQ(::chmod(QFile::encodeName(state.diaryPath).constData(), 0644), 0);
+    FatStick stick(EPERM);
+    open();
+    type("nová", today);
+    diary.cmdVlozitfDClick();
+    prompter.shown.clear();
+    diary.cmdZavrietfDClick();
+    EXPECT_EQ(prompter.texts(), QStringList());
+    EXPECT_FALSE(diary.isVisible());
+    EXPECT_FALSE(diary.DiaryModified);
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+    const DiaryRead saved = readDiary(state.diaryPath);
+    ASSERT_EQ(saved.remarks.size(), 1);
+    EXPECT_EQ(saved.remarks[0].Text, QStringLiteral("nová"));
 }
 
 TEST_F(DiaryTest, AnEmptiedDiaryWhoseFileWillNotGoIsAFailedSave)
