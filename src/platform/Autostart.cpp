@@ -88,7 +88,7 @@ bool entryAgrees(const QString &path, const QString &programPath, bool diaryHold
 {
     const QFileInfo there(path);
     if (!there.exists() && !there.isSymLink())
-        return true;
+        return !diaryHoldsRemarks;
     const std::optional<QByteArray> bytes = FileSystem::readFile(path);
     return bytes &&
            *bytes == entry(programPath, diaryHoldsRemarks, Installation::isInstalled(programPath));

@@ -20,7 +20,8 @@ bool writeEntry(const QString &path, const QString &programPath, bool diaryHolds
 
 // False when an entry at path says otherwise than writeEntry would write there: an older entry
 // that a failed write left, which would go on running the diary that has no remarks any more, or
-// stay hidden from one that has. No entry at all says nothing either way.
+// stay hidden from one that has. No entry at all, also where its folder cannot be, runs nothing,
+// as a hidden one does: it agrees only with a diary that has no remarks.
 bool entryAgrees(const QString &path, const QString &programPath, bool diaryHoldsRemarks);
 
 } // namespace Autostart

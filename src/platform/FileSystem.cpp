@@ -13,6 +13,45 @@
 
 namespace FileSystem {
 
+namespace {
+
+int linkFollowing(const char *from, const char *to)
+{
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+}
+
+// How a file system with permissions and times of its own, as FAT through FUSE, says no to a
+// change of them.
+bool refusedChange(int error)
+{
+    return error == EPERM || error == ENOTSUP || error == ENOSYS;
+}
+
+// The new file at fd takes the stamp's permissions, or where its file system refuses, keeps its
+// own as long as they let no one else in whom the stamp keeps out.
+bool takePermissions(int fd, unsigned permissions)
+{
+    if (systemCalls().setMode(fd, mode_t(permissions)) == 0)
+        return true;
+    struct stat info {};
+    return refusedChange(errno) && ::fstat(fd, &info) == 0 &&
+           (info.st_mode & 077 & ~permissions) == 0;
+}
+
+bool takeTimes(int fd, const FileStamp &stamp)
+{
+    const timespec times[2] = {stamp.accessed, stamp.modified};
+    return systemCalls().setTimes(fd, times) == 0 || refusedChange(errno);
+}
+
+} // namespace
+
+SystemCalls &systemCalls()
+{
+    static SystemCalls calls{linkFollowing, ::fchmod, ::futimens};
+    return calls;
+}
+
 std::optional<QByteArray> readFile(const QString &path)
 {
     QFile file(path);
@@ -50,15 +89,12 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const int fd = file.handle();
-    bool ok = !stamp || ::fchmod(fd, mode_t(stamp->permissions)) == 0;
+    bool ok = !stamp || takePermissions(fd, stamp->permissions);
     // A file smaller than Qt's buffer reaches the disk only when it is flushed, and commit()
     // ignores a failure of its own flush: it would rename a truncated file over the old one.
     ok = ok && file.write(bytes) == bytes.size() && file.flush() &&
          file.error() == QFileDevice::NoError;
-    if (ok && stamp) {
-        const timespec times[2] = {stamp->accessed, stamp->modified};
-        ok = ::futimens(fd, times) == 0;
-    }
+    ok = ok && (!stamp || takeTimes(fd, *stamp));
     // commit() ignores a failed sync too, and some file systems report a full disk only there.
     ok = ok && ::fsync(fd) == 0;
     if (!ok) {
@@ -71,8 +107,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
 bool keepCopy(const QString &path, const QString &copyPath)
 {
     // A link takes the bytes as they are, also those that cannot be read.
-    if (::linkat(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
-                 QFile::encodeName(copyPath).constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (systemCalls().link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(copyPath).constData()) == 0)
         return true;
     const int error = errno;
     const QFileInfo there(copyPath);

@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <optional>
+#include <sys/types.h>
 
 namespace FileSystem {
 
@@ -26,7 +27,9 @@ std::optional<FileStamp> fileStamp(const QString &path);
 // Writes to a temporary file beside the target and renames it over the target only when every
 // byte is on the disk, so a failure leaves the old file as it was. With a stamp the new file
 // takes it, as if the stamped file had been moved there; it is never readable by more people
-// than the stamp allows, not even while it is being written.
+// than the stamp allows, not even while it is being written. A file system that refuses to
+// change permissions or times keeps its own: the stamp's times are then lost, and its
+// permissions too while the file system's own let no one else in whom the stamp keeps out.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes,
                          const std::optional<FileStamp> &stamp = std::nullopt);
 
@@ -35,6 +38,16 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
 // link names), or on a disk without such links a copy with the file's stamp. Nothing at copyPath
 // is ever replaced.
 bool keepCopy(const QString &path, const QString &copyPath);
+
+// The calls by which a file gets a second name, its permissions and its times. A test replaces
+// them to play a file system that has no hard links and refuses permission and time changes, as
+// a FAT stick mounted through FUSE does.
+struct SystemCalls {
+    int (*link)(const char *from, const char *to);
+    int (*setMode)(int fd, mode_t mode);
+    int (*setTimes)(int fd, const timespec times[2]);
+};
+SystemCalls &systemCalls();
 
 bool isFile(const QString &path);
 // The file opens for reading; nothing of it is read.

@@ -9,6 +9,7 @@
 #include "localisation/MessageTable.h"
 #include "platform/FileSystem.h"
 #include "support/ChildProcess.h"
+#include "support/FatStick.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace ArchiveCommands;
@@ -168,6 +170,28 @@ TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)
     EXPECT_EQ(makeBackup(model, dir.path(QStringLiteral("missing.vks")), backup, record),
               BackupResult::NotWritten);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
+}
+
+// A FAT stick through FUSE keeps no permissions or times of the archive's: the backup is made
+// there all the same, and the next save knows it as its own.
+TEST(ArchiveCommands, TheBackupIsMadeOnAFileSystemThatRefusesPermissionsAndTimes)
+{
+    TempDir dir;
+    const QString archive = dir.path(QStringLiteral("a.vks"));
+    const QString backup = dir.path(QStringLiteral("a.bak"));
+    const QString record = dir.path(BackupRecordFileName);
+    dir.write(QStringLiteral("a.vks"), "new");
+    dir.write(QStringLiteral("a.bak"), "old");
+    for (const QString &file : {archive, backup})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0700), 0);
+    ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+    const FatStick stick(ENOSYS, 0700);
+    dir.write(QStringLiteral("a.vks"), "newer");
+    ASSERT_EQ(::chmod(QFile::encodeName(archive).constData(), 0700), 0);
+    EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
+    EXPECT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("newer"));
+    EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
 }
 
 namespace {

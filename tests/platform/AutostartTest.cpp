@@ -52,17 +52,24 @@ TEST(Autostart, WritesTheEntryAndTellsWhenItCannot)
         Autostart::writeEntry(dir.path(QStringLiteral("taken/Vendrako.desktop")), program, true));
 }
 
-TEST(Autostart, AnEntryAgreesWhenItSaysWhatTheDiaryDoesOrThereIsNone)
+TEST(Autostart, AnEntryAgreesWhenItSaysWhatTheDiaryDoesAndNoEntryOnlyWithNoRemarks)
 {
     TempDir dir;
     const QString path = dir.path(QStringLiteral("autostart/Vendrako.desktop"));
     const QString program = dir.path(QStringLiteral("build/src/vendrako"));
-    EXPECT_TRUE(Autostart::entryAgrees(path, program, true));
+    // No entry runs nothing at login, which only a diary without remarks wants.
+    EXPECT_FALSE(Autostart::entryAgrees(path, program, true));
     EXPECT_TRUE(Autostart::entryAgrees(path, program, false));
     ASSERT_TRUE(Autostart::writeEntry(path, program, true));
     EXPECT_TRUE(Autostart::entryAgrees(path, program, true));
     EXPECT_FALSE(Autostart::entryAgrees(path, program, false));
     EXPECT_FALSE(Autostart::entryAgrees(path, dir.path(QStringLiteral("elsewhere")), true));
+
+    // A file where the folder should be: no entry can be there.
+    dir.write(QStringLiteral("config"), "x");
+    const QString blocked = dir.path(QStringLiteral("config/autostart/Vendrako.desktop"));
+    EXPECT_FALSE(Autostart::entryAgrees(blocked, program, true));
+    EXPECT_TRUE(Autostart::entryAgrees(blocked, program, false));
 }
 
 TEST(Autostart, AnInstalledCopysEntryCarriesItsIconAndIsPassedOverOnceTheProgramIsGone)

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "support/ChildProcess.h"
+#include "support/FatStick.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
 
 TEST(FileSystem, WritesAndReadsWholeFiles)
 {
@@ -101,4 +106,70 @@ TEST(FileSystem, AKeptCopyHoldsTheBytesALaterWriteReplacesAndReplacesNothing)
     EXPECT_TRUE(FileSystem::keepCopy(at("d.zvk"), at("unreadable.zvk")));
     ASSERT_TRUE(QFile::setPermissions(at("unreadable.zvk"), QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(read("unreadable.zvk"), QByteArray("new"));
+}
+
+// A FAT stick mounted through FUSE has no hard links and refuses every change of permissions
+// or times, each driver with an error of its own; the copies that take a file's stamp, a backup
+// and a damaged diary's, are made there all the same.
+TEST(FileSystem, CopiesWithAStampAreMadeOnAFileSystemThatRefusesPermissionsAndTimes)
+{
+    for (const int error : {EPERM, ENOTSUP, ENOSYS}) {
+        SCOPED_TRACE(error);
+        TempDir dir;
+        const auto at = [&](const char *name) { return dir.path(QString::fromLatin1(name)); };
+        dir.write(QStringLiteral("car.vks"), "archive");
+        dir.write(QStringLiteral("car.bak"), "older backup");
+        dir.write(QStringLiteral("VKDiary.zvk"), "damaged");
+        for (const char *name : {"car.vks", "car.bak", "VKDiary.zvk"})
+            ASSERT_TRUE(::chmod(QFile::encodeName(at(name)).constData(), 0644) == 0);
+        FatStick stick(error);
+
+        EXPECT_TRUE(FileSystem::writeFileAtomically(at("car.bak"), "archive",
+                                                    FileSystem::fileStamp(at("car.vks"))));
+        EXPECT_EQ(dir.read(QStringLiteral("car.bak")), QByteArray("archive"));
+
+        EXPECT_TRUE(FileSystem::keepCopy(at("VKDiary.zvk"), at("VKDiary-damaged.zvk")));
+        EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), QByteArray("damaged"));
+        QStringList files = QDir(dir.path(QString())).entryList(QDir::Files);
+        files.sort();
+        EXPECT_EQ(files,
+                  (QStringList{QStringLiteral("VKDiary-damaged.zvk"), QStringLiteral("VKDiary.zvk"),
+                               QStringLiteral("car.bak"), QStringLiteral("car.vks")}));
+    }
+}
+
+// Where the file system's own permissions let in someone the stamp keeps out, the copy is not
+// made: a private archive's backup is never readable by the others, not even on a stick. Nor is
+// it made where setting the stamp fails for another reason than a refusal.
+TEST(FileSystem, ACopyIsNotMadeWhereTheRefusedPermissionsWouldLetOthersIn)
+{
+    struct Case {
+        int error;
+        unsigned file;  // the permissions of the file copied
+        unsigned stick; // the stick's own
+        bool made;
+    } cases[] = {
+        {EPERM, 0600, 0644, false},   {EPERM, 0640, 0644, false},
+        {ENOTSUP, 0600, 0660, false}, {EPERM, 0600, 0600, true},
+        {ENOSYS, 0644, 0600, true},   {EPERM, 0444, 0644, true}, // writing is the owner's alone
+        {EIO, 0644, 0644, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.error) + ": " + QString::number(c.file, 8).toStdString() +
+                     " on a stick of " + QString::number(c.stick, 8).toStdString());
+        TempDir dir;
+        const QString archive = dir.path(QStringLiteral("car.vks"));
+        const QString backup = dir.path(QStringLiteral("car.bak"));
+        dir.write(QStringLiteral("car.vks"), "archive");
+        dir.write(QStringLiteral("car.bak"), "older backup");
+        ASSERT_TRUE(::chmod(QFile::encodeName(archive).constData(), c.file) == 0);
+        FatStick stick(c.error, c.stick);
+        EXPECT_EQ(
+            FileSystem::writeFileAtomically(backup, "archive", FileSystem::fileStamp(archive)),
+            c.made);
+        EXPECT_EQ(dir.read(QStringLiteral("car.bak")),
+                  c.made ? QByteArray("archive") : QByteArray("older backup"));
+        EXPECT_EQ(QDir(dir.path(QString())).entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(FileSystem::keepCopy(archive, dir.path(QStringLiteral("kept.vks"))), c.made);
+    }
 }

@@ -1,15 +1,14 @@
 #include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/ProgramStyle.h"
+#include "support/TestHome.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    // Keep the tests away from the user's own data folder.
-    QStandardPaths::setTestModeEnabled(true);
+    const TestHome home;
     // Widget tests never need a display, also when the build lists them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

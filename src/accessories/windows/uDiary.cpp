@@ -303,7 +303,8 @@ bool TformDiary::saveDiary()
         ::saveDiary(m_state.diaryPath, m_state.settings.Jazyk, remarks(), m_damagedCopyPath);
     // The entry follows the diary on the disk, which a failed save left as it was: a diary file
     // exists only while it holds remarks. An entry that cannot follow is a failed save too, but
-    // only once it says otherwise than the diary: the diary start would run for nothing.
+    // only once it says otherwise than the diary: the diary start would run for nothing, or not
+    // at all where no entry can be made.
     const QString program = QCoreApplication::applicationFilePath();
     const bool holdsRemarks = QFileInfo::exists(m_state.diaryPath);
     const bool entryLeftBehind =

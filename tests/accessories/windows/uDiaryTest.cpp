@@ -8,18 +8,24 @@
 #include "state/widgets/Fields.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/FatStick.h"
 #include "support/LockedFolder.h"
 #include "support/Messages.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -229,6 +235,28 @@ TEST_F(DiaryTest, ADamagedFileIsNeverErasedAndMovesAsideForANewList)
     EXPECT_FALSE(dir.read(QStringLiteral("autostart/Vendrako.desktop")).contains("Hidden=true"));
 }
 
+// On a FAT stick the damaged diary can get no second name, and its copy neither its permissions
+// nor its times: the new remark is saved all the same, and the damaged bytes are kept beside it.
+TEST_F(DiaryTest, ADamagedDiaryIsReplacedOnAFileSystemWithoutLinksThatRefusesPermissions)
+{
+    const QByteArray damaged = invertedLines({"anglicky", "1", "2026-03-02;a/ZuF"});
+    dir.write(DiaryFileName, damaged);
+    ASSERT_EQ(::chmod(QFile::encodeName(state.diaryPath).constData(), 0644), 0);
+    FatStick stick(EPERM);
+    open();
+    type("nová", today);
+    diary.cmdVlozitfDClick();
+    prompter.shown.clear();
+    diary.cmdZavrietfDClick();
+    EXPECT_EQ(prompter.texts(), QStringList());
+    EXPECT_FALSE(diary.isVisible());
+    EXPECT_FALSE(diary.DiaryModified);
+    EXPECT_EQ(dir.read(QStringLiteral("VKDiary-damaged.zvk")), damaged);
+    const DiaryRead saved = readDiary(state.diaryPath);
+    ASSERT_EQ(saved.remarks.size(), 1);
+    EXPECT_EQ(saved.remarks[0].Text, QStringLiteral("nová"));
+}
+
 TEST_F(DiaryTest, AnEmptiedDiaryWhoseFileWillNotGoIsAFailedSave)
 {
     QDir().mkpath(dir.path(QStringLiteral("locked")));
@@ -323,6 +351,56 @@ TEST_F(DiaryTest, WhenNeitherTheDiaryNorItsEntryCanBeSavedOneBoxNamesBoth)
                                           QDir::toNativeSeparators(state.autostartPath) +
                                           state.messages["Msg_StartEntrySaveFailedEnd"]);
     EXPECT_TRUE(diary.DiaryModified);
+}
+
+// Where no entry can be made at all, a saved remark would never start the program at login.
+TEST_F(DiaryTest, AStartEntryThatCannotBeMadeIsSaidOnceAndTheRemarkIsSaved)
+{
+    struct Case {
+        const char *entry;  // the entry's path
+        const char *file;   // a file in the way, or none
+        const char *locked; // a folder that takes no new name, or none
+    } cases[] = {
+        {"config/autostart/Vendrako.desktop", "config/autostart", nullptr},
+        {"config/autostart/Vendrako.desktop", "config", nullptr},
+        {"config/autostart/Vendrako.desktop", nullptr, "config"},
+        {"home/.config/autostart/Vendrako.desktop", nullptr, "home"},
+        {"config/autostart/Vendrako.desktop", nullptr, "config/autostart"},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + ", a file at " + (c.file ? c.file : "none") +
+                     ", locked " + (c.locked ? c.locked : "none"));
+        const QString folder = QString::number(++row) + u'/';
+        const auto at = [&](const char *path) { return dir.path(folder + QLatin1String(path)); };
+        if (c.file) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(at(c.file)).path()));
+            dir.write(folder + QLatin1String(c.file), "x");
+        }
+        std::optional<LockedFolder> lock;
+        if (c.locked) {
+            ASSERT_TRUE(QDir().mkpath(at(c.locked)));
+            lock.emplace(at(c.locked));
+            if (!lock->locked())
+                continue; // nothing to show where a folder cannot be locked
+        }
+        state.autostartPath = at(c.entry);
+        QFile::remove(state.diaryPath);
+        prompter.shown.clear();
+        open();
+        type("Tyres", today);
+        diary.cmdVlozitfDClick();
+        prompter.answers = {Prompter::Answer::No};
+        diary.cmdZavrietfDClick();
+        EXPECT_EQ(
+            prompter.texts(),
+            (QStringList{QStringLiteral("The diary's start entry cannot be saved!\r\nFile \"") +
+                             QDir::toNativeSeparators(state.autostartPath) +
+                             QStringLiteral("\" cannot be written."),
+                         state.messages["Msg_DiaryModified"]}));
+        EXPECT_FALSE(diary.isVisible());
+        EXPECT_EQ(readDiary(state.diaryPath).remarks.size(), 1);
+    }
 }
 
 TEST_F(DiaryTest, TheNewRemarkIsSelectedAndADeleteLeavesNoneSelected)
