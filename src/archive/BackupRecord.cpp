@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -27,10 +28,14 @@ QByteArray digestOf(QByteArrayView bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// The same file by any spelling of its path that names the same folder entry.
+// The same file by any spelling of its path that names the same folder entry, also through a
+// linked folder: the archive opened by either name has the one backup.
 QByteArray placeOf(const QString &path)
 {
-    return digestOf(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return digestOf(QFile::encodeName(folder.isEmpty() ? file.absoluteFilePath()
+                                                       : QDir(folder).filePath(file.fileName())));
 }
 
 bool isDigest(QByteArrayView text)

@@ -83,6 +83,12 @@ TEST(BackupRecord, APathSpelledAnotherWayIsTheSamePlace)
     record.add(dir.path(QStringLiteral("d/car.vkb")), "bytes");
     EXPECT_TRUE(record.holds(dir.path(QStringLiteral("d/../d/./car.vkb"))));
     EXPECT_TRUE(record.holds(dir.path(QStringLiteral("d//car.vkb"))));
+    // The archive opened through a linked folder has the backup it had by the folder's name.
+    ASSERT_TRUE(QFile::link(dir.path(QStringLiteral("d")), dir.path(QStringLiteral("linked"))));
+    EXPECT_TRUE(record.holds(dir.path(QStringLiteral("linked/car.vkb"))));
+    BackupRecord byLink;
+    byLink.add(dir.path(QStringLiteral("linked/car.vkb")), "bytes");
+    EXPECT_TRUE(byLink.holds(dir.path(QStringLiteral("d/car.vkb"))));
 }
 
 TEST(BackupRecord, TheLastFewBackupsOfAPathStayItsOwn)
