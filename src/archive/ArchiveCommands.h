@@ -39,7 +39,8 @@ BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
 // name when the record says the program left it there, whatever its times. A file the user
 // keeps under that name is not the archive's to erase. Empty when there is none.
 QString backupToErase(const QString &archivePath, const QString &recordPath);
-// The program's own backup was erased: its bytes are no longer its own should they come back.
+// The program's own backup was erased, or its archive was and the user kept the backup: its
+// bytes are no longer the program's should they stand there again.
 void forgetBackup(const QString &backupPath, const QString &recordPath);
 
 // What a save would replace at the archive's backup name, told by the same rule.

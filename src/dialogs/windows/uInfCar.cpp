@@ -308,15 +308,17 @@ bool TformInfCar::FormCloseQuery()
                                                                "Msg_ArchiveSaveFailedEnd"));
                 return false;
             }
-            if (backup.isEmpty() ||
+            if (backup.isEmpty())
+                break;
+            const bool erase =
                 m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
                                m_state.messages.namingFile("Msg_EraseBackUpToo", backup,
-                                                           "Msg_EraseBackUpTooEnd")) !=
-                    Prompter::Answer::Yes)
-                break;
-            if (QFile::remove(backup))
-                ArchiveCommands::forgetBackup(backup, m_state.backupRecordPath);
-            else
+                                                           "Msg_EraseBackUpTooEnd")) ==
+                Prompter::Answer::Yes;
+            // With its archive gone, a backup that stays is the user's: a new archive of the
+            // same name asks before it replaces it.
+            ArchiveCommands::forgetBackup(backup, m_state.backupRecordPath);
+            if (erase && !QFile::remove(backup))
                 m_prompter.warning(this,
                                    m_state.messages.namingFile("Msg_ArchiveSaveFailed", backup,
                                                                "Msg_ArchiveSaveFailedEnd"));

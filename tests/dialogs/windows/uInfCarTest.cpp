@@ -486,3 +486,40 @@ TEST_F(VehicleListTest, TheArchiveNameWindowShowsALongNameWhole)
     EXPECT_EQ(window->nameField()->text(), name);
     window->hide();
 }
+
+// The backup the user chose to keep when its archive was erased is the user's from then on: a
+// new archive saved under the old name asks before it replaces it.
+TEST_F(LastVehicleTest, ABackupKeptAtTheEraseIsAskedAboutByTheNextArchiveOfThatName)
+{
+    const QByteArray kept = dir.read(QStringLiteral("a.bak"));
+    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
+    ASSERT_FALSE(QFile::exists(archive));
+    ASSERT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+
+    ArchiveModel fresh;
+    fresh.Mena = Curr_EUR_EU;
+    fresh.ArchiveName = QStringLiteral("Nový");
+    hlavne_udaje h;
+    h.Name = QStringLiteral("N");
+    h.Plate = QStringLiteral("N");
+    h.TankVolume = 40;
+    h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(9, 0));
+    fresh.addVehicle(h);
+    fresh.Vozidlo = 0;
+    ASSERT_EQ(ArchiveFile::save(fresh, archive), ArchiveFile::SaveResult::Saved);
+    dialogs.paths = {archive};
+    main->action(Command::mOpen)->trigger();
+    ASSERT_EQ(state.model.Source_FilePath, archive);
+    state.model.ArchiveName = QStringLiteral("zmenený");
+    state.model.MarkArchiveModified();
+    prompter.shown.clear();
+    prompter.answers = {Prompter::Answer::No};
+    main->action(Command::mSave)->trigger();
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    EXPECT_EQ(
+        prompter.texts(),
+        (QStringList{state.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("a.bak"),
+                                               "Msg_BackUpNotOwnEnd"),
+                     state.messages.namingFile("Msg_SavedWithoutBackUp", QStringLiteral("a.bak"),
+                                               "Msg_SavedWithoutBackUpEnd")}));
+}
