@@ -321,10 +321,14 @@ void FileCommands::mSaveClick()
     case ArchiveCommands::BackupResult::Made:
         break;
     case ArchiveCommands::BackupResult::NotRecorded:
-        m_main.prompter().warning(&m_main, state.messages.namingFile("Msg_BackUpFailed",
-                                                                     state.backupRecordPath,
-                                                                     "Msg_BackUpFailedEnd"));
-        break;
+        // Said once the archive is saved, and by its whole path: the record lies in a folder the
+        // user does not see.
+        ulozit_Archiv(path, true);
+        if (model.Saved)
+            m_main.prompter().warning(&m_main, state.messages["Msg_BackUpRecordFailed"] +
+                                                   state.backupRecordPath +
+                                                   state.messages["Msg_BackUpRecordFailedEnd"]);
+        return;
     case ArchiveCommands::BackupResult::NotWritten:
         m_main.prompter().warning(
             &m_main, state.messages.namingFile("Msg_BackUpFailed", backup, "Msg_BackUpFailedEnd"));

@@ -367,9 +367,9 @@ TEST_F(FileCommandsTest, ARecordThatCannotBeWrittenLeavesNoBackupAndSaysSo)
     EXPECT_EQ(prompter.texts(),
               (QStringList{state.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("car.bak"),
                                                      "Msg_BackUpNotOwnEnd"),
-                           QStringLiteral("Archive cannot be backuped!\r\nFile \"") +
-                               BackupRecordFileName +
-                               QStringLiteral("\" is probably used by another program.")}));
+                           QStringLiteral("The archive has been saved without a backup.\r\nThe "
+                                          "record of backups \"") +
+                               state.backupRecordPath + QStringLiteral("\" cannot be written.")}));
     EXPECT_EQ(dir.read(QStringLiteral("car.bak")), kept);
     EXPECT_TRUE(state.model.Saved);
     EXPECT_EQ(archiveNameIn(QStringLiteral("car.vks")), QStringLiteral("changed"));
