@@ -287,9 +287,8 @@ void TformDiary::cmdVymazatPrecitanefDClick()
 
 bool TformDiary::saveDiary()
 {
-    // A date typed that reads as none is said first and alone; nothing is asked of it.
-    if (!txtDatumfD->acceptTyped())
-        return false;
+    // The date typed matters only to the remark it is added with: Save and Close has read it
+    // already, and the close query's Yes saves the changes a Cancel keeps, whatever it holds.
     if (!txtPoznamkafD->text().trimmed().isEmpty() &&
         m_prompter.ask(this, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo,
                        m_state.messages["Msg_AddPendingRemark"]) == Prompter::Answer::Yes &&

@@ -13,6 +13,7 @@
 #include "support/Messages.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +198,36 @@ TEST_F(DiaryTest, TheCloseQueryOfAModifiedDiary)
     EXPECT_FALSE(diary.isVisible());
     EXPECT_EQ(dir.read(DiaryFileName),
               invertedLines({"anglicky", "1", "09.05.2026;yesterday/ZuT"}));
+}
+
+// Cancel and the window's close box throw the entry away with the date typed into it: the
+// diary changed before is saved on Yes, and nothing is said of that date.
+TEST_F(DiaryTest, CancelSavesTheChangedDiaryOnYesWhateverTheDateTyped)
+{
+    for (const char *typed : {"35.11.2026", "30 Feb 2026", "5.13"}) {
+        open();
+        type("kept", today);
+        diary.cmdVlozitfDClick();
+        auto *field = diary.findChild<DateField *>(QStringLiteral("txtDatumfD"));
+        field->setFocus(Qt::TabFocusReason);
+        for (QChar c : QString::fromUtf8(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &key);
+        }
+        ASSERT_EQ(field->typedText(), QString::fromUtf8(typed));
+        prompter.shown.clear();
+        prompter.answers = {Prompter::Answer::Yes};
+        diary.reject();
+        QApplication::processEvents();
+        EXPECT_EQ(
+            prompter.texts(),
+            QStringList{QStringLiteral("Diary has been modified!\r\nDo you want to save changes?")})
+            << typed;
+        EXPECT_FALSE(diary.isVisible()) << typed;
+        EXPECT_EQ(texts(), strings({"kept"})) << typed;
+        EXPECT_EQ(readDiary(state.diaryPath).remarks.size(), 1) << typed;
+        QFile::remove(state.diaryPath);
+    }
 }
 
 TEST_F(DiaryTest, ADamagedFileIsNeverErasedAndMovesAsideForANewList)
