@@ -28,11 +28,49 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
     return QMessageBox::NoIcon;
 }
 
-// A word the box cannot break, a path or a text the user typed, widens its text up to most of
-// the screen's width. The box sizes itself to its text up to a soft limit, beyond which it wraps
-// the lines at the spaces only, in about that width, and cuts off a word wider. The text's least
-// width must neither be less than the box would give it (it then stops short and cuts its lines)
-// nor less than its widest word.
+// A word wider than the room may break after a folder separator, and where a piece is still
+// wider, anywhere: a zero-width space marks each place, which the box's text wraps at unseen.
+QString breakableWords(const QString &text, const QFontMetrics &metrics, int room)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text)) {
+        result += QStringView(text).sliced(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+        const QString w = m.captured();
+        if (metrics.horizontalAdvance(w) <= room) {
+            result += w;
+            continue;
+        }
+        QString piece;
+        const auto endPiece = [&] {
+            if (metrics.horizontalAdvance(piece) > room) {
+                for (QChar c : std::as_const(piece))
+                    result += QString(c) + QChar(0x200B);
+            } else {
+                result += piece + QChar(0x200B);
+            }
+            piece.clear();
+        };
+        for (QChar c : w) {
+            piece += c;
+            if (c == u'/' || c == u'\\')
+                endPiece();
+        }
+        endPiece();
+        result.chop(1);
+    }
+    result += QStringView(text).sliced(from);
+    return result;
+}
+
+// A word the box cannot break, a path or a text the user typed, widens its text up to the widest
+// box the toolkit makes. The box sizes itself to its text up to a soft limit, beyond which it
+// wraps the lines, in about that width, and cuts off a word wider; it is never wider than a hard
+// limit. The text's least width must be no less than the box would give it (it would stop short
+// and cut its lines), as wide as its widest word, and no wider than the widest box leaves it; a
+// word wider still is broken.
 void keepWordsWhole(QMessageBox &box)
 {
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -40,20 +78,30 @@ void keepWordsWhole(QMessageBox &box)
         return;
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
+    // The limits as the box sets them, on the screen under the mouse, and within the screen.
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    const int screenWidth = (screen ? screen : box.screen())->availableGeometry().width();
+    const int softLimit = std::min(screenWidth / 2, 500);
+    const int hardLimit =
+        std::min(screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000),
+                 screenWidth * 9 / 10);
+    // What the box holds beside its text: the icon, the margins and the spaces between.
+    constexpr int probe = 4000;
+    label->setMinimumWidth(probe);
+    box.layout()->activate();
+    const int room = hardLimit - (box.layout()->totalMinimumSize().width() - probe);
+    const QString text = breakableWords(label->text(), metrics, room);
+    if (text != label->text())
+        label->setText(text);
     int widestLine = 0;
-    for (const QString &line : label->text().split(u'\n'))
+    for (const QString &line : text.split(u'\n'))
         widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
     int widestWord = 0;
-    for (const QString &word :
-         label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
-    // As the box measures it: the screen under the mouse.
-    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    const QRect available = (screen ? screen : box.screen())->availableGeometry();
-    const int softLimit = std::min(available.width() / 2, 500);
+    for (const QString &w :
+         text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(w));
     const int least = widestLine <= softLimit ? widestLine : std::max(widestWord, softLimit);
-    // The rest of the screen is the box's icon, margins and frame.
-    label->setMinimumWidth(std::min(least, available.width() * 3 / 4));
+    label->setMinimumWidth(std::clamp(least, 0, room));
 }
 
 void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)

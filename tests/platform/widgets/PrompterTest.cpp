@@ -18,13 +18,20 @@ TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
     const struct {
         const char *what;
         QString text;
-        bool whole; // every word fits
+        bool whole;           // every word fits
+        int screenNeeded = 0; // the least width of a screen it fits on whole
     } cases[] = {
         {"a short message",
          QStringLiteral("Data \"35.11.2026\" is incorrect!\r\nInsert a date, "
                         "for example 5.11.2026."),
          true},
         {"a path", QStringLiteral("Archive cannot be saved!\r\n") + path, true},
+        // Wider than the box Qt itself makes on a screen of more than 1024 pixels.
+        {"a long path",
+         QStringLiteral("Archive cannot be saved!\r\n/media/jozef/USB-KLUC-16GB/Zalohy/Vozidla/"
+                        "Archivy-rodiny-Mrkvickovcov/2026/Skoda-Octavia-Combi-2.0-TDI/"
+                        "zaloha-pred-predajom.vks"),
+         true, 1280},
         {"a refused text",
          QStringLiteral("Data \"WWWWWWWWWWWWWWWWWWW\u2026WWWWWWWWWWWWWWWWWWW\" is "
                         "incorrect!\r\nInsert a date, for example 5.11.2026."),
@@ -41,17 +48,21 @@ TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
             seen = true;
             const QRect screen = box->screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(box->frameGeometry())) << c.what;
+            const bool whole = c.whole && screen.width() >= c.screenNeeded;
             auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             ASSERT_TRUE(label) << c.what;
-            const QStringList words =
-                label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            EXPECT_TRUE(box->rect().contains(label->geometry())) << c.what;
+            // A word too wide for any box may break where a zero-width space marks it.
+            const QStringList words = label->text().split(
+                QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
             // Unwrapped, every line fits; wrapped, the lines fit in its height.
-            if (label->wordWrap())
+            if (label->wordWrap()) {
                 EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.what;
-            else if (c.whole)
+            } else if (whole) {
                 EXPECT_LE(label->sizeHint().width(), label->width()) << c.what;
+            }
             for (const QString &word : words) {
-                if (!c.whole)
+                if (!whole)
                     break;
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
                     << c.what << ": " << word.toStdString();
