@@ -193,6 +193,8 @@ void DateField::render()
           std::all_of(m_typed.begin(), m_typed.end(), [](QChar c) { return c.isLetter(); })));
     if (!m_typed.isEmpty() && !inPart) {
         showText(m_typed);
+        if (hasFocus() && m_allChosen)
+            lineEdit()->selectAll();
         return;
     }
     if (inPart)
@@ -203,10 +205,10 @@ void DateField::render()
     int start = 0;
     for (int p = 0; p < chosen; ++p)
         start += int(parts[p].size()) + 1;
-    if (inPart)
-        lineEdit()->setCursorPosition(start + int(m_typed.size()));
-    else if (m_allChosen)
+    if (m_allChosen)
         lineEdit()->selectAll();
+    else if (inPart)
+        lineEdit()->setCursorPosition(start + int(m_typed.size()));
     else
         lineEdit()->setSelection(start, int(parts[chosen].size()));
 }
@@ -252,9 +254,12 @@ void DateField::paste(const QString &text)
 {
     if (text.isEmpty())
         return;
+    // What was typed and then chosen whole with Ctrl+A goes, as a line edit's selection does.
+    const bool replacing = m_allChosen && !m_typed.isEmpty();
+    const QString kept = replacing ? QString() : m_typed;
     // A whole date pasted before anything is typed is taken at once.
     const QStringView pasted = QStringView(text).trimmed();
-    if (m_typed.isEmpty() && pasted.size() <= DateText::longestText) {
+    if (kept.isEmpty() && pasted.size() <= DateText::longestText) {
         const DateText::Reading read =
             DateText::read(pasted.toString(), m_jazyk, m_clock->today(), m_date, m_part);
         if (read.date && read.whole) {
@@ -265,11 +270,12 @@ void DateField::paste(const QString &text)
         }
     }
     // No date is that long: the paste is refused whole, what was typed stays.
-    if (m_typed.size() + text.size() > DateText::longestText) {
-        refuseLonger(m_typed + text);
+    if (kept.size() + text.size() > DateText::longestText) {
+        refuseLonger(kept + text);
         return;
     }
     beginEdit(Edit::Inserting);
+    m_typed = kept;
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     // Anything else goes in after what was typed, as typed, to be read with it; a line break
@@ -283,8 +289,11 @@ void DateField::paste(const QString &text)
 
 void DateField::typeCharacter(QChar c)
 {
+    // What was typed and then chosen whole with Ctrl+A is replaced by the key, as a line edit's
+    // selection is: Ctrl+Z brings it back.
+    const bool replacing = m_allChosen && !m_typed.isEmpty();
     // A key past the longest a date is written is one the field does not take.
-    if (m_typed.size() >= DateText::longestText)
+    if (!replacing && m_typed.size() >= DateText::longestText)
         return;
     const bool separator = c.isSpace() || QStringView(u"./-,").contains(c);
     // Before anything is typed, a separator goes on to the next part.
@@ -295,7 +304,14 @@ void DateField::typeCharacter(QChar c)
             choosePart(Part::Year);
         return;
     }
-    beginEdit(Edit::Typing);
+    if (replacing) {
+        // The typing that replaces it is a step of its own.
+        m_lastEdit = Edit::None;
+        beginEdit(Edit::Typing);
+        m_typed.clear();
+    } else {
+        beginEdit(Edit::Typing);
+    }
     if (m_typed.isEmpty() && m_allChosen)
         m_part = Part::Day;
     m_allChosen = false;
@@ -490,9 +506,10 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        // The whole date is typed anew.
-        m_typed.clear();
-        m_part = Part::Day;
+        // The whole date is typed anew; what was typed stays chosen until a key replaces it, so
+        // that it is read, or brought back, rather than lost.
+        if (m_typed.isEmpty())
+            m_part = Part::Day;
         m_allChosen = true;
         render();
         sayChosen();
@@ -547,7 +564,15 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (!m_typed.isEmpty()) {
+        if (m_allChosen && !m_typed.isEmpty()) {
+            // All that was typed goes in one step, as a line edit's selection does.
+            m_lastEdit = Edit::None;
+            beginEdit(Edit::Deleting);
+            m_typed.clear();
+            m_part = Part::Day;
+            render();
+            endEdit();
+        } else if (!m_typed.isEmpty()) {
             beginEdit(Edit::Deleting);
             m_typed.chop(1);
             render();

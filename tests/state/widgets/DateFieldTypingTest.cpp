@@ -427,6 +427,29 @@ TEST(DateField, BackspaceTakesBackTheLastCharacterTypedIntoThePartBefore)
     });
 }
 
+// Ctrl+A chooses what was typed whole, as a line edit chooses its text: it is still read when the
+// field is left, and refused there when it reads as no date, never dropped unsaid.
+TEST(DateField, WhatWasTypedChosenWholeIsStillRead)
+{
+    for (const char *leave : {"<Tab>", "<Enter>"}) {
+        DateWindow w;
+        w.before->setFocus();
+        QTest::keyClick(w.before, Qt::Key_Tab);
+        typeKeys(w.field, QStringLiteral("35.11.2026 <CtrlA> ") + QLatin1String(leave));
+        QApplication::processEvents();
+        EXPECT_EQ(w.prompter.texts(), QStringList{w.refusal(QStringLiteral("35.11.2026"))})
+            << leave;
+        EXPECT_EQ(w.field->typedText(), QStringLiteral("35.11.2026")) << leave;
+        EXPECT_EQ(w.field->date(), kDecember) << leave;
+    }
+    DateWindow w;
+    w.before->setFocus();
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    typeKeys(w.field, QStringLiteral("5.11.2026 <CtrlA> <Enter>"));
+    EXPECT_TRUE(w.prompter.shown.isEmpty());
+    EXPECT_EQ(w.field->date(), QDate(2026, 11, 5));
+}
+
 // Ctrl+Z takes back a paste or an input method's text alone, and a run of keys typed, or of keys
 // that take back, whole, as a line edit does; Ctrl+Y and Ctrl+Shift+Z bring it back. What is read,
 // dropped or given anew is no longer the typing's to take back.
@@ -468,6 +491,16 @@ TEST(DateField, UndoTakesBackAPasteAloneAndATypingRunWhole)
         {"<CtrlV> <CtrlZ>", "05.11.2026", ""},
         {"<CtrlV> <CtrlZ> <CtrlY>", "05.11.2026", "", november},
         {"<CtrlA> <CtrlV> <CtrlZ> 7", "05.11.2026", "7"},
+        // Ctrl+A chooses the whole date to be typed anew, as it chooses a line edit's text: what
+        // was typed before it is taken back with the typing that replaces it.
+        {"35.11 <CtrlA> <CtrlZ>", "", "35.11"},
+        {"35.11 <CtrlA> 7 <CtrlZ>", "", "35.11"},
+        {"35.11 <CtrlA> 7 8 <CtrlZ>", "", "35.11"},
+        {"35.11 <CtrlA> 7 <CtrlZ> <CtrlY>", "", "7"},
+        {"35.11 <CtrlA> <BS> <CtrlZ>", "", "35.11"},
+        {"35.11 <CtrlA> <CtrlV>", "05.11.2026", "", november},
+        {"35.11 <CtrlA> <CtrlV> <CtrlZ>", "05.11.2026", "35.11"},
+        {"35.11 <CtrlA> <CtrlV>", ".2026", ".2026"},
         // A new edit ends what could be brought back.
         {"ab <CtrlV> <CtrlZ> e <CtrlY>", "cd", "abe"},
         // What was read, dropped or stepped is not taken back.
