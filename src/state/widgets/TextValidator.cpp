@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -27,13 +28,19 @@ ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_ed
     edit->installEventFilter(this);
     watchChoice();
     // A boundary's move aside ends within the change that made it, before the edit tells where
-    // its cursor stands; the text stayed as it was, and nobody else hears of a change.
-    connect(edit, &QLineEdit::textEdited, this, [this] {
-        if (!m_standing)
-            return;
+    // its cursor stands. The edit's line control says so before the edit does, and the edit,
+    // whose text stayed as it was, is kept quiet meanwhile: nobody else hears of a change.
+    for (QObject *child : edit->children()) {
+        if (child->inherits("QWidgetLineControl"))
+            m_canSeparate =
+                bool(connect(child, SIGNAL(textEdited(QString)), this, SLOT(standBack())));
+    }
+}
+
+void ComposingValidator::standBack()
+{
+    if (m_standing)
         m_edit->setCursorPosition(*m_standing);
-        m_edit->blockSignals(true);
-    });
 }
 
 QValidator::State ComposingValidator::validate(QString &input, int &pos) const
@@ -113,17 +120,16 @@ void ComposingValidator::separate()
     // The edit begins a new step of its undo history where its cursor moves, as around its own
     // paste. The move is made aside and back within an empty insertion, so that nobody hears of
     // it. Nothing is needed where the edit holds nothing, and nothing can be done where it has
-    // no room (it then inserts nothing), keeps no history (a password), would take out a
-    // selection or tells nobody of its changes (the move back waits for that), nor while an
-    // input method composes: a move would commit its text.
+    // no room (it then inserts nothing), keeps no history (a password) or would take out a
+    // selection, nor while an input method composes: a move would commit its text.
     const QString text = m_edit->text();
-    if (text.isEmpty() || text.size() >= m_edit->maxLength() || m_edit->hasSelectedText() ||
-        m_edit->echoMode() != QLineEdit::Normal || m_edit->signalsBlocked() || m_composing)
+    if (!m_canSeparate || text.isEmpty() || text.size() >= m_edit->maxLength() ||
+        m_edit->hasSelectedText() || m_edit->echoMode() != QLineEdit::Normal || m_composing)
         return;
     m_standing = m_edit->cursorPosition();
+    const QSignalBlocker quiet(m_edit);
     m_edit->insert(QString());
     m_standing.reset();
-    m_edit->blockSignals(false);
 }
 
 void ComposingValidator::undo()

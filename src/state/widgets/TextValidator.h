@@ -37,6 +37,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private Q_SLOTS:
+    // Puts the cursor back where it stands while a boundary is set.
+    void standBack();
+
 private:
     // A commit that took the place of text before the cursor, a letter a mark joins. The edit
     // records it as a selection replaced, in a piece of its own after a selection the user had,
@@ -67,8 +71,9 @@ private:
     bool m_delivering = false;
     // The input method shows text not yet committed; the edit would commit it on a move.
     bool m_composing = false;
-    // Where the cursor stands while a boundary is set.
+    // Where the cursor stands while a boundary is set, which needs the edit's line control.
     std::optional<int> m_standing;
+    bool m_canSeparate = false;
     // The text and the cursor (-1: a selection) as the step that comes in began.
     struct {
         QString text;

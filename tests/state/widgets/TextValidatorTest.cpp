@@ -658,3 +658,32 @@ TEST(ComposingValidator, WhatIsTypedAfterARedoGoesWhereTheCursorStands)
         EXPECT_EQ(stateOf(w), at(QStringLiteral("abcxq")));
     }
 }
+
+// A window that follows a field's edits hears each thing that comes in once, with the text it
+// made, as after the edit's own paste: the step's boundaries are no edits of their own.
+TEST(ComposingValidator, WhatComesInIsOneEditToWhoeverFollowsTheField)
+{
+    for (const UndoField &f : undoFields) {
+        for (const auto &way : undoWays) {
+            if (way.selection && !QApplication::clipboard()->supportsSelection())
+                continue;
+            const std::unique_ptr<QWidget> field = f.make();
+            QLineEdit *edit = lineOf(field.get());
+            if (!edit)
+                continue;
+            SCOPED_TRACE(std::string(f.name) + ", " + way.name);
+            field->show();
+            field->setFocus();
+            const QString typed = f.digits ? QStringLiteral("12") : QStringLiteral("abc");
+            const QString brought = f.digits ? QStringLiteral("34") : QStringLiteral("xyz");
+            QTest::keyClicks(field.get(), typed);
+            QSignalSpy edited(edit, &QLineEdit::textEdited);
+            QSignalSpy changed(edit, &QLineEdit::textChanged);
+            way.bring(field.get(), brought);
+            ASSERT_EQ(edit->text(), typed + brought);
+            EXPECT_EQ(changed.size(), 1);
+            ASSERT_EQ(edited.size(), 1);
+            EXPECT_EQ(edited.front().front().toString(), typed + brought);
+        }
+    }
+}
