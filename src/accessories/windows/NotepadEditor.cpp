@@ -45,7 +45,7 @@ void NotepadEditor::keyPressEvent(QKeyEvent *event)
     if (composes(from, event->text()))
         insertComposed(from, [&] { QTextEdit::keyPressEvent(event); });
     else
-        QTextEdit::keyPressEvent(event);
+        m_typing.type(textCursor(), event, [&] { QTextEdit::keyPressEvent(event); });
 }
 
 void NotepadEditor::inputMethodEvent(QInputMethodEvent *event)
@@ -79,6 +79,7 @@ void NotepadEditor::insertComposed(int from, const std::function<void()> &insert
     insert();
     compose(from);
     step.endEditBlock();
+    m_typing.inserted();
 }
 
 void NotepadEditor::compose(int inserted)

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -21,6 +23,25 @@ bool redoes(const QKeyEvent *key)
     const QKeyCombination pressed = key->keyCombination();
     return key->matches(QKeySequence::Redo) || pressed == (Qt::CTRL | Qt::Key_Y) ||
            pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+void TypingAfterInsertion::type(QTextCursor cursor, const QKeyEvent *key,
+                                const std::function<void()> &handle)
+{
+    // Undo is never run inside an edit block: it takes the insertion back, as it should.
+    if (!m_pending || key->matches(QKeySequence::Undo)) {
+        handle();
+        return;
+    }
+    // An edit block of its own is never merged with the one before. A key that changed nothing
+    // leaves no step and the next key is tried; a key that pastes sets the next one apart again.
+    const int steps = cursor.document()->availableUndoSteps();
+    m_pending = false;
+    cursor.beginEditBlock();
+    handle();
+    cursor.endEditBlock();
+    if (cursor.document()->availableUndoSteps() == steps)
+        m_pending = true;
 }
 
 ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_edit(edit)

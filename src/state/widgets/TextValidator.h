@@ -13,10 +13,24 @@ class QComboBox;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
+class QTextCursor;
 
 // The keys that bring back what was taken back, in every field: the platform's own, and Ctrl+Y
 // and Ctrl+Shift+Z whatever the platform says.
 bool redoes(const QKeyEvent *key);
+
+// Typing right after a paste, a drop or an input method's commit in a text editor: the editor
+// would join it to what came in, so that one undo took back both. Typed through this, it begins
+// a step of its own, and the typing after it joins it as typing does.
+class TypingAfterInsertion {
+public:
+    void inserted() { m_pending = true; }
+    // Runs `handle`, which gives `key` to the editor whose cursor is `cursor`.
+    void type(QTextCursor cursor, const QKeyEvent *key, const std::function<void()> &handle);
+
+private:
+    bool m_pending = false;
+};
 
 // Lets text into its line edit as it will be stored (Cp1250::fitted): composed, a letter pasted,
 // dropped or committed by an input method as a base and a mark arrives as one letter, and the

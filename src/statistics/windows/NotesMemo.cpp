@@ -66,16 +66,17 @@ void NotesMemo::keyPressEvent(QKeyEvent *event)
     const CarComments::Entering in = entering(typed);
     if (in.from != textCursor().selectionStart()) {
         replace(in);
+        m_typing.inserted();
         event->accept();
     } else if (in.text == typed) {
-        QPlainTextEdit::keyPressEvent(event);
+        m_typing.type(textCursor(), event, [&] { QPlainTextEdit::keyPressEvent(event); });
     } else if (in.text.isEmpty()) {
         // Nothing of it fits: the key does nothing, the selection stays.
         event->accept();
     } else {
         QKeyEvent shorter(event->type(), event->key(), event->modifiers(), in.text,
                           event->isAutoRepeat(), quint16(in.text.size()));
-        QPlainTextEdit::keyPressEvent(&shorter);
+        m_typing.type(textCursor(), event, [&] { QPlainTextEdit::keyPressEvent(&shorter); });
         event->setAccepted(shorter.isAccepted());
     }
 }
@@ -93,16 +94,19 @@ void NotesMemo::inputMethodEvent(QInputMethodEvent *event)
     const CarComments::Entering in = CarComments::entering(text, from, to, event->commitString());
     if (in.from == from && in.text == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
-        return;
+    } else {
+        QInputMethodEvent fitted(event->preeditString(), event->attributes());
+        fitted.setCommitString(in.text, in.from - at, in.to - in.from);
+        QPlainTextEdit::inputMethodEvent(&fitted);
     }
-    QInputMethodEvent fitted(event->preeditString(), event->attributes());
-    fitted.setCommitString(in.text, in.from - at, in.to - in.from);
-    QPlainTextEdit::inputMethodEvent(&fitted);
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0)
+        m_typing.inserted();
 }
 
 void NotesMemo::insertFromMimeData(const QMimeData *source)
 {
     const CarComments::Entering in = entering(source->text());
+    m_typing.inserted();
     if (in.from != textCursor().selectionStart()) {
         replace(in);
         return;

@@ -559,14 +559,15 @@ TEST(ComposingValidator, WhatComesInIsOneStepToUndoAndRedo)
             EXPECT_EQ(stateOf(w), at(once));
             clickMenu(w, QStringLiteral("&Redo"));
             EXPECT_EQ(stateOf(w), at(twice));
-            // Typing goes on where the cursor stands; in a line edit it is a step of its own, as
-            // after the edit's own paste (a text editor joins it to the paste, as after its own).
-            QTest::keyClicks(w, last);
-            EXPECT_EQ(stateOf(w), at(twice + last));
-            if (lineOf(w)) {
-                press(w, Qt::CTRL | Qt::Key_Z);
-                EXPECT_EQ(stateOf(w), at(twice));
-            }
+            // Typing goes on where the cursor stands, a step of its own, as after a line edit's
+            // own paste; a text editor would join it to what came in. The typing after it joins
+            // it as typing does.
+            QTest::keyClicks(w, last + last);
+            EXPECT_EQ(stateOf(w), at(twice + last + last));
+            press(w, Qt::CTRL | Qt::Key_Z);
+            EXPECT_EQ(stateOf(w), at(twice));
+            press(w, Qt::CTRL | Qt::Key_Y);
+            EXPECT_EQ(stateOf(w), at(twice + last + last));
         }
     }
 }
@@ -593,10 +594,8 @@ TEST(ComposingValidator, AMarkTypedAloneIsOneStepToUndoAndRedo)
         EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
         QTest::keyClicks(w, QStringLiteral("r"));
         EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9r")));
-        if (lineOf(w)) {
-            press(w, Qt::CTRL | Qt::Key_Z);
-            EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
-        }
+        press(w, Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(stateOf(w), at(QStringLiteral("ab\u00E9")));
     }
 }
 
