@@ -255,8 +255,7 @@ void DateField::paste(const QString &text)
     if (text.isEmpty())
         return;
     // What was typed and then chosen whole with Ctrl+A goes, as a line edit's selection does.
-    const bool replacing = m_allChosen && !m_typed.isEmpty();
-    const QString kept = replacing ? QString() : m_typed;
+    const QString kept = replacesTyped() ? QString() : m_typed;
     // A whole date pasted before anything is typed is taken at once.
     const QStringView pasted = QStringView(text).trimmed();
     if (kept.isEmpty() && pasted.size() <= DateText::longestText) {
@@ -291,7 +290,7 @@ void DateField::typeCharacter(QChar c)
 {
     // What was typed and then chosen whole with Ctrl+A is replaced by the key, as a line edit's
     // selection is: Ctrl+Z brings it back.
-    const bool replacing = m_allChosen && !m_typed.isEmpty();
+    const bool replacing = replacesTyped();
     // A key past the longest a date is written is one the field does not take.
     if (!replacing && m_typed.size() >= DateText::longestText)
         return;
@@ -318,6 +317,11 @@ void DateField::typeCharacter(QChar c)
     m_typed += c;
     render();
     endEdit();
+}
+
+bool DateField::replacesTyped() const
+{
+    return m_allChosen && !m_typed.isEmpty();
 }
 
 DateField::TypingState DateField::typingState() const
@@ -482,7 +486,8 @@ bool DateField::event(QEvent *event)
         QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, commit);
         if (letters.toNextBoundary() < commit.size()) {
             paste(commit);
-        } else if (m_typed.size() + commit.size() <= DateText::longestText) {
+        } else if ((replacesTyped() ? 0 : m_typed.size()) + commit.size() <=
+                   DateText::longestText) {
             m_lastEdit = Edit::Inserting;
             for (QChar c : commit) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -564,7 +569,7 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (m_allChosen && !m_typed.isEmpty()) {
+        if (replacesTyped()) {
             // All that was typed goes in one step, as a line edit's selection does.
             m_lastEdit = Edit::None;
             beginEdit(Edit::Deleting);

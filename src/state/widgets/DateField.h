@@ -80,6 +80,8 @@ private:
     void beginAnew();
     void paste(const QString &text);
     void typeCharacter(QChar c);
+    // What was typed is chosen whole (Ctrl+A): what comes in takes its place.
+    bool replacesTyped() const;
     // Whether what was typed, if anything, stands: read, it is the date; else it stays typed.
     bool takeTyped();
     void dropTyped();

@@ -360,6 +360,23 @@ TEST(DateField, ATextPastTheLongestIsRefusedWholeNeverCut)
     paste(w.field, QString(300, u' ') + QStringLiteral("5.11.2026") + QString(300, u'\n'));
     EXPECT_EQ(w.field->date(), QDate(2026, 11, 5));
     EXPECT_TRUE(w.prompter.shown.isEmpty());
+    // A full text chosen whole with Ctrl+A makes room for what replaces it, by any way.
+    for (const auto &[how, comes] : {std::pair{"a key", QStringLiteral("7")},
+                                     std::pair{"an input method", QStringLiteral("\u00e1")},
+                                     std::pair{"Ctrl+V", QStringLiteral("35.11")}}) {
+        DateWindow full;
+        full.before->setFocus();
+        QTest::keyClick(full.before, Qt::Key_Tab);
+        typeKeys(full.field, QString(longest, u'1') + QStringLiteral(" <CtrlA>"));
+        if (std::string(how) == "a key")
+            typeKeys(full.field, comes);
+        else if (std::string(how) == "Ctrl+V")
+            paste(full.field, comes);
+        else
+            commit(full.field, comes);
+        EXPECT_EQ(full.field->typedText(), comes) << how;
+        EXPECT_TRUE(full.prompter.shown.isEmpty()) << how;
+    }
 }
 
 // The longest text refused, or a paste of a megabyte, shows in a box within the screen, every
