@@ -67,7 +67,8 @@ void forgetBackup(const QString &backupPath, const QString &recordPath)
 {
     BackupRecord record = BackupRecord::load(recordPath);
     record.forget(backupPath);
-    // A record that keeps the entry harms nothing: those bytes are gone from the disk.
+    // A record that cannot be written keeps the entry; no save makes a backup while it cannot,
+    // since the record is written first.
     record.save(recordPath);
 }
 
