@@ -7,6 +7,7 @@
 #include "localisation/MessageTable.h"
 #include "platform/FileSystem.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -37,7 +38,7 @@ QString savePath(const ArchiveModel &model)
 }
 
 BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
-                        const QString &backupPath, const QString &recordPath)
+                        const QString &backupPath, BackupRecordFile &record)
 {
     const std::optional<FileSystem::FileStamp> stamp = FileSystem::fileStamp(archivePath);
     std::optional<QByteArray> bytes = FileSystem::readFile(archivePath);
@@ -49,30 +50,33 @@ BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
         bytes = ArchiveFile::sealPlainFile(std::move(*bytes), model.ArchivePassword);
     if (!bytes)
         return BackupResult::NotWritten;
-    BackupRecord record = BackupRecord::load(recordPath);
-    record.add(backupPath, *bytes);
-    if (!record.save(recordPath))
+    BackupRecord recorded = record.load();
+    recorded.add(backupPath, *bytes);
+    if (!record.save(recorded))
         return BackupResult::NotRecorded;
     return FileSystem::writeFileAtomically(backupPath, *bytes, stamp) ? BackupResult::Made
                                                                       : BackupResult::NotWritten;
 }
 
-QString backupToErase(const QString &archivePath, const QString &recordPath)
+ArchiveErase eraseArchive(const QString &archivePath, BackupRecordFile &record)
 {
+    ArchiveErase out;
+    const BackupRecord before = record.load();
     const QString backup = ArchiveFile::backupPathFor(archivePath);
-    return BackupRecord::load(recordPath).holds(backup) ? backup : QString();
+    if (before.holds(backup)) {
+        out.backup = backup;
+        out.recordWritten = record.forget(backup);
+    }
+    out.erased = QFile::remove(archivePath);
+    if (!out.erased && !out.backup.isEmpty()) {
+        // When even that cannot be written, the backup is asked about at the next save.
+        record.save(before);
+        out.backup.clear();
+    }
+    return out;
 }
 
-void forgetBackup(const QString &backupPath, const QString &recordPath)
-{
-    BackupRecord record = BackupRecord::load(recordPath);
-    record.forget(backupPath);
-    // A record that cannot be written keeps the entry; no save makes a backup while it cannot,
-    // since the record is written first.
-    record.save(recordPath);
-}
-
-BackupPlace backupPlace(const QString &backupPath, const QString &recordPath)
+BackupPlace backupPlace(const QString &backupPath, const BackupRecordFile &record)
 {
     const QFileInfo there(backupPath);
     if (there.isSymLink())
@@ -83,8 +87,7 @@ BackupPlace backupPlace(const QString &backupPath, const QString &recordPath)
         return BackupPlace::Folder;
     if (!there.isFile())
         return BackupPlace::Other;
-    return BackupRecord::load(recordPath).holds(backupPath) ? BackupPlace::Own
-                                                            : BackupPlace::Foreign;
+    return record.load().holds(backupPath) ? BackupPlace::Own : BackupPlace::Foreign;
 }
 
 QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ArchiveModel.h"
+#include "archive/BackupRecord.h"
 
 #include <QString>
 
@@ -33,15 +34,19 @@ enum class BackupResult {
     NotWritten,  // the backup could not be written (Msg_BackUpFailed); the old one stays
 };
 BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
-                        const QString &backupPath, const QString &recordPath);
+                        const QString &backupPath, BackupRecordFile &record);
 
-// The backup that goes with an archive file about to be erased: the file of the archive's backup
-// name when the record says the program left it there, whatever its times. A file the user
-// keeps under that name is not the archive's to erase. Empty when there is none.
-QString backupToErase(const QString &archivePath, const QString &recordPath);
-// The program's own backup was erased, or its archive was and the user kept the backup: its
-// bytes are no longer the program's should they stand there again.
-void forgetBackup(const QString &backupPath, const QString &recordPath);
+// Erases the archive file the user chose to erase. Its backup, the file of the archive's backup
+// name when the record says the program left it there whatever its times, leaves the record
+// first: whatever comes after, a failure, a kill or the user keeping the backup, its bytes are
+// then the user's, asked about before a save replaces them. A file the user keeps under that
+// name is not the archive's backup at all. An archive that will not go keeps its backup.
+struct ArchiveErase {
+    bool erased = false;       // the archive file is gone
+    QString backup;            // its own backup, to ask about; empty when there is none
+    bool recordWritten = true; // false: forgotten for this run only (Msg_BackUpForgetFailed)
+};
+ArchiveErase eraseArchive(const QString &archivePath, BackupRecordFile &record);
 
 // What a save would replace at the archive's backup name, told by the same rule.
 enum class BackupPlace {
@@ -54,7 +59,7 @@ enum class BackupPlace {
     Link,
     Other, // neither a file nor a folder: a pipe, a device
 };
-BackupPlace backupPlace(const QString &backupPath, const QString &recordPath);
+BackupPlace backupPlace(const QString &backupPath, const BackupRecordFile &record);
 // The notice after the archive was saved without its backup, since at the backup name stood
 // what the user kept (Foreign) or what is never replaced.
 QString savedWithoutBackupNotice(BackupPlace place, const QString &backupPath,

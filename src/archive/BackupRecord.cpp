@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -158,4 +159,32 @@ void BackupRecord::trim()
 QString backupRecordFilePath()
 {
     return Paths::dataFile(BackupRecordFileName);
+}
+
+BackupRecordFile::BackupRecordFile(QString path) : m_path(std::move(path)) {}
+
+BackupRecord BackupRecordFile::load() const
+{
+    BackupRecord record = BackupRecord::load(m_path);
+    for (const QString &backup : m_forgotten)
+        record.forget(backup);
+    return record;
+}
+
+bool BackupRecordFile::save(const BackupRecord &record)
+{
+    if (!record.save(m_path))
+        return false;
+    m_forgotten.clear();
+    return true;
+}
+
+bool BackupRecordFile::forget(const QString &backupPath)
+{
+    BackupRecord record = load();
+    record.forget(backupPath);
+    if (save(record))
+        return true;
+    m_forgotten.append(backupPath);
+    return false;
 }

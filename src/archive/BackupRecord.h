@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -54,3 +55,24 @@ private:
 
 // The record in the per-user data folder.
 QString backupRecordFilePath();
+
+// The record as this run of the program knows it: the file, less the backups forgotten while the
+// file could not be written, so that a backup the user kept is asked about at every later save
+// of the run even then. Only forgetting waits in memory: a backup is recorded in the file before
+// it is written, or not written at all.
+class BackupRecordFile {
+public:
+    explicit BackupRecordFile(QString path = backupRecordFilePath());
+
+    const QString &path() const { return m_path; }
+    BackupRecord load() const;
+    // Writes what load() gave, changed. False when the file cannot be written; the old one then
+    // stays, and what was forgotten stays forgotten in memory.
+    bool save(const BackupRecord &record);
+    // False when the file cannot be written: the backup is then forgotten for this run only.
+    bool forget(const QString &backupPath);
+
+private:
+    QString m_path;
+    QStringList m_forgotten; // not yet in the file
+};

@@ -23,7 +23,7 @@ struct ProgramState {
     // The file last chosen in the main window's open dialog.
     QString OpenDialogFileName;
     QString settingsPath = userSetupPath();
-    QString backupRecordPath = backupRecordFilePath();
+    BackupRecordFile backupRecord;
     QString diaryPath = diaryFilePath();
     QString autostartPath = Autostart::entryPath();
     QString notepadPath = notepadFilePath();

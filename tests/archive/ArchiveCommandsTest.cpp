@@ -162,7 +162,7 @@ TEST(ArchiveCommands, TheBackupIsAWholeCopyOrTheOldOneStays)
     const QString backup = dir.path(QStringLiteral("a.bak"));
     dir.write(QStringLiteral("a.vks"), "new");
     dir.write(QStringLiteral("a.bak"), "old");
-    const QString record = dir.path(BackupRecordFileName);
+    BackupRecordFile record(dir.path(BackupRecordFileName));
     const ArchiveModel model;
     ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), QByteArray("new"));
@@ -179,7 +179,7 @@ TEST(ArchiveCommands, TheBackupIsMadeOnAFileSystemThatRefusesPermissionsAndTimes
     TempDir dir;
     const QString archive = dir.path(QStringLiteral("a.vks"));
     const QString backup = dir.path(QStringLiteral("a.bak"));
-    const QString record = dir.path(BackupRecordFileName);
+    BackupRecordFile record(dir.path(BackupRecordFileName));
     dir.write(QStringLiteral("a.vks"), "new");
     dir.write(QStringLiteral("a.bak"), "old");
     for (const QString &file : {archive, backup})
@@ -261,7 +261,7 @@ TEST(ArchiveCommands, OnlyTheBackupTheProgramLeftIsErasedWithItsArchive)
         TempDir dir;
         const QString archive = dir.path(QString::fromLatin1(c.archive));
         const QString backup = dir.path(QString::fromLatin1(c.backup));
-        const QString record = dir.path(BackupRecordFileName);
+        BackupRecordFile record(dir.path(BackupRecordFileName));
         if (c.leftBySave) {
             dir.write(QString::fromLatin1(c.archive), c.bytes);
             ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
@@ -271,16 +271,22 @@ TEST(ArchiveCommands, OnlyTheBackupTheProgramLeftIsErasedWithItsArchive)
         dir.write(QString::fromLatin1(c.archive), plain + "saved since");
         setModified(archive, saved);
         setModified(backup, saved.addSecs(c.secondsAfterTheArchive));
-        EXPECT_EQ(backupToErase(archive, record), c.leftBySave ? backup : QString());
-        // Once erased, the same bytes brought back are the user's.
-        forgetBackup(backup, record);
-        EXPECT_EQ(backupToErase(archive, record), QString());
+        const QByteArray before = dir.read(QString::fromLatin1(c.backup));
+        const ArchiveErase erased = eraseArchive(archive, record);
+        EXPECT_TRUE(erased.erased);
+        EXPECT_FALSE(QFile::exists(archive));
+        EXPECT_EQ(erased.backup, c.leftBySave ? backup : QString());
+        EXPECT_TRUE(erased.recordWritten);
+        // The backup is only offered: it stays as it was, and its bytes are the user's now.
+        EXPECT_EQ(dir.read(QString::fromLatin1(c.backup)), before);
+        EXPECT_EQ(backupPlace(backup, record), BackupPlace::Foreign);
+        EXPECT_EQ(backupPlace(backup, BackupRecordFile(record.path())), BackupPlace::Foreign);
     }
     TempDir dir;
-    dir.write(QStringLiteral("car.vks"), plain);
-    const QString record = dir.path(BackupRecordFileName);
-    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("car.vks")), record), QString());
-    EXPECT_EQ(backupToErase(dir.path(QStringLiteral("gone.vks")), record), QString());
+    BackupRecordFile record(dir.path(BackupRecordFileName));
+    const ArchiveErase gone = eraseArchive(dir.path(QStringLiteral("gone.vks")), record);
+    EXPECT_FALSE(gone.erased);
+    EXPECT_EQ(gone.backup, QString());
 }
 
 TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheBackupItLeftWhateverTheTimes)
@@ -338,7 +344,7 @@ TEST(ArchiveCommands, ASaveReplacesWithoutAQuestionOnlyTheBackupItLeftWhateverTh
         TempDir dir;
         const QString archive = dir.path(QString::fromLatin1(c.archive));
         const QString backup = dir.path(QString::fromLatin1(c.backup));
-        const QString record = dir.path(BackupRecordFileName);
+        BackupRecordFile record(dir.path(BackupRecordFileName));
         const QString elsewhere = dir.path(QStringLiteral("elsewhere"));
         dir.write(QString::fromLatin1(c.archive), c.bytes);
         switch (c.kind) {
@@ -392,7 +398,7 @@ TEST(ArchiveCommands, ADamagedRecordMakesEveryBackupAStrangersFile)
     TempDir dir;
     const QString archive = dir.path(QStringLiteral("car.vks"));
     const QString backup = dir.path(QStringLiteral("car.bak"));
-    const QString record = dir.path(BackupRecordFileName);
+    BackupRecordFile record(dir.path(BackupRecordFileName));
     dir.write(QStringLiteral("car.vks"), *ArchiveFile::encode(archiveWithFuellings(1)));
     ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
     ASSERT_EQ(backupPlace(backup, record), BackupPlace::Own);
@@ -402,7 +408,8 @@ TEST(ArchiveCommands, ADamagedRecordMakesEveryBackupAStrangersFile)
           QByteArray(good).replace(good.size() / 2, 1, "\x7f")}) {
         dir.write(BackupRecordFileName, damaged);
         EXPECT_EQ(backupPlace(backup, record), BackupPlace::Foreign) << damaged.size();
-        EXPECT_EQ(backupToErase(archive, record), QString()) << damaged.size();
+        EXPECT_EQ(eraseArchive(archive, record).backup, QString()) << damaged.size();
+        dir.write(QStringLiteral("car.vks"), *ArchiveFile::encode(archiveWithFuellings(1)));
     }
     // The next backup starts the record afresh, with the backup it writes.
     ASSERT_EQ(makeBackup(ArchiveModel(), archive, backup, record), BackupResult::Made);
@@ -416,7 +423,7 @@ TEST(ArchiveCommands, NoBackupIsLeftThatTheRecordDoesNotKnow)
         TempDir dir;
         const QString archive = dir.path(QStringLiteral("a.vks"));
         const QString backup = dir.path(QStringLiteral("a.bak"));
-        const QString record = dir.path(BackupRecordFileName);
+        BackupRecordFile record(dir.path(BackupRecordFileName));
         ArchiveModel model = archiveWithFuellings(fuellings);
         ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
         ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
@@ -453,7 +460,7 @@ TEST(ArchiveCommands, NoBackupIsLeftThatTheRecordDoesNotKnow)
         EXPECT_EQ(backupPlace(backup, record), BackupPlace::Own);
 
         // A record that cannot be written: no backup either, and the old one stays as it was.
-        const QString unwritable = dir.path(QStringLiteral("missing/") + BackupRecordFileName);
+        BackupRecordFile unwritable(dir.path(QStringLiteral("missing/") + BackupRecordFileName));
         EXPECT_EQ(makeBackup(model, archive, dir.path(QStringLiteral("b.bak")), unwritable),
                   BackupResult::NotRecorded);
         EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("b.bak"))));
@@ -472,10 +479,10 @@ TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
         ASSERT_EQ(ArchiveFile::save(model, archive), ArchiveFile::SaveResult::Saved);
         dir.write(QStringLiteral("a.bak"), "the old backup");
         ASSERT_TRUE(saveUserSetup(settings, UserSetup{}));
-        const QString record = dir.path(BackupRecordFileName);
+        BackupRecordFile record(dir.path(BackupRecordFileName));
         BackupRecord earlier;
         earlier.add(backup, "the old backup");
-        ASSERT_TRUE(earlier.save(record));
+        ASSERT_TRUE(record.save(earlier));
         const QByteArray oldRecord = dir.read(BackupRecordFileName);
         const QByteArray oldArchive = dir.read(QStringLiteral("a.vks"));
         const QByteArray oldSettings = dir.read(UserSetupFileName);
@@ -525,9 +532,8 @@ TEST(ArchiveCommands, TheBackupKeepsTheArchivesPermissionsAndTime)
             dir.write(QStringLiteral("a.bak"), "old");
             chmod(QFile::encodeName(backup).constData(), 0644);
         }
-        ASSERT_EQ(makeBackup(model, archive, backup, dir.path(BackupRecordFileName)),
-                  BackupResult::Made)
-            << oldBackup;
+        BackupRecordFile record(dir.path(BackupRecordFileName));
+        ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made) << oldBackup;
         EXPECT_EQ(dir.read(QStringLiteral("a.bak")), dir.read(QStringLiteral("a.vks")));
         EXPECT_EQ(modeOf(backup), 0600u) << oldBackup;
         EXPECT_EQ(QFileInfo(backup).lastModified(), saved) << oldBackup;
@@ -552,7 +558,7 @@ TEST(ArchiveCommands, TheBackupOfAProtectedArchiveIsAlwaysSealed)
     model.ArchivePassword = QStringLiteral("Heslo ň");
     model.Zasifrovane = true;
     model.TabArray[0].removeLast();
-    const QString record = dir.path(BackupRecordFileName);
+    BackupRecordFile record(dir.path(BackupRecordFileName));
     ASSERT_EQ(makeBackup(model, archive, backup, record), BackupResult::Made);
     const QByteArray sealed = dir.read(QStringLiteral("a.bak"));
     EXPECT_EQ(ArchiveFile::firstLine(sealed), ArchiveFile::FirstLine::Protected);

@@ -10,6 +10,8 @@ void FakePrompter::show(QWidget *, Kind kind, const QString &text)
 Prompter::Answer FakePrompter::ask(QWidget *, Kind kind, Buttons buttons, const QString &text)
 {
     shown.append({kind, text, true});
+    if (whileAsking)
+        whileAsking(text);
     if (answers.isEmpty())
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     return answers.takeFirst();

@@ -10,7 +10,7 @@ bool prepareLastArchive(const TempDir &dir, ProgramState &state, ArchiveModel &a
     UserSetup setup;
     setup.Source_FilePath = dir.path(QStringLiteral("a.vks"));
     state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    state.backupRecordPath = dir.path(BackupRecordFileName);
+    state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
     return ArchiveFile::save(archive, setup.Source_FilePath) == ArchiveFile::SaveResult::Saved &&
            saveUserSetup(state.settingsPath, setup);
 }

@@ -299,29 +299,30 @@ bool TformInfCar::FormCloseQuery()
         switch (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNoCancel,
                                m_state.messages["Msg_LastVehicleDeleted"])) {
         case Prompter::Answer::Yes: {
-            const QString backup =
-                ArchiveCommands::backupToErase(archive, m_state.backupRecordPath);
+            const ArchiveCommands::ArchiveErase erased =
+                ArchiveCommands::eraseArchive(archive, m_state.backupRecord);
             // An archive that stays on the disk stays in question: the window stays open.
-            if (!QFile::remove(archive)) {
+            if (!erased.erased) {
                 m_prompter.warning(this,
                                    m_state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
                                                                "Msg_ArchiveSaveFailedEnd"));
                 return false;
             }
-            if (backup.isEmpty())
+            // By its whole path: the record lies in a folder the user does not see.
+            if (!erased.recordWritten)
+                m_prompter.warning(this, m_state.messages["Msg_BackUpForgetFailed"] +
+                                             m_state.backupRecord.path() +
+                                             m_state.messages["Msg_BackUpForgetFailedEnd"]);
+            if (erased.backup.isEmpty())
                 break;
-            const bool erase =
-                m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
-                               m_state.messages.namingFile("Msg_EraseBackUpToo", backup,
+            if (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
+                               m_state.messages.namingFile("Msg_EraseBackUpToo", erased.backup,
                                                            "Msg_EraseBackUpTooEnd")) ==
-                Prompter::Answer::Yes;
-            // With its archive gone, a backup that stays is the user's: a new archive of the
-            // same name asks before it replaces it.
-            ArchiveCommands::forgetBackup(backup, m_state.backupRecordPath);
-            if (erase && !QFile::remove(backup))
-                m_prompter.warning(this,
-                                   m_state.messages.namingFile("Msg_ArchiveSaveFailed", backup,
-                                                               "Msg_ArchiveSaveFailedEnd"));
+                    Prompter::Answer::Yes &&
+                !QFile::remove(erased.backup))
+                m_prompter.warning(this, m_state.messages.namingFile("Msg_ArchiveSaveFailed",
+                                                                     erased.backup,
+                                                                     "Msg_ArchiveSaveFailedEnd"));
             break;
         }
         case Prompter::Answer::No:

@@ -302,7 +302,7 @@ void FileCommands::mSaveClick()
     }
     const QString backup = model.BackUp_FilePath;
     using ArchiveCommands::BackupPlace;
-    const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecordPath);
+    const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecord);
     const bool replace =
         place == BackupPlace::Free || place == BackupPlace::Own ||
         (place == BackupPlace::Foreign &&
@@ -317,7 +317,7 @@ void FileCommands::mSaveClick()
                 &m_main, ArchiveCommands::savedWithoutBackupNotice(place, backup, state.messages));
         return;
     }
-    switch (ArchiveCommands::makeBackup(model, path, backup, state.backupRecordPath)) {
+    switch (ArchiveCommands::makeBackup(model, path, backup, state.backupRecord)) {
     case ArchiveCommands::BackupResult::Made:
         break;
     case ArchiveCommands::BackupResult::NotRecorded:
@@ -326,7 +326,7 @@ void FileCommands::mSaveClick()
         ulozit_Archiv(path, true);
         if (model.Saved)
             m_main.prompter().warning(&m_main, state.messages["Msg_BackUpRecordFailed"] +
-                                                   state.backupRecordPath +
+                                                   state.backupRecord.path() +
                                                    state.messages["Msg_BackUpRecordFailedEnd"]);
         return;
     case ArchiveCommands::BackupResult::NotWritten:

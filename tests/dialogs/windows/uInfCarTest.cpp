@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,7 +31,10 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.backupRecordPath = dir.path(BackupRecordFileName);
+        // In a folder of its own, as in the data folder: one can fail while the other does not.
+        EXPECT_TRUE(QDir().mkdir(dir.path(QStringLiteral("data"))));
+        state.backupRecord =
+            BackupRecordFile(dir.path(QStringLiteral("data/") + BackupRecordFileName));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->FormShow();
     }
@@ -293,7 +297,7 @@ protected:
     void leaveBackup(const QString &of, const QString &name)
     {
         ASSERT_EQ(
-            ArchiveCommands::makeBackup(ArchiveModel(), of, dir.path(name), state.backupRecordPath),
+            ArchiveCommands::makeBackup(ArchiveModel(), of, dir.path(name), state.backupRecord),
             ArchiveCommands::BackupResult::Made);
     }
 
@@ -301,6 +305,41 @@ protected:
     {
         nameTheArchive("Nový", 0);
         enterVehicle("Nové", "N-1");
+    }
+
+    // Another archive under the erased one's name, written by another copy of the program.
+    void openANewArchiveOfTheSameName()
+    {
+        ArchiveModel fresh;
+        fresh.Mena = Curr_EUR_EU;
+        fresh.ArchiveName = QStringLiteral("Nový");
+        hlavne_udaje h;
+        h.Name = QStringLiteral("N");
+        h.Plate = QStringLiteral("N");
+        h.TankVolume = 40;
+        h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(9, 0));
+        fresh.addVehicle(h);
+        fresh.Vozidlo = 0;
+        ASSERT_EQ(ArchiveFile::save(fresh, archive), ArchiveFile::SaveResult::Saved);
+        dialogs.paths = {archive};
+        main->action(Command::mOpen)->trigger();
+        ASSERT_EQ(state.model.Source_FilePath, archive);
+    }
+
+    // A change saved by the window, with No to replacing "a.bak": the question must come.
+    void saveAndKeepTheBackup(TformMain &window, ProgramState &in, FakePrompter &answers)
+    {
+        in.model.ArchiveName += u'+';
+        in.model.MarkArchiveModified();
+        answers.shown.clear();
+        answers.answers = {Prompter::Answer::No};
+        window.action(Command::mSave)->trigger();
+        EXPECT_EQ(
+            answers.texts(),
+            (QStringList{in.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("a.bak"),
+                                                "Msg_BackUpNotOwnEnd"),
+                         in.messages.namingFile("Msg_SavedWithoutBackUp", QStringLiteral("a.bak"),
+                                                "Msg_SavedWithoutBackUpEnd")}));
     }
 
     QString archive;
@@ -317,9 +356,8 @@ TEST_F(LastVehicleTest, YesErasesTheArchiveAndAsksAboutTheBackupByName)
     EXPECT_EQ(prompter.last(), QStringLiteral("Chcete smazat také soubor zálohy \"a.bak\"?"));
     // The same bytes put back by the user are the user's now.
     dir.write(QStringLiteral("a.bak"), backup);
-    EXPECT_EQ(
-        ArchiveCommands::backupPlace(dir.path(QStringLiteral("a.bak")), state.backupRecordPath),
-        ArchiveCommands::BackupPlace::Foreign);
+    EXPECT_EQ(ArchiveCommands::backupPlace(dir.path(QStringLiteral("a.bak")), state.backupRecord),
+              ArchiveCommands::BackupPlace::Foreign);
 }
 
 TEST_F(LastVehicleTest, ErasingTheBackupTooErasesTheArchivesOwnOnly)
@@ -384,9 +422,11 @@ TEST_F(LastVehicleTest, AnArchiveThatWillNotGoIsReportedAndTheQuestionStays)
                            state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
                                                      "Msg_ArchiveSaveFailedEnd"),
                            question}));
-    // No then brought back the archive that is still there.
+    // No then brought back the archive that is still there, and with it its own backup.
     EXPECT_TRUE(QFile::exists(archive));
     EXPECT_EQ(state.model.Pocet_hlaviciek(), 1);
+    EXPECT_EQ(ArchiveCommands::backupPlace(dir.path(QStringLiteral("a.bak")), state.backupRecord),
+              ArchiveCommands::BackupPlace::Own);
 }
 
 TEST_F(LastVehicleTest, NoReloadsTheArchiveThatWasOpenInTheSessionsLanguage)
@@ -495,31 +535,95 @@ TEST_F(LastVehicleTest, ABackupKeptAtTheEraseIsAskedAboutByTheNextArchiveOfThatN
     deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
     ASSERT_FALSE(QFile::exists(archive));
     ASSERT_EQ(dir.read(QStringLiteral("a.bak")), kept);
-
-    ArchiveModel fresh;
-    fresh.Mena = Curr_EUR_EU;
-    fresh.ArchiveName = QStringLiteral("Nový");
-    hlavne_udaje h;
-    h.Name = QStringLiteral("N");
-    h.Plate = QStringLiteral("N");
-    h.TankVolume = 40;
-    h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(9, 0));
-    fresh.addVehicle(h);
-    fresh.Vozidlo = 0;
-    ASSERT_EQ(ArchiveFile::save(fresh, archive), ArchiveFile::SaveResult::Saved);
-    dialogs.paths = {archive};
-    main->action(Command::mOpen)->trigger();
-    ASSERT_EQ(state.model.Source_FilePath, archive);
-    state.model.ArchiveName = QStringLiteral("zmenený");
-    state.model.MarkArchiveModified();
-    prompter.shown.clear();
-    prompter.answers = {Prompter::Answer::No};
-    main->action(Command::mSave)->trigger();
+    openANewArchiveOfTheSameName();
+    saveAndKeepTheBackup(*main, state, prompter);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
-    EXPECT_EQ(
-        prompter.texts(),
-        (QStringList{state.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("a.bak"),
-                                               "Msg_BackUpNotOwnEnd"),
-                     state.messages.namingFile("Msg_SavedWithoutBackUp", QStringLiteral("a.bak"),
-                                               "Msg_SavedWithoutBackUpEnd")}));
 }
+
+// What may come between the user's Yes to erasing the archive and the answer about its backup:
+// a kill while the question is open, or a record of backups that cannot be written then or at
+// all. None of them leaves the backup the user keeps recorded as the program's own.
+enum class AtTheErase { KilledAtTheQuestion, RecordFailsAtTheQuestion, RecordFailsThroughout };
+
+class BackupAtTheEraseTest : public LastVehicleTest,
+                             public ::testing::WithParamInterface<AtTheErase> {};
+
+TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatName)
+{
+    const AtTheErase when = GetParam();
+    const QString backup = dir.path(QStringLiteral("a.bak"));
+    const QString recordPath = state.backupRecord.path();
+    const QByteArray kept = dir.read(QStringLiteral("a.bak"));
+    const QString question =
+        state.messages.namingFile("Msg_EraseBackUpToo", backup, "Msg_EraseBackUpTooEnd");
+    std::unique_ptr<LockedFolder> lock;
+    const auto lockTheRecord = [&] {
+        lock = std::make_unique<LockedFolder>(QFileInfo(recordPath).path());
+        return lock->locked();
+    };
+    if (when == AtTheErase::RecordFailsThroughout && !lockTheRecord())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    bool asked = false;
+    prompter.whileAsking = [&](const QString &text) {
+        if (text != question)
+            return;
+        asked = true;
+        // A kill now leaves what the disk holds to the next start.
+        if (when == AtTheErase::KilledAtTheQuestion) {
+            EXPECT_EQ(ArchiveCommands::backupPlace(backup, BackupRecordFile(recordPath)),
+                      ArchiveCommands::BackupPlace::Foreign);
+        }
+        if (when == AtTheErase::RecordFailsAtTheQuestion && !lockTheRecord())
+            ADD_FAILURE() << "the folder cannot be locked here";
+    };
+    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
+    prompter.whileAsking = nullptr;
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(QFile::exists(archive));
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    const QString told = state.messages["Msg_BackUpForgetFailed"] + recordPath +
+                         state.messages["Msg_BackUpForgetFailedEnd"];
+    const QStringList shown = prompter.texts();
+    const qsizetype erase = shown.indexOf(state.messages["Msg_LastVehicleDeleted"]);
+    const QStringList after = when == AtTheErase::RecordFailsThroughout
+                                  ? QStringList{told, question}
+                                  : QStringList{question};
+    EXPECT_EQ(shown.mid(erase + 1), after);
+
+    // The next archive of that name, saved while the record still fails, and once it is mended.
+    openANewArchiveOfTheSameName();
+    saveAndKeepTheBackup(*main, state, prompter);
+    lock.reset();
+    saveAndKeepTheBackup(*main, state, prompter);
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    if (when != AtTheErase::RecordFailsThroughout) {
+        // The program started anew knows it as well: it was on the disk before the answer.
+        ProgramState next;
+        next.settingsPath = state.settingsPath;
+        next.backupRecord = BackupRecordFile(recordPath);
+        FakePrompter nextPrompter;
+        TformMain again(next, nextPrompter, dialogs);
+        again.FormShow();
+        dialogs.paths = {archive};
+        again.action(Command::mOpen)->trigger();
+        ASSERT_EQ(next.model.Source_FilePath, archive);
+        saveAndKeepTheBackup(again, next, nextPrompter);
+        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackupAtTheEraseTest,
+                         ::testing::Values(AtTheErase::KilledAtTheQuestion,
+                                           AtTheErase::RecordFailsAtTheQuestion,
+                                           AtTheErase::RecordFailsThroughout),
+                         [](const ::testing::TestParamInfo<AtTheErase> &info) {
+                             switch (info.param) {
+                             case AtTheErase::KilledAtTheQuestion:
+                                 return "KilledAtTheQuestion";
+                             case AtTheErase::RecordFailsAtTheQuestion:
+                                 return "RecordFailsAtTheQuestion";
+                             case AtTheErase::RecordFailsThroughout:
+                                 break;
+                             }
+                             return "RecordFailsThroughout";
+                         });

@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.backupRecordPath = dir.path(BackupRecordFileName);
+        state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->windows().importProtection->gate().checkDelayMs = 0;
         main->FormShow();

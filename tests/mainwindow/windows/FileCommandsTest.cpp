@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.backupRecordPath = dir.path(BackupRecordFileName);
+        state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         main->FormShow();
     }
@@ -292,7 +292,7 @@ TEST_F(FileCommandsTest, ANoHoldsAtEverySaveAfterItOnClosingAndAfterANewStart)
         // The program started anew knows no more than it did.
         ProgramState next;
         next.settingsPath = state.settingsPath;
-        next.backupRecordPath = state.backupRecordPath;
+        next.backupRecord = BackupRecordFile(state.backupRecord.path());
         FakePrompter nextPrompter;
         TformMain again(next, nextPrompter, dialogs);
         again.FormShow();
@@ -359,7 +359,7 @@ TEST_F(FileCommandsTest, ARecordThatCannotBeWrittenLeavesNoBackupAndSaysSo)
     write(QStringLiteral("car.vks"), QStringLiteral("archive"), 10);
     write(QStringLiteral("car.bak"), QStringLiteral("kept"), 20);
     const QByteArray kept = dir.read(QStringLiteral("car.bak"));
-    ASSERT_TRUE(QDir().mkdir(state.backupRecordPath));
+    ASSERT_TRUE(QDir().mkdir(state.backupRecord.path()));
     openAndChange(QStringLiteral("car.vks"));
     prompter.shown.clear();
     prompter.answers = {Answer::Yes};
@@ -369,7 +369,7 @@ TEST_F(FileCommandsTest, ARecordThatCannotBeWrittenLeavesNoBackupAndSaysSo)
                                                      "Msg_BackUpNotOwnEnd"),
                            QStringLiteral("The archive has been saved without a backup.\r\nThe "
                                           "record of backups \"") +
-                               state.backupRecordPath + QStringLiteral("\" cannot be written.")}));
+                               state.backupRecord.path() + QStringLiteral("\" cannot be written.")}));
     EXPECT_EQ(dir.read(QStringLiteral("car.bak")), kept);
     EXPECT_TRUE(state.model.Saved);
     EXPECT_EQ(archiveNameIn(QStringLiteral("car.vks")), QStringLiteral("changed"));

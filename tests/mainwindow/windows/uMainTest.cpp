@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.backupRecordPath = dir.path(BackupRecordFileName);
+        state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
         main = std::make_unique<TformMain>(state, prompter, dialogs);
         static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
             ->gate()
@@ -171,7 +171,7 @@ protected:
     void SetUp() override
     {
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.backupRecordPath = dir.path(BackupRecordFileName);
+        state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
         main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         state.timerClock.Stopujeme = true;
         state.timerClock.AlarmTime = QTime(23, 0);
@@ -770,7 +770,7 @@ TEST_F(MainWindowTest, WhatWasSavedOpensAgainAtTheNextStart)
 
     ProgramState next;
     next.settingsPath = state.settingsPath;
-    next.backupRecordPath = state.backupRecordPath;
+    next.backupRecord = BackupRecordFile(state.backupRecord.path());
     TformMain again(next, prompter, dialogs);
     again.FormShow();
     EXPECT_EQ(next.model.ArchiveName, QStringLiteral("Nový název"));
@@ -840,7 +840,7 @@ TEST_F(MainWindowTest, TheDiaryReminderAfterTheStartNamesWhatIsDue)
     const FakeClock clock(today);
     ProgramState own;
     own.settingsPath = state.settingsPath;
-    own.backupRecordPath = state.backupRecordPath;
+    own.backupRecord = BackupRecordFile(state.backupRecord.path());
     own.diaryPath = path("diary");
     TformMain window(own, prompter, dialogs, clock);
     window.FormShow();
