@@ -24,7 +24,9 @@ int main(int argc, char *argv[])
         std::fwrite(answer->constData(), 1, size_t(answer->size()), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    CommandLine::DisplayStart display;
     QApplication app(argc, argv);
+    display.reached();
     installChoiceAccessible();
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
     // The task bar groups the windows under the installed launcher and shows its icon.

@@ -2,7 +2,14 @@
 
 #include "platform/Installation.h"
 
+#include <QList>
+#include <QMessageLogContext>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace CommandLine {
 
@@ -24,7 +31,52 @@ const char kUsage[] =
     "\n"
     "Any other first parameter is passed over, and so is every parameter after the first.\n";
 
+const char kNoDisplay[] = "vendrako: no graphical session: no X or Wayland display can be reached "
+                          "(--help and --version need none)\n";
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+// What Qt says while the window system starts, said only once it is known to have started.
+QList<HeldMessage> heldMessages;
+QtMessageHandler earlierHandler = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, QString::fromLatin1(context.category), text});
+}
+
 } // namespace
+
+DisplayStart::DisplayStart()
+{
+    earlierHandler = qInstallMessageHandler(holdMessage);
+}
+
+DisplayStart::~DisplayStart()
+{
+    reached();
+}
+
+void DisplayStart::reached()
+{
+    if (!std::exchange(m_watching, false))
+        return;
+    qInstallMessageHandler(earlierHandler);
+    const QList<HeldMessage> held = std::exchange(heldMessages, {});
+    for (const HeldMessage &m : held) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+}
 
 std::optional<QByteArray> printedAnswer(int argc, const char *const *argv)
 {

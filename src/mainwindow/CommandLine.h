@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -10,5 +11,22 @@
 namespace CommandLine {
 
 std::optional<QByteArray> printedAnswer(int argc, const char *const *argv);
+
+// Watches the window system's start while it lives, from before the application is made until
+// reached(). Where no display can be reached, the program says so in one line on the standard
+// error and ends with 1, in place of Qt's lines about its plugins and its abort. What Qt says
+// at a start that reaches a display is said as ever, once reached() is called.
+class DisplayStart {
+public:
+    DisplayStart();
+    ~DisplayStart();
+    DisplayStart(const DisplayStart &) = delete;
+    DisplayStart &operator=(const DisplayStart &) = delete;
+
+    void reached();
+
+private:
+    bool m_watching = true;
+};
 
 } // namespace CommandLine
