@@ -33,7 +33,12 @@ struct FormChars {
 
     QByteArrayView view() const { return QByteArrayView(data.data(), size); }
     QString toString() const { return QString::fromLatin1(data.data(), size); }
-    void put(char c) { data[std::size_t(size++)] = c; }
+    // No form comes near the end of the buffer; the test keeps any value within it.
+    void put(char c)
+    {
+        if (std::size_t(size) < data.size())
+            data[std::size_t(size++)] = c;
+    }
     void append(std::string_view text)
     {
         for (char c : text)

@@ -1,6 +1,7 @@
 #include "archive/windows/uProtection.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/DataFormats.h"
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
@@ -153,7 +154,7 @@ TEST_F(ProtectionTest, TheAccessModeTestsThePasswordOnTheFile)
     ArchiveModel m;
     hlavne_udaje h;
     h.Name = QStringLiteral("A");
-    h.LastUpdate = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(8, 0));
     m.addVehicle(h);
     m.Vozidlo = 0;
     m.ArchivePassword = QStringLiteral("heslo");
