@@ -9,6 +9,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/TitleRoom.h"
 #include "state/widgets/DateField.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -750,18 +751,6 @@ TEST(WindowAccess, EveryToolbarIsNamedByItsTitleInEachLanguageAndAfterASwitch)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-namespace {
-
-// A window shown and active, as the user has it, so that the focus moves in it.
-void activate(QWidget *window)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 // Qt tells a screen reader that a control has the focus once the control has taken it: a caret
 // the date field moves meanwhile, out of a selection, is heard first, and the field is read as
 // the part chosen alone ("16"). Entered by Tab or Shift+Tab, the field is read by its label, its
@@ -777,7 +766,7 @@ TEST(WindowAccess, ADateFieldEnteredIsReadByItsLabelRoleAndDateInEachLanguage)
             if (!shownIn(window, field))
                 continue;
             ++fields;
-            activate(window);
+            ASSERT_TRUE(activate(window)) << where(window, field).toStdString();
             auto *edit = field->findChild<QLineEdit *>();
             for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
                 const QString at = language + u' ' + where(window, field) +
@@ -874,7 +863,7 @@ TEST(WindowAccess, AUnitChoiceChangedByTheKeyboardIsHeardInItsFieldInEachLanguag
     QStringList tried;
     inEachLanguage(p, [&](const QString &language, QWidget *window) {
         const LanguageTable &table = languageTable(p.state.settings.Jazyk);
-        activate(window);
+        ASSERT_TRUE(activate(window)) << window->objectName().toStdString();
         if (auto *convert = window->findChild<QAbstractButton *>(QStringLiteral("cmdPrepocetfNR"));
             shownIn(window, convert))
             for (const char *litres : {"comboLitrefNR", "comboLitrepOCFfNR"}) {
