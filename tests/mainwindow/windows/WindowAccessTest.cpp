@@ -9,6 +9,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/TitleRoom.h"
 #include "state/widgets/DateField.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -63,6 +64,14 @@ QString where(const QWidget *window, const QWidget *w)
                                       : w->objectName());
 }
 
+// Whether `w` is a control `window` shows. Every window of the program is a child of the main
+// window, yet a window of its own: Qt 6.8 takes one shown and hidden again for not hidden once the
+// main window is shown anew, so `isVisibleTo` alone counts its controls among the main window's.
+bool shownIn(const QWidget *window, const QWidget *w)
+{
+    return w && w->window() == window && w->isVisibleTo(window);
+}
+
 // The control a user meets for `w`: a part of a spin box, a combo box or a list (its edit, its
 // scroll bars, its corner button) is that control.
 QWidget *control(QWidget *window, QWidget *w)
@@ -80,7 +89,7 @@ QList<QWidget *> controls(QWidget *window)
 {
     QList<QWidget *> found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !w->isVisibleTo(window))
+        if (!shownIn(window, w))
             continue;
         if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton *>(w))
             continue;
@@ -292,7 +301,7 @@ TEST(WindowAccess, EveryColumnShowsItsTitleWholeWithinItsListInEachLanguage)
                 QHeaderView *header = table ? table->horizontalHeader() : nullptr;
                 if (auto *tree = qobject_cast<QTreeView *>(view))
                     header = tree->header();
-                if (!header || !view->isVisibleTo(window) || header->isHidden())
+                if (!header || !shownIn(window, view) || header->isHidden())
                     continue;
                 const int room = view->viewport()->width();
                 for (int c = 0; c < header->count(); ++c) {
@@ -583,7 +592,7 @@ TEST(WindowAccess, AnEditableChoiceIsReadOnceByItsNameAndThenWhatItHoldsInEachLa
     QStringList misheard;
     inEachLanguage(p, [&misheard](const QString &language, QWidget *window) {
         for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-            if (!combo->isVisibleTo(window) || !combo->lineEdit())
+            if (!shownIn(window, combo) || !combo->lineEdit())
                 continue;
             const QString at = language + u' ' + where(window, combo);
             const QString name = accessibleName(combo);
@@ -680,7 +689,7 @@ TEST(WindowAccess, AScreenReaderHearsAFieldsOwnNameFromItsLabelInEachLanguage)
     inEachLanguage(p, [&](const QString &language, QWidget *window) {
         for (QLabel *label : window->findChildren<QLabel *>()) {
             QWidget *field = label->buddy();
-            if (!field || !label->isVisibleTo(window))
+            if (!field || !shownIn(window, label))
                 continue;
             QAccessibleInterface *said = QAccessible::queryAccessibleInterface(label);
             const QString heard =
@@ -742,18 +751,6 @@ TEST(WindowAccess, EveryToolbarIsNamedByItsTitleInEachLanguageAndAfterASwitch)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
-namespace {
-
-// A window shown and active, as the user has it, so that the focus moves in it.
-void activate(QWidget *window)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
-
 // Qt tells a screen reader that a control has the focus once the control has taken it: a caret
 // the date field moves meanwhile, out of a selection, is heard first, and the field is read as
 // the part chosen alone ("16"). Entered by Tab or Shift+Tab, the field is read by its label, its
@@ -766,10 +763,10 @@ TEST(WindowAccess, ADateFieldEnteredIsReadByItsLabelRoleAndDateInEachLanguage)
     inEachLanguage(p, [&](const QString &language, QWidget *window) {
         const QString jazyk = p.state.settings.Jazyk;
         for (DateField *field : window->findChildren<DateField *>()) {
-            if (!field->isVisibleTo(window))
+            if (!shownIn(window, field))
                 continue;
             ++fields;
-            activate(window);
+            ASSERT_TRUE(activate(window)) << where(window, field).toStdString();
             auto *edit = field->findChild<QLineEdit *>();
             for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason}) {
                 const QString at = language + u' ' + where(window, field) +
@@ -866,22 +863,24 @@ TEST(WindowAccess, AUnitChoiceChangedByTheKeyboardIsHeardInItsFieldInEachLanguag
     QStringList tried;
     inEachLanguage(p, [&](const QString &language, QWidget *window) {
         const LanguageTable &table = languageTable(p.state.settings.Jazyk);
-        activate(window);
-        if (auto *convert = window->findChild<QAbstractButton *>(QStringLiteral("cmdPrepocetfNR")))
+        ASSERT_TRUE(activate(window)) << window->objectName().toStdString();
+        if (auto *convert = window->findChild<QAbstractButton *>(QStringLiteral("cmdPrepocetfNR"));
+            shownIn(window, convert))
             for (const char *litres : {"comboLitrefNR", "comboLitrepOCFfNR"}) {
                 // The second is the conversion panel's, which its button opens.
                 if (litres == std::string_view("comboLitrepOCFfNR"))
                     convert->click();
                 auto *choice = window->findChild<QComboBox *>(QLatin1String(litres));
-                if (!choice || !choice->isVisibleTo(window))
+                if (!shownIn(window, choice))
                     continue;
                 tried << QLatin1String(litres);
                 unheard << unheardChoice(window, choice, language, table);
             }
-        if (auto *cancel = window->findChild<QAbstractButton *>(QStringLiteral("cmdZrusitpOCFfNR")))
+        if (auto *cancel = window->findChild<QAbstractButton *>(QStringLiteral("cmdZrusitpOCFfNR"));
+            shownIn(window, cancel))
             cancel->click();
         for (QComboBox *unit : window->findChildren<QComboBox *>()) {
-            if (!unit->isVisibleTo(window) || unit->count() != 2 ||
+            if (!shownIn(window, unit) || unit->count() != 2 ||
                 unit->itemText(0) != QStringLiteral("km") ||
                 unit->itemText(1) != QStringLiteral("mi"))
                 continue;

@@ -6,6 +6,7 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/MessageTable.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 
@@ -121,8 +122,7 @@ struct CLocale {
 // activated again; a desktop gives the focus back to the window the popup came from.
 inline void regainFocus(QWidget &window)
 {
-    QApplication::processEvents();
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(activate(&window));
 }
 
 // Enters the field by Tab, types the keys and leaves it by Tab when it still has the focus.

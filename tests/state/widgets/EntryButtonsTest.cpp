@@ -10,6 +10,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/FlatButton.h"
 #include "state/widgets/Fields.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
@@ -115,11 +116,7 @@ public:
             static_cast<TformNewCosts *>(window)->prepare(kToday, std::nullopt, {}, u"Tyres"_s);
         }
         window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        // The offscreen platform takes a window shown again for the active one it was, and
-        // tells the application nothing.
-        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(activate(window));
         if (auto *list = find<QTableView>(u"listVymenaOlejafO"_s))
             list->selectRow(0);
         if (auto *list = find<QTableView>(u"listOstatneVymenyfOCH"_s))

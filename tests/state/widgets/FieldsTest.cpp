@@ -5,6 +5,7 @@
 #include "dialogs/windows/uNewRecord.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
+#include "support/ActiveWindow.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/TempDir.h"
@@ -90,7 +91,7 @@ TEST(EntryField, EnterMovesOnOnlyFromAFieldThatHoldsText)
     first->setNext(second);
     second->setNext(ok);
     window.show();
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(activate(&window));
     first->setFocus();
     press(first, Qt::Key_Return);
     EXPECT_TRUE(first->hasFocus());
