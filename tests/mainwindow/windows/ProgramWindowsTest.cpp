@@ -208,7 +208,7 @@ public:
             m_watched.insert(part, w);
             part->installEventFilter(this);
         }
-        connect(list->model(), &QObject::destroyed, [this, w] { noteIfLate(w); });
+        connect(list->model(), &QObject::destroyed, this, [this, w] { noteIfLate(w); });
     }
 
     QStringList late;
