@@ -68,6 +68,7 @@ protected:
     };
     ChangeWindow(ProgramState &state, Prompter &prompter, MainWindowServices &main,
                  const Names &names, std::unique_ptr<EditableChanges> entries, QWidget *parent);
+    // The lists read the derived window's rows: its destructor calls destroyParts() first.
     ~ChangeWindow() override;
 
     // The list the window edits.

@@ -93,6 +93,11 @@ TformCosts::TformCosts(ProgramState &state, Prompter &prompter, MainWindowServic
     showSortMark(CostList::Date, true);
 }
 
+TformCosts::~TformCosts()
+{
+    destroyParts(this);
+}
+
 QList<all_naklady> *TformCosts::costs() const
 {
     ArchiveModel &m = m_state.model;

@@ -23,6 +23,8 @@ class TformCosts : public QDialog {
 public:
     TformCosts(ProgramState &state, Prompter &prompter, MainWindowServices &main,
                TformNewCosts &newCosts, QWidget *parent = nullptr);
+    // The list reads the sorted costs.
+    ~TformCosts() override;
 
     // The vehicle's costs in the model order, the table with them.
     void zoradenie_nakladov();

@@ -3,9 +3,9 @@
 #include "dialogs/windows/ChangeLight.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FlatButton.h"
-#include "state/widgets/Fields.h"
 #include "state/MainWindowServices.h"
 #include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,6 +65,11 @@ TformOil::TformOil(ProgramState &state, Prompter &prompter, MainWindowServices &
     tabOrder({m_date, m_odometer, m_odometerUnit, m_life, m_lifeUnit, m_years, m_insert, m_cancel,
               m_list, m_edit, m_delete, m_close});
     setFixedSize(501, 533);
+}
+
+TformOil::~TformOil()
+{
+    destroyParts(this);
 }
 
 QStringList TformOil::row(int index) const

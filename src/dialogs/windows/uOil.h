@@ -9,6 +9,7 @@ class TformOil : public ChangeWindow {
 public:
     TformOil(ProgramState &state, Prompter &prompter, MainWindowServices &main,
              QWidget *parent = nullptr);
+    ~TformOil() override;
 
 protected:
     QStringList row(int index) const override;

@@ -175,6 +175,11 @@ TformOtherChanges::TformOtherChanges(ProgramState &state, Prompter &prompter,
     setFixedSize(652, 428);
 }
 
+TformOtherChanges::~TformOtherChanges()
+{
+    destroyParts(this);
+}
+
 QStringList TformOtherChanges::row(int index) const
 {
     return ChangeEntry::partRow(m_register.list()[index]);

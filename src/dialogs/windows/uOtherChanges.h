@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/ChangeRegister.h"
-#include "dialogs/windows/ChangeWindow.h"
 #include "dialogs/PartsDue.h"
+#include "dialogs/windows/ChangeWindow.h"
 
 class ChangeListModel;
 class QWidget;
@@ -14,6 +14,7 @@ class TformOtherChanges : public ChangeWindow {
 public:
     TformOtherChanges(ProgramState &state, Prompter &prompter, MainWindowServices &main,
                       QWidget *parent = nullptr);
+    ~TformOtherChanges() override;
 
     // The table of the parts due for change, in place of the entry fields and the list.
     void cmdZobrazitfOCHClick();

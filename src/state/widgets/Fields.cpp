@@ -117,6 +117,14 @@ void keepOneSizeAndPlace(QDialog *window)
     window->installEventFilter(new PlaceKeeper(window));
 }
 
+void destroyParts(QWidget *window)
+{
+    window->hide();
+    // One at a time, as ~QWidget deletes them: a part may take others with it.
+    while (!window->children().isEmpty())
+        delete window->children().constFirst();
+}
+
 void showRefusal(QWidget *window, Prompter &prompter, const Fields::Refusal &refusal)
 {
     prompter.show(window,

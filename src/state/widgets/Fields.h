@@ -60,6 +60,12 @@ QLabel *plainLabel(const char *name, QWidget *parent);
 // over the window it is shown from, wherever it was moved to before.
 void keepOneSizeAndPlace(QDialog *window);
 
+// Hides the window and destroys its parts while the whole window still stands. ~QDialog does both
+// only once the derived class's members are gone, and a list hidden or destroyed then still asks
+// its model (Qt 6.8's header asks at the hide): a window whose parts read its members calls this
+// first in its destructor.
+void destroyParts(QWidget *window);
+
 // Shows a refused entry and puts the focus on its field; the window stays open.
 void showRefusal(QWidget *window, Prompter &prompter, const Fields::Refusal &refusal);
 

@@ -4,20 +4,28 @@
 #include "dialogs/windows/uInfCar.h"
 #include "localisation/LanguageTables.h"
 #include "mainwindow/windows/uMain.h"
+#include "platform/ListEntry.h"
 #include "platform/widgets/TitleRoom.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
 {
@@ -183,4 +191,134 @@ TEST(ProgramWindows, EveryTextFindsItsComponent)
                 missing << w->objectName() + u'.' + t.component;
     missing.removeDuplicates();
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}
+
+namespace {
+
+// Asks a list's model all it shows whenever the list or its header is hidden, as Qt 6.8's header
+// does when ~QDialog hides the window; and names each list that was hidden, or whose model was
+// destroyed, once its window was no longer whole: the window's own destructor had run by then
+// and freed the members the model reads.
+class ListsWhileGoing : public QObject {
+public:
+    void watch(QWidget *window, QAbstractItemView *list)
+    {
+        const Watched w{window, window->metaObject(), list};
+        for (QObject *part : {static_cast<QObject *>(list), static_cast<QObject *>(header(list))}) {
+            m_watched.insert(part, w);
+            part->installEventFilter(this);
+        }
+        connect(list->model(), &QObject::destroyed, this, [this, w] { noteIfLate(w); });
+    }
+
+    QStringList late;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && m_watched.contains(watched)) {
+            const Watched &w = m_watched[watched];
+            if (!noteIfLate(w))
+                askAll(w.list->model());
+        }
+        return false;
+    }
+
+private:
+    struct Watched {
+        QWidget *window;
+        const QMetaObject *whole;
+        QAbstractItemView *list;
+    };
+
+    static QHeaderView *header(QAbstractItemView *list)
+    {
+        return list->findChild<QHeaderView *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    bool noteIfLate(const Watched &w)
+    {
+        // A window being destroyed is, for each of its bases in turn, only that base.
+        if (w.window->metaObject() == w.whole)
+            return false;
+        if (!late.contains(w.list->objectName()))
+            late << w.list->objectName();
+        return true;
+    }
+
+    static void askAll(const QAbstractItemModel *model)
+    {
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                model->data(index);
+                model->data(index, ListEntryRole);
+            }
+    }
+
+    QHash<QObject *, Watched> m_watched;
+};
+
+} // namespace
+
+TEST(ProgramWindows, EveryListThatReadsItsWindowGoesWhileTheWindowStandsWhole)
+{
+    struct Case {
+        const char *window; // nullptr: the main window
+        const char *list;
+    };
+    const Case cases[] = {
+        {"formOil", "listVymenaOlejafO"},
+        {"formOtherChanges", "listOstatneVymenyfOCH"},
+        {"formOtherChanges", "listZobrazitfOCH"},
+        {"formCosts", "listCosts"},
+        {nullptr, "listTabulka"},
+    };
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    ListsWhileGoing lists;
+    auto main = std::make_unique<TformMain>(state, prompter, dialogs);
+    main->FormShow();
+    ArchiveModel &m = state.model;
+    hlavne_udaje h;
+    h.Name = QStringLiteral("Fabia");
+    h.Plate = QStringLiteral("BA-1");
+    m.addVehicle(h);
+    const QDate day(2024, 2, 1);
+    m.TabArray[0] = {FuelRecord{day, 30000, 40, 60, 1.5}};
+    m.Naklady[0] = {{QStringLiteral("Wash"), day, 8}};
+    m.OilArray[0] = {OilChange{day, 29000, 10000, 1}};
+    // Due by the last fuelling's reading, so that the due table has its row.
+    m.ChangesArray[0] = {OtherChanges{day, QStringLiteral("Brakes"), 29000, 1000, 0}};
+    m.Vozidlo = 0;
+    m.Mame_auticko = true;
+    main->setVehicleCommandsEnabled(true);
+    main->zobrazenie_archivu();
+    m.Saved = true;
+    main->show();
+
+    // Every window open as the program ends, the other changes' due table in front.
+    for (const Case &c : cases) {
+        QWidget *window = c.window ? main->windows().window(QString::fromLatin1(c.window))
+                                   : static_cast<QWidget *>(main.get());
+        ASSERT_NE(window, nullptr) << c.list;
+        window->show();
+        auto *list = window->findChild<QAbstractItemView *>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr) << c.list;
+        lists.watch(window, list);
+    }
+    main->windows()
+        .window(QStringLiteral("formOtherChanges"))
+        ->findChild<QPushButton *>(QStringLiteral("cmdZobrazitfOCH"))
+        ->click();
+    for (const Case &c : cases) {
+        auto *list = main->findChild<QAbstractItemView *>(QString::fromLatin1(c.list));
+        EXPECT_EQ(list->model()->rowCount(), 1) << c.list;
+    }
+
+    main.reset();
+    EXPECT_TRUE(lists.late.isEmpty()) << lists.late.join(u' ').toStdString();
 }
