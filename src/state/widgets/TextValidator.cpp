@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,6 +49,12 @@ ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_ed
 {
     edit->installEventFilter(this);
     watchChoice();
+    // Any change but an undo or a redo ends what the edit could redo, as a text set anew ends
+    // all its history.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_replaying)
+            forget();
+    });
     // A boundary's move aside ends within the change that made it, before the edit tells where
     // its cursor stands. The edit's line control says so before the edit does, and the edit,
     // whose text stayed as it was, is kept quiet meanwhile: nobody else hears of a change.
@@ -62,6 +69,13 @@ void ComposingValidator::standBack()
 {
     if (m_standing)
         m_edit->setCursorPosition(*m_standing);
+}
+
+void ComposingValidator::forget()
+{
+    if (!m_edit->isUndoAvailable())
+        m_done = 0;
+    m_steps.resize(m_done);
 }
 
 QValidator::State ComposingValidator::validate(QString &input, int &pos) const
@@ -115,7 +129,7 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
     }
     // What the undo history no longer holds, a step can no longer come back to.
     if (!m_edit->isUndoAvailable())
-        m_replacements.clear();
+        forget();
     const QString before = m_edit->text();
     QString rest = before;
     if (m_edit->hasSelectedText())
@@ -125,12 +139,14 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
     QCoreApplication::sendEvent(m_edit, commit);
     m_delivering = false;
     m_composing = !commit->preeditString().isEmpty();
-    if (commit->replacementLength() > 0 && m_edit->text() != before) {
+    if (!m_composing && m_edit->text() != m_begun.text) {
         QStringList texts{m_begun.text};
-        if (rest != m_begun.text)
+        if (commit->replacementLength() > 0 && rest != m_begun.text)
             texts << rest;
         texts << m_edit->text();
-        m_replacements.push_back({texts, m_begun.cursor, m_edit->cursorPosition()});
+        forget();
+        m_steps.push_back({texts, m_begun.cursor, m_edit->cursorPosition()});
+        m_done = m_steps.size();
     }
     if (!m_composing && (!commit->commitString().isEmpty() || commit->replacementLength() > 0))
         separate();
@@ -155,33 +171,45 @@ void ComposingValidator::separate()
 
 void ComposingValidator::undo()
 {
-    const QString text = m_edit->text();
-    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
-                                   [&](const Replacement &r) { return r.texts.last() == text; });
+    const QScopedValueRollback replaying(m_replaying, true);
+    Step *step = m_done > 0 && m_steps[m_done - 1].texts.last() == m_edit->text()
+                     ? &m_steps[m_done - 1]
+                     : nullptr;
     m_edit->undo();
-    if (step == m_replacements.rend())
+    if (!step)
         return;
     for (qsizetype piece = step->texts.size() - 2;
          piece > 0 && m_edit->text() == step->texts[piece]; --piece)
         m_edit->undo();
-    if (m_edit->text() == step->texts.first() && step->cursor >= 0)
+    if (m_edit->text() != step->texts.first())
+        return;
+    --m_done;
+    if (step->cursor >= 0)
         m_edit->setCursorPosition(step->cursor);
 }
 
 void ComposingValidator::redo()
 {
-    const QString text = m_edit->text();
-    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
-                                   [&](const Replacement &r) { return r.texts.first() == text; });
+    const QScopedValueRollback replaying(m_replaying, true);
+    Step *step = m_done < m_steps.size() && m_steps[m_done].texts.first() == m_edit->text()
+                     ? &m_steps[m_done]
+                     : nullptr;
     m_edit->redo();
-    if (step != m_replacements.rend()) {
+    if (step) {
         for (qsizetype piece = 1;
              piece + 1 < step->texts.size() && m_edit->text() == step->texts[piece]; ++piece)
             m_edit->redo();
         if (m_edit->text() == step->texts.last()) {
+            ++m_done;
             m_edit->setCursorPosition(step->end);
             return;
         }
+    }
+    // Brought back to where a step that came in began, the cursor goes where it stood then.
+    if (m_done < m_steps.size() && m_steps[m_done].texts.first() == m_edit->text() &&
+        m_steps[m_done].cursor >= 0) {
+        m_edit->setCursorPosition(m_steps[m_done].cursor);
+        return;
     }
     // The edit's own redo may leave a selection that begins before the text, or the cursor past
     // its end; what is typed next would then take out or shift what stands there.
