@@ -55,20 +55,6 @@ ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_ed
         if (!m_replaying)
             forget();
     });
-    // A boundary's move aside ends within the change that made it, before the edit tells where
-    // its cursor stands. The edit's line control says so before the edit does, and the edit,
-    // whose text stayed as it was, is kept quiet meanwhile: nobody else hears of a change.
-    for (QObject *child : edit->children()) {
-        if (child->inherits("QWidgetLineControl"))
-            m_canSeparate =
-                bool(connect(child, SIGNAL(textEdited(QString)), this, SLOT(standBack())));
-    }
-}
-
-void ComposingValidator::standBack()
-{
-    if (m_standing)
-        m_edit->setCursorPosition(*m_standing);
 }
 
 void ComposingValidator::forget()
@@ -88,8 +74,6 @@ QValidator::State ComposingValidator::validate(QString &input, int &pos) const
         pos = int(std::min(before.size(), whole.size()));
         input = whole;
     }
-    if (m_standing)
-        pos = *m_standing > 0 ? *m_standing - 1 : *m_standing + 1;
     return Acceptable;
 }
 
@@ -155,18 +139,17 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
 void ComposingValidator::separate()
 {
     // The edit begins a new step of its undo history where its cursor moves, as around its own
-    // paste. The move is made aside and back within an empty insertion, so that nobody hears of
-    // it. Nothing is needed where the edit holds nothing, and nothing can be done where it has
-    // no room (it then inserts nothing), keeps no history (a password) or would take out a
-    // selection, nor while an input method composes: a move would commit its text.
-    const QString text = m_edit->text();
-    if (!m_canSeparate || text.isEmpty() || text.size() >= m_edit->maxLength() ||
-        m_edit->hasSelectedText() || m_edit->echoMode() != QLineEdit::Normal || m_composing)
+    // paste: the cursor moves aside and back, and the edit, whose text stays as it was, is kept
+    // quiet meanwhile. Nothing is needed where the edit holds nothing, and nothing can be done
+    // where it keeps no history (a password) or would lose a selection, nor while an input
+    // method composes: a move would commit its text.
+    if (m_edit->text().isEmpty() || m_edit->hasSelectedText() ||
+        m_edit->echoMode() != QLineEdit::Normal || m_composing)
         return;
-    m_standing = m_edit->cursorPosition();
+    const int at = m_edit->cursorPosition();
     const QSignalBlocker quiet(m_edit);
-    m_edit->insert(QString());
-    m_standing.reset();
+    m_edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    m_edit->setCursorPosition(at);
 }
 
 void ComposingValidator::undo()

@@ -6,7 +6,6 @@
 #include <QValidator>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -52,10 +51,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private Q_SLOTS:
-    // Puts the cursor back where it stands while a boundary is set.
-    void standBack();
-
 private:
     // A step that came in, with the texts it passes through and where the cursor stood before and
     // after it. The edit records a commit that took the place of text before the cursor, a letter
@@ -90,9 +85,6 @@ private:
     bool m_delivering = false;
     // The input method shows text not yet committed; the edit would commit it on a move.
     bool m_composing = false;
-    // Where the cursor stands while a boundary is set, which needs the edit's line control.
-    std::optional<int> m_standing;
-    bool m_canSeparate = false;
     // An undo or a redo runs, which keeps the steps.
     bool m_replaying = false;
     // The text and the cursor (-1: a selection) as the step that comes in began.
