@@ -65,6 +65,15 @@ QString breakableWords(const QString &text, const QFontMetrics &metrics, int roo
     return result;
 }
 
+// The label that shows the box's text; the other label of the box shows its icon.
+QLabel *textLabel(const QMessageBox &box)
+{
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    const auto found = std::find_if(labels.begin(), labels.end(),
+                                    [&](const QLabel *l) { return l->text() == box.text(); });
+    return found == labels.end() ? nullptr : *found;
+}
+
 // A word the box cannot break, a path or a text the user typed, widens its text up to the widest
 // box the toolkit makes. The box sizes itself to its text up to a soft limit, beyond which it
 // wraps the lines, in about that width, and cuts off a word wider; it is never wider than a hard
@@ -73,18 +82,17 @@ QString breakableWords(const QString &text, const QFontMetrics &metrics, int roo
 // word wider still is broken.
 void keepWordsWhole(QMessageBox &box)
 {
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QLabel *label = textLabel(box);
     if (!label)
         return;
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     // The limits as the box sets them, on the screen under the mouse, and within the screen.
-    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    const int screenWidth = (screen ? screen : box.screen())->availableGeometry().width();
-    const int softLimit = std::min(screenWidth / 2, 500);
-    const int hardLimit =
-        std::min(screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000),
-                 screenWidth * 9 / 10);
+    const QScreen *under = QGuiApplication::screenAt(QCursor::pos());
+    const QScreen &screen = under ? *under : *box.screen();
+    const MessageBoxPrompter::Widths widths = MessageBoxPrompter::widthsOn(screen);
+    const int softLimit = widths.soft;
+    const int hardLimit = std::min(widths.hard, screen.availableGeometry().width() * 9 / 10);
     // What the box holds beside its text: the icon, the margins and the spaces between.
     constexpr int probe = 4000;
     label->setMinimumWidth(probe);
@@ -116,6 +124,12 @@ void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
 }
 
 } // namespace
+
+MessageBoxPrompter::Widths MessageBoxPrompter::widthsOn(const QScreen &screen)
+{
+    const int width = screen.availableGeometry().width();
+    return {std::min(width / 2, 500), width <= 1024 ? width : std::min(width - 480, 1000)};
+}
 
 void MessageBoxPrompter::show(QWidget *parent, Kind kind, const QString &text)
 {

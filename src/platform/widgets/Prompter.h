@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QScreen;
 class QWidget;
 
 // Every message box of the program goes through here, so tests can answer the questions and
@@ -31,4 +32,13 @@ class MessageBoxPrompter : public Prompter {
 public:
     void show(QWidget *parent, Kind kind, const QString &text) override;
     Answer ask(QWidget *parent, Kind kind, Buttons buttons, const QString &text) override;
+
+    // The widths the toolkit gives its message boxes on a screen, which it says nowhere: a box is
+    // as wide as its text up to a soft limit, beyond which it wraps the lines in about that
+    // width, and it is never wider than a hard limit. A test holds them to the toolkit's boxes.
+    struct Widths {
+        int soft;
+        int hard;
+    };
+    static Widths widthsOn(const QScreen &screen);
 };

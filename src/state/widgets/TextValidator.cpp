@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,20 +49,19 @@ ComposingValidator::ComposingValidator(QLineEdit *edit) : QValidator(edit), m_ed
 {
     edit->installEventFilter(this);
     watchChoice();
-    // A boundary's move aside ends within the change that made it, before the edit tells where
-    // its cursor stands. The edit's line control says so before the edit does, and the edit,
-    // whose text stayed as it was, is kept quiet meanwhile: nobody else hears of a change.
-    for (QObject *child : edit->children()) {
-        if (child->inherits("QWidgetLineControl"))
-            m_canSeparate =
-                bool(connect(child, SIGNAL(textEdited(QString)), this, SLOT(standBack())));
-    }
+    // Any change but an undo or a redo ends what the edit could redo, as a text set anew ends
+    // all its history.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (!m_replaying)
+            forget();
+    });
 }
 
-void ComposingValidator::standBack()
+void ComposingValidator::forget()
 {
-    if (m_standing)
-        m_edit->setCursorPosition(*m_standing);
+    if (!m_edit->isUndoAvailable())
+        m_done = 0;
+    m_steps.resize(m_done);
 }
 
 QValidator::State ComposingValidator::validate(QString &input, int &pos) const
@@ -74,8 +74,6 @@ QValidator::State ComposingValidator::validate(QString &input, int &pos) const
         pos = int(std::min(before.size(), whole.size()));
         input = whole;
     }
-    if (m_standing)
-        pos = *m_standing > 0 ? *m_standing - 1 : *m_standing + 1;
     return Acceptable;
 }
 
@@ -115,7 +113,7 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
     }
     // What the undo history no longer holds, a step can no longer come back to.
     if (!m_edit->isUndoAvailable())
-        m_replacements.clear();
+        forget();
     const QString before = m_edit->text();
     QString rest = before;
     if (m_edit->hasSelectedText())
@@ -125,12 +123,14 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
     QCoreApplication::sendEvent(m_edit, commit);
     m_delivering = false;
     m_composing = !commit->preeditString().isEmpty();
-    if (commit->replacementLength() > 0 && m_edit->text() != before) {
+    if (!m_composing && m_edit->text() != m_begun.text) {
         QStringList texts{m_begun.text};
-        if (rest != m_begun.text)
+        if (commit->replacementLength() > 0 && rest != m_begun.text)
             texts << rest;
         texts << m_edit->text();
-        m_replacements.push_back({texts, m_begun.cursor, m_edit->cursorPosition()});
+        forget();
+        m_steps.push_back({texts, m_begun.cursor, m_edit->cursorPosition()});
+        m_done = m_steps.size();
     }
     if (!m_composing && (!commit->commitString().isEmpty() || commit->replacementLength() > 0))
         separate();
@@ -139,49 +139,60 @@ void ComposingValidator::bringIn(QInputMethodEvent *commit)
 void ComposingValidator::separate()
 {
     // The edit begins a new step of its undo history where its cursor moves, as around its own
-    // paste. The move is made aside and back within an empty insertion, so that nobody hears of
-    // it. Nothing is needed where the edit holds nothing, and nothing can be done where it has
-    // no room (it then inserts nothing), keeps no history (a password) or would take out a
-    // selection, nor while an input method composes: a move would commit its text.
-    const QString text = m_edit->text();
-    if (!m_canSeparate || text.isEmpty() || text.size() >= m_edit->maxLength() ||
-        m_edit->hasSelectedText() || m_edit->echoMode() != QLineEdit::Normal || m_composing)
+    // paste: the cursor moves aside and back, and the edit, whose text stays as it was, is kept
+    // quiet meanwhile. Nothing is needed where the edit holds nothing, and nothing can be done
+    // where it keeps no history (a password) or would lose a selection, nor while an input
+    // method composes: a move would commit its text.
+    if (m_edit->text().isEmpty() || m_edit->hasSelectedText() ||
+        m_edit->echoMode() != QLineEdit::Normal || m_composing)
         return;
-    m_standing = m_edit->cursorPosition();
+    const int at = m_edit->cursorPosition();
     const QSignalBlocker quiet(m_edit);
-    m_edit->insert(QString());
-    m_standing.reset();
+    m_edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    m_edit->setCursorPosition(at);
 }
 
 void ComposingValidator::undo()
 {
-    const QString text = m_edit->text();
-    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
-                                   [&](const Replacement &r) { return r.texts.last() == text; });
+    const QScopedValueRollback replaying(m_replaying, true);
+    Step *step = m_done > 0 && m_steps[m_done - 1].texts.last() == m_edit->text()
+                     ? &m_steps[m_done - 1]
+                     : nullptr;
     m_edit->undo();
-    if (step == m_replacements.rend())
+    if (!step)
         return;
     for (qsizetype piece = step->texts.size() - 2;
          piece > 0 && m_edit->text() == step->texts[piece]; --piece)
         m_edit->undo();
-    if (m_edit->text() == step->texts.first() && step->cursor >= 0)
+    if (m_edit->text() != step->texts.first())
+        return;
+    --m_done;
+    if (step->cursor >= 0)
         m_edit->setCursorPosition(step->cursor);
 }
 
 void ComposingValidator::redo()
 {
-    const QString text = m_edit->text();
-    const auto step = std::find_if(m_replacements.rbegin(), m_replacements.rend(),
-                                   [&](const Replacement &r) { return r.texts.first() == text; });
+    const QScopedValueRollback replaying(m_replaying, true);
+    Step *step = m_done < m_steps.size() && m_steps[m_done].texts.first() == m_edit->text()
+                     ? &m_steps[m_done]
+                     : nullptr;
     m_edit->redo();
-    if (step != m_replacements.rend()) {
+    if (step) {
         for (qsizetype piece = 1;
              piece + 1 < step->texts.size() && m_edit->text() == step->texts[piece]; ++piece)
             m_edit->redo();
         if (m_edit->text() == step->texts.last()) {
+            ++m_done;
             m_edit->setCursorPosition(step->end);
             return;
         }
+    }
+    // Brought back to where a step that came in began, the cursor goes where it stood then.
+    if (m_done < m_steps.size() && m_steps[m_done].texts.first() == m_edit->text() &&
+        m_steps[m_done].cursor >= 0) {
+        m_edit->setCursorPosition(m_steps[m_done].cursor);
+        return;
     }
     // The edit's own redo may leave a selection that begins before the text, or the cursor past
     // its end; what is typed next would then take out or shift what stands there.

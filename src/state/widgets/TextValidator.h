@@ -6,7 +6,6 @@
 #include <QValidator>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -39,7 +38,8 @@ private:
 // editable choice too, which is handed its keys and input past its own event filters.
 // Each paste, drop, input method's commit and mark typed alone is one step of the edit's undo
 // history, as the edit's own paste is: undo takes back that alone, redo brings it back, and
-// either leaves the cursor where the user left it.
+// either leaves the cursor where the user left it, with nothing selected that the user did not
+// select.
 class ComposingValidator : public QValidator {
     Q_OBJECT
 public:
@@ -51,16 +51,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private Q_SLOTS:
-    // Puts the cursor back where it stands while a boundary is set.
-    void standBack();
-
 private:
-    // A commit that took the place of text before the cursor, a letter a mark joins. The edit
-    // records it as a selection replaced, in a piece of its own after a selection the user had,
-    // and its undo leaves that letter selected: the texts the step passes through let undo and
-    // redo take it whole and put the cursor where it stood.
-    struct Replacement {
+    // A step that came in, with the texts it passes through and where the cursor stood before and
+    // after it. The edit records a commit that took the place of text before the cursor, a letter
+    // a mark joins, as a selection replaced, in a piece of its own after a selection the user
+    // had: its undo leaves that letter selected, and its redo of the step before selects it
+    // again. Where a step begins with an insertion, the edit's redo of the step before puts the
+    // cursor a letter after where it stood. Undo and redo go by these instead.
+    struct Step {
         QStringList texts; // from before to after
         int cursor;        // before; -1 when the user had a selection, which the edit restores
         int end;           // after
@@ -73,6 +71,8 @@ private:
     // paste sets, and the commit fitted between.
     void bringIn(QInputMethodEvent *commit);
     void fit(QInputMethodEvent *commit) const;
+    // What the edit can no longer redo, or undo, is forgotten.
+    void forget();
     void separate();
     void undo();
     void redo();
@@ -85,15 +85,17 @@ private:
     bool m_delivering = false;
     // The input method shows text not yet committed; the edit would commit it on a move.
     bool m_composing = false;
-    // Where the cursor stands while a boundary is set, which needs the edit's line control.
-    std::optional<int> m_standing;
-    bool m_canSeparate = false;
+    // An undo or a redo runs, which keeps the steps.
+    bool m_replaying = false;
     // The text and the cursor (-1: a selection) as the step that comes in began.
     struct {
         QString text;
         int cursor = -1;
     } m_begun;
-    std::vector<Replacement> m_replacements;
+    // The steps that came in, in the order of the edit's undo history: the first m_done of them
+    // done, the others taken back, for redo.
+    std::vector<Step> m_steps;
+    std::size_t m_done = 0;
 };
 
 // Lets into a text field only what a line file can carry: characters of code page 1250 and

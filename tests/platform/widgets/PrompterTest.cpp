@@ -9,8 +9,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The label that shows a box's text, found as a user sees it.
+QLabel *textLabel(const QMessageBox *box)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    const auto found = std::find_if(labels.begin(), labels.end(),
+                                    [&](const QLabel *l) { return l->text() == box->text(); });
+    return found == labels.end() ? nullptr : *found;
+}
+
+// While it lives, the parts of every message box made are named as no release of the toolkit
+// names them, as a release may name them otherwise.
+class PartsNamedOtherwise : public QObject {
+public:
+    PartsNamedOtherwise() { QApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QMessageBox *>(watched)) {
+            QObject *part = static_cast<QChildEvent *>(event)->child();
+            const auto rename = [part] {
+                if (part->objectName() != QLatin1String("part"))
+                    part->setObjectName(QStringLiteral("part"));
+            };
+            rename();
+            connect(part, &QObject::objectNameChanged, this, rename);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 // A box stays within the screen, and a word it cannot break, a path or a text the user typed,
-// stands whole in it rather than cut off at its edge.
+// stands whole in it rather than cut off at its edge, whatever the toolkit names its parts.
 TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
 {
     const QString path = QStringLiteral("/home/jozef/Dokumenty/Vozidla/Archivy/2026/Skoda-Fabia-"
@@ -40,36 +78,69 @@ TEST(Prompter, ABoxKeepsItsWordsWholeWithinTheScreen)
         {"a word wider than the screen", QString(400, u'W'), false},
     };
     MessageBoxPrompter boxes;
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "its parts named as the toolkit names them"
+                           : "its parts named otherwise");
+        const std::unique_ptr<PartsNamedOtherwise> otherwise(named ? nullptr
+                                                                   : new PartsNamedOtherwise);
+        for (const auto &c : cases) {
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box) << c.what;
+                seen = true;
+                const QRect screen = box->screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(box->frameGeometry())) << c.what;
+                const bool whole = c.whole && screen.width() >= c.screenNeeded;
+                QLabel *label = textLabel(box);
+                ASSERT_TRUE(label) << c.what;
+                EXPECT_TRUE(box->rect().contains(label->geometry())) << c.what;
+                // A word too wide for any box may break where a zero-width space marks it.
+                const QStringList words = label->text().split(
+                    QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
+                // Unwrapped, every line fits; wrapped, the lines fit in its height.
+                if (label->wordWrap()) {
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.what;
+                } else if (whole) {
+                    EXPECT_LE(label->sizeHint().width(), label->width()) << c.what;
+                }
+                for (const QString &word : words) {
+                    if (!whole)
+                        break;
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
+                        << c.what << ": " << word.toStdString();
+                }
+                box->accept();
+            });
+            boxes.show(nullptr, Prompter::Kind::Error, c.text);
+            EXPECT_TRUE(seen) << c.what;
+        }
+    }
+}
+
+// The toolkit says nowhere how wide it makes its boxes; should a release make them otherwise,
+// this fails rather than the boxes cutting off or breaking words they need not.
+TEST(Prompter, TheToolkitsBoxesAreAsWideAsItCountsWith)
+{
+    const struct {
+        const char *what;
+        QString text;
+        int MessageBoxPrompter::Widths::*width;
+    } cases[] = {
+        {"many short words, wrapped", QStringLiteral("Zadajte dátum. ").repeated(100),
+         &MessageBoxPrompter::Widths::soft},
+        {"a word wider than any box", QString(2000, u'W'), &MessageBoxPrompter::Widths::hard},
+    };
     for (const auto &c : cases) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(box) << c.what;
-            seen = true;
-            const QRect screen = box->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(box->frameGeometry())) << c.what;
-            const bool whole = c.whole && screen.width() >= c.screenNeeded;
-            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_TRUE(label) << c.what;
-            EXPECT_TRUE(box->rect().contains(label->geometry())) << c.what;
-            // A word too wide for any box may break where a zero-width space marks it.
-            const QStringList words = label->text().split(
-                QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
-            // Unwrapped, every line fits; wrapped, the lines fit in its height.
-            if (label->wordWrap()) {
-                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.what;
-            } else if (whole) {
-                EXPECT_LE(label->sizeHint().width(), label->width()) << c.what;
-            }
-            for (const QString &word : words) {
-                if (!whole)
-                    break;
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
-                    << c.what << ": " << word.toStdString();
-            }
-            box->accept();
+        QMessageBox box;
+        box.setTextFormat(Qt::PlainText);
+        box.setText(c.text);
+        int width = 0;
+        QTimer::singleShot(0, &box, [&] {
+            width = box.width();
+            box.accept();
         });
-        boxes.show(nullptr, Prompter::Kind::Error, c.text);
-        EXPECT_TRUE(seen) << c.what;
+        box.exec();
+        EXPECT_EQ(width, MessageBoxPrompter::widthsOn(*box.screen()).*c.width) << c.what;
     }
 }

@@ -1,6 +1,7 @@
 #include "state/widgets/TextValidator.h"
 
 #include "accessories/windows/NotepadEditor.h"
+#include "archive/Cp1250.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
@@ -683,6 +684,291 @@ TEST(ComposingValidator, WhatComesInIsOneEditToWhoeverFollowsTheField)
             EXPECT_EQ(changed.size(), 1);
             ASSERT_EQ(edited.size(), 1);
             EXPECT_EQ(edited.front().front().toString(), typed + brought);
+        }
+    }
+}
+
+namespace {
+
+// What a line edit holds as the fields store it, composed: the text, where the cursor stands
+// and what is chosen, counted in composed letters.
+struct Shown {
+    QString text;
+    int cursor = 0;
+    int from = 0; // what is chosen, [from, to)
+    int to = 0;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown shownIn(const QLineEdit *edit)
+{
+    const QString text = edit->text();
+    const auto letters = [&](int pos) {
+        return int(
+            Cp1250::composed(QStringView(text).first(std::clamp(pos, 0, int(text.size())))).size());
+    };
+    Shown s{Cp1250::composed(text), letters(edit->cursorPosition())};
+    if (edit->hasSelectedText()) {
+        s.from = letters(edit->selectionStart());
+        s.to = letters(edit->selectionEnd());
+    }
+    return s;
+}
+
+std::string told(const Shown &s)
+{
+    std::string out = s.text.toStdString() + " | " + std::to_string(s.cursor);
+    if (s.to > s.from)
+        out += ", [" + std::to_string(s.from) + ", " + std::to_string(s.to) + ") chosen";
+    return out;
+}
+
+// Where a plain line edit's text, base and mark apart, stands after `letters` composed letters.
+int positionIn(const QLineEdit *edit, int letters)
+{
+    int pos = 0;
+    while (pos < edit->text().size() &&
+           (Cp1250::composed(QStringView(edit->text()).first(pos + 1)).size() <= letters))
+        ++pos;
+    return pos;
+}
+
+void clickBefore(QLineEdit *edit, int pos)
+{
+    for (int x = 0; x < edit->width(); ++x) {
+        const QPoint at(x, edit->height() / 2);
+        if (edit->cursorPositionAt(at) == pos) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no place to click before letter " << pos;
+}
+
+// A field and a plain line edit side by side, given the same keys, clicks and texts; what comes
+// into the field by a way of its own comes into the plain edit by its own paste, base and mark
+// apart. The plain edit is what each step should leave, but for its redo: it puts the cursor a
+// letter after where it stood before an insertion and may leave chosen a letter that nobody
+// chose; there what a redo should leave is what the undo before it took back.
+class Beside {
+public:
+    Beside(QWidget *field, int limit) : m_field(field), m_edit(lineOf(field)), m_limit(limit)
+    {
+        for (QWidget *w : {m_field, static_cast<QWidget *>(&m_plain)}) {
+            w->show();
+            w->setFocus();
+        }
+    }
+
+    void type(const QString &keys)
+    {
+        for (QChar key : keys) {
+            const Shown now = expected();
+            QTest::keyClicks(m_field, QString(key));
+            // A full field takes no more letters; the plain edit has no limit of its own.
+            if (now.text.size() - (now.to - now.from) < m_limit)
+                QTest::keyClicks(&m_plain, QString(key));
+        }
+        heard();
+    }
+    void press(QKeyCombination key)
+    {
+        QTest::keyClick(m_field, key.key(), key.keyboardModifiers());
+        QTest::keyClick(&m_plain, key.key(), key.keyboardModifiers());
+        heard();
+    }
+    void click(int letter)
+    {
+        clickBefore(m_edit, letter);
+        clickBefore(&m_plain, positionIn(&m_plain, letter));
+        heard();
+    }
+    void bring(const std::function<void(QWidget *, const QString &)> &way, const QString &text)
+    {
+        way(m_field, text);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&m_plain, Qt::Key_V, Qt::ControlModifier);
+        heard();
+    }
+    void undo()
+    {
+        if (m_plain.isUndoAvailable())
+            m_undone.push_back(expected());
+        QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
+        m_plain.undo();
+        heard();
+    }
+    void redo()
+    {
+        const bool redone = m_plain.isRedoAvailable();
+        QTest::keyClick(m_field, Qt::Key_Y, Qt::ControlModifier);
+        m_plain.redo();
+        if (!redone || m_undone.empty())
+            return;
+        m_expected = m_undone.back();
+        m_undone.pop_back();
+        // Typing goes on in the plain edit where it should have stood.
+        const int cursor = positionIn(&m_plain, m_expected.cursor);
+        if (m_expected.to == m_expected.from &&
+            (m_plain.hasSelectedText() || m_plain.cursorPosition() != cursor))
+            m_plain.setCursorPosition(cursor);
+    }
+
+    Shown expected() const { return m_expected; }
+    Shown shown() const { return shownIn(m_edit); }
+
+private:
+    void heard()
+    {
+        m_expected = shownIn(&m_plain);
+        if (!m_plain.isRedoAvailable())
+            m_undone.clear();
+    }
+
+    QWidget *m_field;
+    QLineEdit *m_edit;
+    int m_limit;
+    QLineEdit m_plain;
+    Shown m_expected;
+    std::vector<Shown> m_undone;
+};
+
+} // namespace
+
+// A mark that joins the letter before it, by whatever way it comes and wherever it lands, is
+// taken back and brought back as a step of its own, with nothing chosen that the user did not
+// choose: a letter left chosen after a redo is what the next key takes out.
+TEST(ComposingValidator, AMarkJoinedToItsLetterComesBackWithNothingChosen)
+{
+    const struct {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>(int limit)> make;
+    } fields[] = {
+        {"a plain field",
+         [](int limit) {
+             auto edit = std::make_unique<QLineEdit>();
+             edit->setMaxLength(limit);
+             edit->setValidator(new ComposingValidator(edit.get()));
+             return std::unique_ptr<QWidget>(std::move(edit));
+         }},
+        {"an entry field",
+         [](int limit) { return std::make_unique<EntryField>(Fields::Kind::Text, limit); }},
+        {"a choice of entry field",
+         [](int limit) {
+             auto choice = std::make_unique<QComboBox>();
+             choice->setEditable(true);
+             choice->setInsertPolicy(QComboBox::NoInsert);
+             choice->setLineEdit(new EntryField(Fields::Kind::Text, limit, choice.get()));
+             return std::unique_ptr<QWidget>(std::move(choice));
+         }},
+        {"a choice of its own edit",
+         [](int limit) {
+             auto choice = std::make_unique<QComboBox>();
+             choice->setEditable(true);
+             choice->setInsertPolicy(QComboBox::NoInsert);
+             choice->lineEdit()->setMaxLength(limit);
+             choice->lineEdit()->setValidator(new LineSafeValidator(choice->lineEdit()));
+             return std::unique_ptr<QWidget>(std::move(choice));
+         }},
+    };
+    const struct {
+        const char *name;
+        std::function<void(QWidget *, const QString &)> bring;
+        bool overAChoice = true; // a drop and the middle button go where they land
+        bool selection = false;  // pasted from the system's selection, where it has one
+    } ways[] = {
+        {"typed alone", [](QWidget *f, const QString &mark) { typeMarks(lineOf(f), mark); }},
+        {"committed by an input method",
+         [](QWidget *f, const QString &mark) { commitTo(lineOf(f), mark); }},
+        {"committed by an input method in its letter's place",
+         [](QWidget *f, const QString &mark) {
+             QInputMethodEvent event;
+             event.setCommitString(Cp1250::composed(QStringLiteral("e") + mark), -1, 1);
+             QApplication::sendEvent(receiver(lineOf(f)), &event);
+         }},
+        {"pasted",
+         [](QWidget *f, const QString &mark) {
+             pasteWith(lineOf(f), mark, QKeySequence(Qt::CTRL | Qt::Key_V));
+         }},
+        {"pasted from the menu",
+         [](QWidget *f, const QString &mark) {
+             QApplication::clipboard()->setText(mark);
+             clickMenu(f, QStringLiteral("&Paste"));
+         }},
+        {"pasted with the middle button",
+         [](QWidget *f, const QString &mark) {
+             QApplication::clipboard()->setText(mark, QClipboard::Selection);
+             QLineEdit *edit = lineOf(f);
+             QTest::mouseClick(edit, Qt::MiddleButton, {},
+                               edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+         },
+         false, true},
+        {"dropped", [](QWidget *f, const QString &mark) { drop(lineOf(f), mark); }, false},
+    };
+    // What the user does before the mark comes in, in a field that holds `limit` letters.
+    const struct {
+        const char *name;
+        int limit;
+        std::function<void(Beside &)> before;
+        bool chosen = false;
+    } scenes[] = {
+        {"after letters typed", 40, [](Beside &b) { b.type(QStringLiteral("abce")); }},
+        {"after a letter pasted", 40,
+         [](Beside &b) {
+             b.type(QStringLiteral("abc"));
+             b.bring(undoWays[0].bring, QStringLiteral("e"));
+         }},
+        {"in the middle, after a click", 40,
+         [](Beside &b) {
+             b.type(QStringLiteral("abecd"));
+             b.click(3);
+         }},
+        {"in a full field", 4, [](Beside &b) { b.type(QStringLiteral("abce")); }},
+        {"in the middle of a full field", 5,
+         [](Beside &b) {
+             b.type(QStringLiteral("abecd"));
+             b.click(3);
+         }},
+        {"in place of letters chosen", 40,
+         [](Beside &b) {
+             b.type(QStringLiteral("abeXY"));
+             b.press(Qt::SHIFT | Qt::Key_Left);
+             b.press(Qt::SHIFT | Qt::Key_Left);
+         },
+         true},
+    };
+    // Ctrl+Z (U), Ctrl+Y (R) and a letter typed, in turn after the mark.
+    for (const char *keys : {"UURq", "UURRq", "URUq", "UUURRRq"}) {
+        for (const auto &f : fields) {
+            for (const auto &way : ways) {
+                for (const auto &scene : scenes) {
+                    if ((scene.chosen && !way.overAChoice) ||
+                        (way.selection && !QApplication::clipboard()->supportsSelection()))
+                        continue;
+                    const std::unique_ptr<QWidget> field = f.make(scene.limit);
+                    Beside beside(field.get(), scene.limit);
+                    scene.before(beside);
+                    beside.bring(way.bring, QStringLiteral("\u0301"));
+                    std::string done = "the mark";
+                    const std::string what =
+                        std::string(f.name) + ", " + way.name + ", " + scene.name;
+                    ASSERT_EQ(told(beside.shown()), told(beside.expected())) << what;
+                    for (const char *key = keys; *key; ++key) {
+                        if (*key == 'U') {
+                            beside.undo();
+                            done += ", Ctrl+Z";
+                        } else if (*key == 'R') {
+                            beside.redo();
+                            done += ", Ctrl+Y";
+                        } else {
+                            beside.type(QString(QLatin1Char(*key)));
+                            done += std::string(", ") + *key;
+                        }
+                        EXPECT_EQ(told(beside.shown()), told(beside.expected()))
+                            << what << ": " << done;
+                    }
+                }
+            }
         }
     }
 }
