@@ -24,5 +24,37 @@ clock, a notepad and a file search.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found at run time rather than linked, so no library names them: the theme's pictures of the
 # commands, and Qt's own texts in Slovak and Czech.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "adwaita-icon-theme, qt6-translations-l10n")
+set(run_time_packages adwaita-icon-theme qt6-translations-l10n)
+
+# The package of this machine that holds FILE, or nothing.
+function(vendrako_package_of file var)
+  execute_process(COMMAND ${DPKG_QUERY} -S "${file}" OUTPUT_VARIABLE owner
+                  RESULT_VARIABLE failed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # "libqt6svg6:amd64: /usr/lib/...": the name without its architecture.
+  if(NOT failed AND owner MATCHES "^([^:,]+)")
+    set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+# Qt's SVG plugins draw every picture, and Qt loads them at run time, so neither does a library
+# name them. Where the SVG library's package holds them (Debian 12), its dependency brings them;
+# where they are a package of their own (Debian 13), the program depends on that one too.
+find_program(DPKG_QUERY dpkg-query)
+if(DPKG_QUERY)
+  get_target_property(svg_library Qt6::Svg LOCATION)
+  vendrako_package_of("${svg_library}" svg_library_package)
+  foreach(plugin iconengines/libqsvgicon.so imageformats/libqsvg.so)
+    vendrako_package_of("${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin}" plugin_package)
+    if(NOT plugin_package)
+      message(WARNING "No package of this machine holds Qt's SVG plugin ${plugin}, so the "
+                      "Debian package cannot name it: tools/install-deps package installs it")
+      break()
+    elseif(NOT plugin_package STREQUAL svg_library_package)
+      list(APPEND run_time_packages ${plugin_package})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES run_time_packages)
+endif()
+list(JOIN run_time_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

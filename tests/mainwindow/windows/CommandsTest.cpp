@@ -5,12 +5,13 @@
 #include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/IconThemes.h"
 #include "support/TempDir.h"
 
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QSet>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -28,16 +29,6 @@ QString name(const char *n)
 QString name(std::optional<Command> c)
 {
     return QString::fromLatin1(commandName(*c));
-}
-
-bool drawsSomething(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return true;
-    return false;
 }
 
 class CommandsTest : public ::testing::Test {
@@ -156,13 +147,28 @@ TEST_F(CommandsTest, EveryPictureIsDrawnAtToolbarSize)
         for (const ToolButtonRow &b : bar)
             if (b.button)
                 pictured.push_back(*b.button);
-    for (Command n : pictured) {
-        const QPixmap pixmap = main->action(n)->icon().pixmap(24, 24);
-        EXPECT_FALSE(pixmap.isNull()) << commandName(n);
-        EXPECT_TRUE(drawsSomething(pixmap)) << commandName(n);
-    }
-    const QLabel *lock = main->findChild<QLabel *>(QStringLiteral("imProtectionA"));
-    EXPECT_TRUE(drawsSomething(lock->pixmap())) << "imProtectionA";
+    underEveryIconTheme([&] {
+        // A window takes its pictures as it is built.
+        TformMain shown(state, prompter, dialogs);
+        for (Command n : pictured) {
+            const QPixmap pixmap = shown.action(n)->icon().pixmap(24, 24);
+            EXPECT_FALSE(pixmap.isNull()) << commandName(n);
+            EXPECT_TRUE(drawsSomething(pixmap)) << commandName(n);
+        }
+        // The other pictures of the main window and the windows it owns, each at the size it
+        // is shown: the buttons that show a picture alone, and the protected archive's lock.
+        for (const QToolButton *image : shown.findChildren<QToolButton *>())
+            if (!image->defaultAction() && image->text().isEmpty()) {
+                EXPECT_TRUE(drawsSomething(image->icon().pixmap(image->iconSize())))
+                    << image->objectName().toStdString();
+            }
+        for (const char *label : {"imProtectionA", "imProtectionP"})
+            EXPECT_TRUE(
+                drawsSomething(shown.findChild<QLabel *>(QString::fromLatin1(label))->pixmap()))
+                << label;
+        EXPECT_TRUE(drawsSomething(
+            shown.findChild<QAction *>(QStringLiteral("pWhatIsIt"))->icon().pixmap(16, 16)));
+    });
 }
 
 TEST_F(CommandsTest, EachStateEnablesItsGroupOnly)

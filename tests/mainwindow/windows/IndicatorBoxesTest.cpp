@@ -4,10 +4,10 @@
 #include "dialogs/windows/uOil.h"
 #include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/windows/uMain.h"
-#include "platform/Pictures.h"
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/IconThemes.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -145,6 +145,18 @@ TEST_F(IndicatorBoxesTest, TheFieldOfAllVehiclesListsThemAndItsMenuOpensOne)
 
 TEST(IndicatorLights, EveryPictureIsDrawn)
 {
-    for (const char *name : {"light-green", "light-orange", "light-red"})
-        EXPECT_FALSE(picture(name).pixmap(16, 16).isNull()) << name;
+    underEveryIconTheme([] {
+        TempDir dir;
+        ProgramState state;
+        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
+        FakePrompter prompter;
+        FakeFileDialogs dialogs;
+        TformMain main(state, prompter, dialogs);
+        // The main window's two indicators, and those of the oil and the other changes windows.
+        const QList<ChangeLight *> lights = main.findChildren<ChangeLight *>();
+        EXPECT_EQ(lights.size(), 4);
+        for (const ChangeLight *light : lights)
+            for (const QLabel *shown : light->findChildren<QLabel *>())
+                EXPECT_TRUE(drawsSomething(shown->pixmap())) << shown->objectName().toStdString();
+    });
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/IconThemes.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -20,9 +21,7 @@ QImage imageOf(const QPixmap &p)
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
-TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
+void showsThePicturesOfTheComponentsItExplains()
 {
     TempDir dir;
     ProgramState state;
@@ -58,10 +57,25 @@ TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
                               .pixmap(QSize(32, 32))))
             << name;
     }
-    for (const char *name :
-         {"picOilZfL", "picOVCfL", "picKeyAfL", "picTrafficfL", "picCalendarfL", "picTreefL"})
-        EXPECT_FALSE(picture(name)->pixmap().isNull()) << name;
+    // Every other picture is drawn; the all-vehicles rows show swatches.
+    const QStringList swatches = {QStringLiteral("picAOilZfL"), QStringLiteral("picAOilCfL"),
+                                  QStringLiteral("picAOVZfL"), QStringLiteral("picAOVCfL")};
+    int drawn = 0;
+    for (const QLabel *shown : legend->findChildren<QLabel *>())
+        if (shown->objectName().startsWith(QLatin1String("pic")) &&
+            !swatches.contains(shown->objectName())) {
+            EXPECT_TRUE(drawsSomething(shown->pixmap())) << shown->objectName().toStdString();
+            ++drawn;
+        }
+    EXPECT_EQ(drawn, 19);
     // The swatches of the all-vehicles rows keep their colours.
     EXPECT_EQ(picture("picAOilCfL")->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_EQ(picture("picAOVZfL")->palette().color(QPalette::Window), QColor(Qt::green));
+}
+
+} // namespace
+
+TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
+{
+    underEveryIconTheme(showsThePicturesOfTheComponentsItExplains);
 }

@@ -2,16 +2,16 @@
 
 #include "archive/Consumption.h"
 #include "archive/DataFormats.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/Chart.h"
 #include "platform/widgets/FlatButton.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 #include "statistics/AllVehiclesExtract.h"
-#include "statistics/windows/CostGraphPanel.h"
 #include "statistics/DetailedExtract.h"
 #include "statistics/ReportWriters.h"
+#include "statistics/windows/CostGraphPanel.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
 #include "statistics/windows/uHeuristics.h"
@@ -19,6 +19,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
+#include "support/IconThemes.h"
 #include "support/ModalScript.h"
 #include "support/TempDir.h"
 
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
@@ -321,19 +321,19 @@ TEST_F(StatisticsWindowTest, TheGraphPanelOpensOverTheWindowAndEveryWayOutStopsI
 
 TEST_F(StatisticsWindowTest, EveryPictureOfBothWindowsIsDrawn)
 {
-    TformHeuristics heuristics(state, prompter, dialogs, clock, [] {});
-    for (QWidget *w : {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&heuristics),
-                       static_cast<QWidget *>(carReport.get())})
-        for (QToolButton *image : w->findChildren<QToolButton *>()) {
-            const QImage picture = image->icon().pixmap(24, 24).toImage();
-            ASSERT_FALSE(picture.isNull()) << image->objectName().toStdString();
-            // Something is drawn: not every pixel is the same.
-            bool drawn = false;
-            for (int y = 0; y < picture.height() && !drawn; ++y)
-                for (int x = 0; x < picture.width() && !drawn; ++x)
-                    drawn = picture.pixel(x, y) != picture.pixel(0, 0);
-            EXPECT_TRUE(drawn) << image->objectName().toStdString();
-        }
+    underEveryIconTheme([this] {
+        // A window takes its pictures as it is built.
+        TformCarComments comments(state);
+        TformCarReport report(state, prompter, dialogs, comments);
+        TformTimeStatistics interval(state, prompter, clock);
+        TformStatistics statistics(state, prompter, dialogs, clock, interval, report, [] {});
+        TformHeuristics heuristics(state, prompter, dialogs, clock, [] {});
+        for (QWidget *w : {static_cast<QWidget *>(&statistics), static_cast<QWidget *>(&heuristics),
+                           static_cast<QWidget *>(&report)})
+            for (QToolButton *image : w->findChildren<QToolButton *>())
+                EXPECT_TRUE(drawsSomething(image->icon().pixmap(image->iconSize())))
+                    << image->objectName().toStdString();
+    });
 }
 
 TEST_F(StatisticsWindowTest, TheAllButtonBuildsTheCompleteExtractOrTheSummary)
