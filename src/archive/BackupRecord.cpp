@@ -188,3 +188,9 @@ bool BackupRecordFile::forget(const QString &backupPath)
     m_forgotten.append(backupPath);
     return false;
 }
+
+void BackupRecordFile::writeForgotten()
+{
+    if (!m_forgotten.isEmpty())
+        save(load());
+}

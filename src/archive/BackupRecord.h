@@ -71,6 +71,9 @@ public:
     bool save(const BackupRecord &record);
     // False when the file cannot be written: the backup is then forgotten for this run only.
     bool forget(const QString &backupPath);
+    // Writes what was forgotten while the file could not be written, should it take it now, so
+    // that the next start knows it too.
+    void writeForgotten();
 
 private:
     QString m_path;

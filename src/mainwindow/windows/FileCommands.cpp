@@ -301,6 +301,9 @@ void FileCommands::mSaveClick()
         return;
     }
     const QString backup = model.BackUp_FilePath;
+    // A backup the user kept while the record could not be written is kept after a restart too
+    // once the record takes it.
+    state.backupRecord.writeForgotten();
     using ArchiveCommands::BackupPlace;
     const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecord);
     const bool replace =

@@ -596,8 +596,9 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
     lock.reset();
     saveAndKeepTheBackup(*main, state, prompter);
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
-    if (when != AtTheErase::RecordFailsThroughout) {
-        // The program started anew knows it as well: it was on the disk before the answer.
+    {
+        // The program started anew knows it as well: it was on the disk before the answer, or
+        // went there at the save once the record was mended.
         ProgramState next;
         next.settingsPath = state.settingsPath;
         next.backupRecord = BackupRecordFile(recordPath);
