@@ -1,5 +1,6 @@
 #include "mainwindow/CommandLine.h"
 
+#include "platform/Displays.h"
 #include "platform/Installation.h"
 
 #include <QList>
@@ -36,21 +37,36 @@ const char kNoDisplay[] = "vendrako: no graphical session: no X or Wayland displ
 
 struct HeldMessage {
     QtMsgType type;
-    QString category;
+    QByteArray category;
     QString text;
 };
 // What Qt says while the window system starts, said only once it is known to have started.
 QList<HeldMessage> heldMessages;
 QtMessageHandler earlierHandler = nullptr;
 
+void sayHeldMessages()
+{
+    const QList<HeldMessage> held = std::exchange(heldMessages, {});
+    for (const HeldMessage &m : held)
+        earlierHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()),
+                       m.text);
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        // Qt's lines about its plugins would only hide that there is no session at all; with a
+        // session there, they are the reason, whichever plugin or library it is that failed.
+        if (Displays::anyReachable()) {
+            sayHeldMessages();
+            earlierHandler(type, context, text);
+        } else {
+            std::fputs(kNoDisplay, stderr);
+        }
         std::fflush(stderr);
         std::_Exit(1);
     }
-    heldMessages.append({type, QString::fromLatin1(context.category), text});
+    heldMessages.append({type, QByteArray(context.category), text});
 }
 
 } // namespace
@@ -70,12 +86,7 @@ void DisplayStart::reached()
     if (!std::exchange(m_watching, false))
         return;
     qInstallMessageHandler(earlierHandler);
-    const QList<HeldMessage> held = std::exchange(heldMessages, {});
-    for (const HeldMessage &m : held) {
-        const QByteArray category = m.category.toLatin1();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(m.type, context, m.text);
-    }
+    sayHeldMessages();
 }
 
 std::optional<QByteArray> printedAnswer(int argc, const char *const *argv)

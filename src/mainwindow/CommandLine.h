@@ -13,9 +13,11 @@ namespace CommandLine {
 std::optional<QByteArray> printedAnswer(int argc, const char *const *argv);
 
 // Watches the window system's start while it lives, from before the application is made until
-// reached(). Where no display can be reached, the program says so in one line on the standard
-// error and ends with 1, in place of Qt's lines about its plugins and its abort. What Qt says
-// at a start that reaches a display is said as ever, once reached() is called.
+// reached(). Where the window system cannot be started and no display can be reached, the
+// program says so in one line on the standard error and ends with 1, in place of Qt's lines
+// about its plugins and its abort; where a display answers, Qt's own lines are said, its reason
+// among them, and the program ends with 1. What Qt says at a start that succeeds is said as
+// ever, once reached() is called.
 class DisplayStart {
 public:
     DisplayStart();

@@ -4,8 +4,17 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -15,15 +24,45 @@ struct Finished {
     QByteArray err;
 };
 
-// The built program, where no display is to be had, or only one named that nothing serves.
-Finished runWithoutDisplay(const QStringList &arguments,
-                           const QList<std::pair<const char *, const char *>> &named = {})
+using Named = QList<std::pair<QString, QString>>;
+
+// A socket where a Wayland compositor would listen, which takes connections and says nothing.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = path.toLocal8Bit();
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof address.sun_path - 1, size_t(name.size())));
+        m_listening =
+            m_fd >= 0 &&
+            ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+            ::listen(m_fd, 4) == 0;
+    }
+    ~ListeningSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ListeningSocket(const ListeningSocket &) = delete;
+    ListeningSocket &operator=(const ListeningSocket &) = delete;
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd;
+    bool m_listening = false;
+};
+
+// The built program, where no display is to be had but those named.
+Finished runWithoutDisplay(const QStringList &arguments, const Named &named = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     for (const auto &[name, value] : named)
-        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        env.insert(name, value);
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(VENDRAKO_PROGRAM), arguments);
@@ -50,23 +89,54 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
 
 TEST(CommandLine, AStartWithoutADisplaySaysSoInOneLine)
 {
-    const QList<std::pair<const char *, const char *>> ways[] = {
+    const QTemporaryDir runtime;
+    const Named ways[] = {
         {},
         // A display named that no server answers, an X one and a Wayland one.
-        {{"DISPLAY", ":97"}},
-        {{"WAYLAND_DISPLAY", "wayland-97"}, {"XDG_RUNTIME_DIR", "/nonexistent"}},
-        {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}},
+        {{u"DISPLAY"_s, u":97"_s}},
+        {{u"WAYLAND_DISPLAY"_s, u"wayland-97"_s}, {u"XDG_RUNTIME_DIR"_s, u"/nonexistent"_s}},
+        {{u"WAYLAND_DISPLAY"_s, u"wayland-97"_s}, {u"XDG_RUNTIME_DIR"_s, runtime.path()}},
+        {{u"QT_QPA_PLATFORM"_s, u"xcb"_s}, {u"DISPLAY"_s, u":97"_s}},
+        // No session at all, whatever plugin is asked for.
+        {{u"QT_QPA_PLATFORM"_s, u"nosuchplatform"_s}},
     };
-    for (const auto &named : ways) {
+    for (const Named &named : ways) {
         for (const QString &argument : {QString(), QStringLiteral("/d")}) {
             const Finished start = runWithoutDisplay(
                 argument.isEmpty() ? QStringList() : QStringList{argument}, named);
-            SCOPED_TRACE(named.isEmpty() ? "nothing named" : named.first().second);
+            SCOPED_TRACE(named.isEmpty() ? "nothing named" : named.first().second.toStdString());
             EXPECT_EQ(start.exitCode, 1);
             EXPECT_EQ(start.out, QByteArray());
             EXPECT_EQ(start.err, "vendrako: no graphical session: no X or Wayland display can be "
                                  "reached (--help and --version need none)\n");
         }
+    }
+}
+
+// A session is there, but the window system's plugin, or a library it needs, cannot be loaded:
+// Qt's own lines say which, and the program ends as having failed.
+TEST(CommandLine, AStartWithADisplayThatQtCannotUseSaysQtsReason)
+{
+    const QTemporaryDir runtime;
+    const ListeningSocket compositor(runtime.filePath(QStringLiteral("wayland-1")));
+    ASSERT_TRUE(compositor.listening());
+    QList<Named> ways = {
+        {{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}, {u"XDG_RUNTIME_DIR"_s, runtime.path()}},
+        {{u"WAYLAND_DISPLAY"_s, runtime.filePath(QStringLiteral("wayland-1"))}},
+    };
+    // An X server where the tests have one (xvfb-run).
+    if (const QString x = qEnvironmentVariable("DISPLAY"); !x.isEmpty())
+        ways.append({{u"DISPLAY"_s, x}});
+    for (Named named : ways) {
+        SCOPED_TRACE(named.first().second.toStdString());
+        named.append({u"QT_QPA_PLATFORM"_s, u"nosuchplatform"_s});
+        const Finished start = runWithoutDisplay({}, named);
+        EXPECT_EQ(start.exitCode, 1);
+        EXPECT_EQ(start.out, QByteArray());
+        EXPECT_TRUE(start.err.contains("\"nosuchplatform\"")) << start.err.data();
+        EXPECT_TRUE(start.err.contains("no Qt platform plugin could be initialized"))
+            << start.err.data();
+        EXPECT_FALSE(start.err.contains("no graphical session")) << start.err.data();
     }
 }
 
