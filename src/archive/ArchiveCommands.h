@@ -44,7 +44,7 @@ BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
 struct ArchiveErase {
     bool erased = false;       // the archive file is gone
     QString backup;            // its own backup, to ask about; empty when there is none
-    bool recordWritten = true; // false: forgotten for this run only (Msg_BackUpForgetFailed)
+    bool recordWritten = true; // false: Msg_BackUpForgetFailed; forgotten till a write
 };
 ArchiveErase eraseArchive(const QString &archivePath, BackupRecordFile &record);
 

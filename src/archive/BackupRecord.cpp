@@ -171,8 +171,10 @@ BackupRecord BackupRecordFile::load() const
     return record;
 }
 
-bool BackupRecordFile::save(const BackupRecord &record)
+bool BackupRecordFile::save(BackupRecord record)
 {
+    for (const QString &backup : std::as_const(m_forgotten))
+        record.forget(backup);
     if (!record.save(m_path))
         return false;
     m_forgotten.clear();

@@ -59,20 +59,21 @@ QString backupRecordFilePath();
 // The record as this run of the program knows it: the file, less the backups forgotten while the
 // file could not be written, so that a backup the user kept is asked about at every later save
 // of the run even then. Only forgetting waits in memory: a backup is recorded in the file before
-// it is written, or not written at all.
+// it is written, or not written at all. What waits goes into the file with the first write that
+// the file takes, so that the next start knows it too.
 class BackupRecordFile {
 public:
     explicit BackupRecordFile(QString path = backupRecordFilePath());
 
     const QString &path() const { return m_path; }
     BackupRecord load() const;
-    // Writes what load() gave, changed. False when the file cannot be written; the old one then
-    // stays, and what was forgotten stays forgotten in memory.
-    bool save(const BackupRecord &record);
+    // Writes the record less what waits to be forgotten. False when the file cannot be written;
+    // the old one then stays, and what was forgotten stays forgotten in memory.
+    bool save(BackupRecord record);
     // False when the file cannot be written: the backup is then forgotten for this run only.
     bool forget(const QString &backupPath);
-    // Writes what was forgotten while the file could not be written, should it take it now, so
-    // that the next start knows it too.
+    // Writes what waits to be forgotten, should the file take it now: at every save of an
+    // archive, which need not write the record otherwise, and at the program's end.
     void writeForgotten();
 
 private:

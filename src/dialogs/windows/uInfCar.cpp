@@ -301,18 +301,18 @@ bool TformInfCar::FormCloseQuery()
         case Prompter::Answer::Yes: {
             const ArchiveCommands::ArchiveErase erased =
                 ArchiveCommands::eraseArchive(archive, m_state.backupRecord);
-            // An archive that stays on the disk stays in question: the window stays open.
-            if (!erased.erased) {
+            if (!erased.erased)
                 m_prompter.warning(this,
-                                   m_state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
-                                                               "Msg_ArchiveSaveFailedEnd"));
-                return false;
-            }
+                                   m_state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
+                                                               "Msg_ArchiveEraseFailedEnd"));
             // By its whole path: the record lies in a folder the user does not see.
             if (!erased.recordWritten)
                 m_prompter.warning(this, m_state.messages["Msg_BackUpForgetFailed"] +
                                              m_state.backupRecord.path() +
                                              m_state.messages["Msg_BackUpForgetFailedEnd"]);
+            // An archive that stays on the disk stays in question: the window stays open.
+            if (!erased.erased)
+                return false;
             if (erased.backup.isEmpty())
                 break;
             if (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
@@ -320,9 +320,9 @@ bool TformInfCar::FormCloseQuery()
                                                            "Msg_EraseBackUpTooEnd")) ==
                     Prompter::Answer::Yes &&
                 !QFile::remove(erased.backup))
-                m_prompter.warning(this, m_state.messages.namingFile("Msg_ArchiveSaveFailed",
+                m_prompter.warning(this, m_state.messages.namingFile("Msg_BackUpEraseFailed",
                                                                      erased.backup,
-                                                                     "Msg_ArchiveSaveFailedEnd"));
+                                                                     "Msg_BackUpEraseFailedEnd"));
             break;
         }
         case Prompter::Answer::No:

@@ -127,8 +127,12 @@ void FileCommands::showLoadedArchive()
 
 void FileCommands::ulozit_Archiv(const QString &path, bool existed)
 {
-    const MessageTable &messages = m_main.state().messages;
-    if (ArchiveFile::save(m_main.state().model, path) == ArchiveFile::SaveResult::SaveFailed) {
+    ProgramState &state = m_main.state();
+    // Any archive may come to stand under the name of one erased while the record could not be
+    // written, and a start after this one is to ask about the backup the user kept there.
+    state.backupRecord.writeForgotten();
+    const MessageTable &messages = state.messages;
+    if (ArchiveFile::save(state.model, path) == ArchiveFile::SaveResult::SaveFailed) {
         m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveSaveFailed", path,
                                                                "Msg_ArchiveSaveFailedEnd"));
         return;
@@ -301,9 +305,6 @@ void FileCommands::mSaveClick()
         return;
     }
     const QString backup = model.BackUp_FilePath;
-    // A backup the user kept while the record could not be written is kept after a restart too
-    // once the record takes it.
-    state.backupRecord.writeForgotten();
     using ArchiveCommands::BackupPlace;
     const BackupPlace place = ArchiveCommands::backupPlace(backup, state.backupRecord);
     const bool replace =

@@ -1,5 +1,7 @@
 #include "platform/widgets/Prompter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +28,48 @@ QMessageBox::Icon iconOf(Prompter::Kind kind)
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// A box that knows its message as it was written: what its label shows may be broken for the eye.
+class ProgramMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    QString written;
+};
+
+// A screen reader hears a box of ours by its message as written. Qt's own reads it from the
+// label, where the marks that let a long path wrap would be heard as well.
+class HeardAsWritten : public QAccessibleWidget {
+public:
+    explicit HeardAsWritten(ProgramMessageBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const ProgramMessageBox *>(widget());
+        switch (t) {
+        case QAccessible::Name: {
+            const QString own = QAccessibleWidget::text(t);
+            return own.isEmpty() ? box->written : own;
+        }
+        case QAccessible::Value:
+            return box->written;
+        case QAccessible::Help:
+            return box->informativeText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface *boxHeardAsWritten(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QMessageBox"))
+        return nullptr;
+    auto *box = dynamic_cast<ProgramMessageBox *>(object);
+    return box ? new HeardAsWritten(box) : nullptr;
 }
 
 // A word wider than the room may break after a folder separator, and where a piece is still
@@ -85,6 +129,8 @@ void keepWordsWhole(QMessageBox &box)
     QLabel *label = textLabel(box);
     if (!label)
         return;
+    // Heard as written, whatever breaks the drawn text is given.
+    label->setAccessibleName(label->text());
     label->ensurePolished();
     const QFontMetrics metrics = label->fontMetrics();
     // The limits as the box sets them, on the screen under the mouse, and within the screen.
@@ -112,14 +158,18 @@ void keepWordsWhole(QMessageBox &box)
     label->setMinimumWidth(std::clamp(least, 0, room));
 }
 
-void prepare(QMessageBox &box, Prompter::Kind kind, const QString &text)
+void prepare(ProgramMessageBox &box, Prompter::Kind kind, const QString &text)
 {
+    // Asked before Qt's own, as the factory installed last is; once the application is made.
+    static const bool heard = (QAccessible::installFactory(boxHeardAsWritten), true);
+    Q_UNUSED(heard);
     box.setIcon(iconOf(kind));
     // The boxes carry the program's application title.
     box.setWindowTitle(QStringLiteral("Zu Vendrako"));
     box.setTextFormat(Qt::PlainText);
     // The texts keep the CR LF of the files and messages; the box wants plain line feeds.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.written = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(box.written);
     keepWordsWhole(box);
 }
 
@@ -133,7 +183,7 @@ MessageBoxPrompter::Widths MessageBoxPrompter::widthsOn(const QScreen &screen)
 
 void MessageBoxPrompter::show(QWidget *parent, Kind kind, const QString &text)
 {
-    QMessageBox box(parent);
+    ProgramMessageBox box(parent);
     prepare(box, kind, text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -142,7 +192,7 @@ void MessageBoxPrompter::show(QWidget *parent, Kind kind, const QString &text)
 Prompter::Answer MessageBoxPrompter::ask(QWidget *parent, Kind kind, Buttons buttons,
                                          const QString &text)
 {
-    QMessageBox box(parent);
+    ProgramMessageBox box(parent);
     prepare(box, kind, text);
     if (buttons == Buttons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

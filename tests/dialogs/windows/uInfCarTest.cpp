@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <tuple>
+
 namespace {
 
 class VehicleListTest : public ::testing::Test {
@@ -307,8 +311,8 @@ protected:
         enterVehicle("Nové", "N-1");
     }
 
-    // Another archive under the erased one's name, written by another copy of the program.
-    void openANewArchiveOfTheSameName()
+    // Another archive, written by another copy of the program.
+    void writeAnotherArchive(const QString &path)
     {
         ArchiveModel fresh;
         fresh.Mena = Curr_EUR_EU;
@@ -320,10 +324,21 @@ protected:
         h.LastUpdate = DataFormats::wallClock(QDate(2024, 1, 1), QTime(9, 0));
         fresh.addVehicle(h);
         fresh.Vozidlo = 0;
-        ASSERT_EQ(ArchiveFile::save(fresh, archive), ArchiveFile::SaveResult::Saved);
-        dialogs.paths = {archive};
+        ASSERT_EQ(ArchiveFile::save(fresh, path), ArchiveFile::SaveResult::Saved);
+    }
+
+    void open(const QString &path)
+    {
+        dialogs.paths = {path};
         main->action(Command::mOpen)->trigger();
-        ASSERT_EQ(state.model.Source_FilePath, archive);
+        ASSERT_EQ(state.model.Source_FilePath, path);
+    }
+
+    // Another archive under the erased one's name, written by another copy of the program.
+    void openANewArchiveOfTheSameName()
+    {
+        writeAnotherArchive(archive);
+        open(archive);
     }
 
     // A change saved by the window, with No to replacing "a.bak": the question must come.
@@ -419,8 +434,8 @@ TEST_F(LastVehicleTest, AnArchiveThatWillNotGoIsReportedAndTheQuestionStays)
     const QString question = state.messages["Msg_LastVehicleDeleted"];
     EXPECT_EQ(prompter.texts().mid(prompter.texts().indexOf(question)),
               (QStringList{question,
-                           state.messages.namingFile("Msg_ArchiveSaveFailed", archive,
-                                                     "Msg_ArchiveSaveFailedEnd"),
+                           state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
+                                                     "Msg_ArchiveEraseFailedEnd"),
                            question}));
     // No then brought back the archive that is still there, and with it its own backup.
     EXPECT_TRUE(QFile::exists(archive));
@@ -542,15 +557,25 @@ TEST_F(LastVehicleTest, ABackupKeptAtTheEraseIsAskedAboutByTheNextArchiveOfThatN
 
 // What may come between the user's Yes to erasing the archive and the answer about its backup:
 // a kill while the question is open, or a record of backups that cannot be written then or at
-// all. None of them leaves the backup the user keeps recorded as the program's own.
-enum class AtTheErase { KilledAtTheQuestion, RecordFailsAtTheQuestion, RecordFailsThroughout };
+// all, or neither the archive nor the record that can be changed. None of them leaves the backup
+// the user keeps recorded as the program's own.
+enum class AtTheErase {
+    KilledAtTheQuestion,
+    RecordFailsAtTheQuestion,
+    RecordFailsThroughout,
+    ArchiveAndRecordFail,
+};
+// The first write the record may take once it is mended: a save of the archive of that name, a
+// save of another archive as that name, or the program's end.
+enum class OnceMended { Save, SaveAs, ProgramEnd };
 
-class BackupAtTheEraseTest : public LastVehicleTest,
-                             public ::testing::WithParamInterface<AtTheErase> {};
+class BackupAtTheEraseTest
+    : public LastVehicleTest,
+      public ::testing::WithParamInterface<std::tuple<AtTheErase, OnceMended>> {};
 
 TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatName)
 {
-    const AtTheErase when = GetParam();
+    const auto [when, mended] = GetParam();
     const QString backup = dir.path(QStringLiteral("a.bak"));
     const QString recordPath = state.backupRecord.path();
     const QByteArray kept = dir.read(QStringLiteral("a.bak"));
@@ -561,8 +586,16 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
         lock = std::make_unique<LockedFolder>(QFileInfo(recordPath).path());
         return lock->locked();
     };
-    if (when == AtTheErase::RecordFailsThroughout && !lockTheRecord())
+    const bool failsThroughout =
+        when == AtTheErase::RecordFailsThroughout || when == AtTheErase::ArchiveAndRecordFail;
+    if (failsThroughout && !lockTheRecord())
         GTEST_SKIP() << "the folder cannot be locked here";
+    std::unique_ptr<LockedFolder> archiveLock;
+    if (when == AtTheErase::ArchiveAndRecordFail) {
+        archiveLock = std::make_unique<LockedFolder>(dir.path(QString()));
+        if (!archiveLock->locked())
+            GTEST_SKIP() << "the folder cannot be locked here";
+    }
     bool asked = false;
     prompter.whileAsking = [&](const QString &text) {
         if (text != question)
@@ -578,27 +611,56 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
     };
     deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
     prompter.whileAsking = nullptr;
-    ASSERT_TRUE(asked);
-    EXPECT_FALSE(QFile::exists(archive));
-    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    archiveLock.reset();
     const QString told = state.messages["Msg_BackUpForgetFailed"] + recordPath +
                          state.messages["Msg_BackUpForgetFailedEnd"];
+    const QString lastVehicle = state.messages["Msg_LastVehicleDeleted"];
     const QStringList shown = prompter.texts();
-    const qsizetype erase = shown.indexOf(state.messages["Msg_LastVehicleDeleted"]);
-    const QStringList after = when == AtTheErase::RecordFailsThroughout
-                                  ? QStringList{told, question}
-                                  : QStringList{question};
-    EXPECT_EQ(shown.mid(erase + 1), after);
+    const QStringList after = shown.mid(shown.indexOf(lastVehicle) + 1);
+    if (when == AtTheErase::ArchiveAndRecordFail) {
+        // Both are said; the question stays, and No brings the archive back.
+        EXPECT_EQ(after, (QStringList{state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
+                                                                "Msg_ArchiveEraseFailedEnd"),
+                                      told, lastVehicle}));
+        EXPECT_FALSE(asked);
+        ASSERT_EQ(state.model.Source_FilePath, archive);
+    } else {
+        ASSERT_TRUE(asked);
+        EXPECT_FALSE(QFile::exists(archive));
+        EXPECT_EQ(after, failsThroughout ? (QStringList{told, question}) : QStringList{question});
+    }
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
 
-    // The next archive of that name, saved while the record still fails, and once it is mended.
-    openANewArchiveOfTheSameName();
-    saveAndKeepTheBackup(*main, state, prompter);
-    lock.reset();
-    saveAndKeepTheBackup(*main, state, prompter);
+    switch (mended) {
+    case OnceMended::Save:
+        // The next archive of that name, saved while the record still fails, and once it is
+        // mended.
+        openANewArchiveOfTheSameName();
+        saveAndKeepTheBackup(*main, state, prompter);
+        lock.reset();
+        saveAndKeepTheBackup(*main, state, prompter);
+        break;
+    case OnceMended::SaveAs:
+        lock.reset();
+        writeAnotherArchive(dir.path(QStringLiteral("b.vks")));
+        open(dir.path(QStringLiteral("b.vks")));
+        dialogs.paths = {archive};
+        // Yes to replacing the archive that would not go.
+        prompter.answers = {Prompter::Answer::Yes};
+        main->action(Command::mSaveArchiveAs)->trigger();
+        ASSERT_EQ(state.model.Source_FilePath, archive);
+        ASSERT_TRUE(state.model.Saved);
+        break;
+    case OnceMended::ProgramEnd:
+        lock.reset();
+        ASSERT_TRUE(main->close());
+        writeAnotherArchive(archive);
+        break;
+    }
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
     {
         // The program started anew knows it as well: it was on the disk before the answer, or
-        // went there at the save once the record was mended.
+        // went there at the first write the record took once it was mended.
         ProgramState next;
         next.settingsPath = state.settingsPath;
         next.backupRecord = BackupRecordFile(recordPath);
@@ -613,18 +675,35 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BackupAtTheEraseTest,
-                         ::testing::Values(AtTheErase::KilledAtTheQuestion,
-                                           AtTheErase::RecordFailsAtTheQuestion,
-                                           AtTheErase::RecordFailsThroughout),
-                         [](const ::testing::TestParamInfo<AtTheErase> &info) {
-                             switch (info.param) {
-                             case AtTheErase::KilledAtTheQuestion:
-                                 return "KilledAtTheQuestion";
-                             case AtTheErase::RecordFailsAtTheQuestion:
-                                 return "RecordFailsAtTheQuestion";
-                             case AtTheErase::RecordFailsThroughout:
-                                 break;
-                             }
-                             return "RecordFailsThroughout";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , BackupAtTheEraseTest,
+    ::testing::Combine(
+        ::testing::Values(AtTheErase::KilledAtTheQuestion, AtTheErase::RecordFailsAtTheQuestion,
+                          AtTheErase::RecordFailsThroughout, AtTheErase::ArchiveAndRecordFail),
+        ::testing::Values(OnceMended::Save, OnceMended::SaveAs, OnceMended::ProgramEnd)),
+    [](const ::testing::TestParamInfo<std::tuple<AtTheErase, OnceMended>> &info) {
+        std::string name;
+        switch (std::get<AtTheErase>(info.param)) {
+        case AtTheErase::KilledAtTheQuestion:
+            name = "KilledAtTheQuestion";
+            break;
+        case AtTheErase::RecordFailsAtTheQuestion:
+            name = "RecordFailsAtTheQuestion";
+            break;
+        case AtTheErase::RecordFailsThroughout:
+            name = "RecordFailsThroughout";
+            break;
+        case AtTheErase::ArchiveAndRecordFail:
+            name = "ArchiveAndRecordFail";
+            break;
+        }
+        switch (std::get<OnceMended>(info.param)) {
+        case OnceMended::Save:
+            return name + "_ThenSaved";
+        case OnceMended::SaveAs:
+            return name + "_ThenSavedAs";
+        case OnceMended::ProgramEnd:
+            break;
+        }
+        return name + "_ThenEnded";
+    });

@@ -1,5 +1,8 @@
 #include "platform/widgets/Prompter.h"
 
+#include "support/ScreenReaderEvents.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,7 +49,97 @@ protected:
     }
 };
 
+// Everything a screen reader may read of a part of a box and of the parts within it.
+QStringList heardOf(QAccessibleInterface *part)
+{
+    QStringList out;
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        out << part->text(t);
+    if (QAccessibleTextInterface *text = part->textInterface())
+        out << text->text(0, text->characterCount());
+    for (int i = 0; i < part->childCount(); ++i)
+        out << heardOf(part->child(i));
+    return out;
+}
+
 } // namespace
+
+// A screen reader told of a box hears its message as it was written, of the box and of the label
+// that shows it, whatever the label does to wrap it where it is drawn.
+TEST(Prompter, AScreenReaderHearsEveryBoxAsItWasWritten)
+{
+    const struct {
+        const char *what;
+        QString text;
+    } messages[] = {
+        {"a long path",
+         QStringLiteral("Archive cannot be saved!\r\nFile \"/media/jozef/USB-KLUC-16GB/Zalohy/"
+                        "Vozidla/Archivy-rodiny-Mrkvickovcov-z-Bratislavy-a-z-Brna/"
+                        "SkodaOctaviaCombiDieselSkodaFabiaKombiBenzinSkodaSuperbKombiNaftaRok2026/"
+                        "zaloha-pred-predajom.vks\" is probably used by another program.")},
+        {"a long word",
+         QStringLiteral("Data \"") + QString(300, u'W') +
+             QStringLiteral("\" is incorrect!\r\nInsert a date, for example 5.11.2026.")},
+        {"a short text", QStringLiteral("Heuristic check done.")},
+        {"lines", QStringLiteral("You have deleted the last vehicle!\r\nDo you want to apply "
+                                 "changes and erase Source file?\r\n\r\n   \"Yes\" erases it.")},
+    };
+    const struct {
+        const char *what;
+        std::function<void(MessageBoxPrompter &, const QString &)> show;
+    } kinds[] = {
+        {"information", [](MessageBoxPrompter &p, const QString &t) { p.information(nullptr, t); }},
+        {"warning", [](MessageBoxPrompter &p, const QString &t) { p.warning(nullptr, t); }},
+        {"error", [](MessageBoxPrompter &p, const QString &t) { p.error(nullptr, t); }},
+        {"question",
+         [](MessageBoxPrompter &p, const QString &t) {
+             p.ask(nullptr, Prompter::Kind::Confirmation, Prompter::Buttons::YesNo, t);
+         }},
+        {"question with Cancel",
+         [](MessageBoxPrompter &p, const QString &t) {
+             p.ask(nullptr, Prompter::Kind::Warning, Prompter::Buttons::YesNoCancel, t);
+         }},
+    };
+    MessageBoxPrompter boxes;
+    for (const auto &m : messages) {
+        const QString written =
+            QString(m.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString start = written.left(12);
+        for (const auto &k : kinds) {
+            const std::string what = std::string(m.what) + ", " + k.what;
+            ScreenReaderEvents told;
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box) << what;
+                seen = true;
+                const QList<ScreenReaderEvents::Event> events = told.about(box);
+                EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                                        [](const ScreenReaderEvents::Event &e) {
+                                            return e.type == QAccessible::Alert;
+                                        }))
+                    << what;
+                const QStringList heard = heardOf(QAccessible::queryAccessibleInterface(box));
+                EXPECT_TRUE(heard.contains(written)) << what;
+                for (const QString &text : heard) {
+                    // No mark the eye does not see: a zero-width space, a joiner, a soft hyphen.
+                    EXPECT_EQ(
+                        std::count_if(text.begin(), text.end(),
+                                      [](QChar c) { return c.category() == QChar::Other_Format; }),
+                        0)
+                        << what << ": " << text.toStdString();
+                    // Nothing else put in or left out where the message is heard.
+                    if (text.contains(start))
+                        EXPECT_EQ(text.toStdString(), written.toStdString()) << what;
+                }
+                box->accept();
+            });
+            k.show(boxes, m.text);
+            EXPECT_TRUE(seen) << what;
+        }
+    }
+}
 
 // A box stays within the screen, and a word it cannot break, a path or a text the user typed,
 // stands whole in it rather than cut off at its edge, whatever the toolkit names its parts.
