@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QPixmap;
+
+class TempDir;
 
 // An icon theme in force for the guard's life, searched for in a folder of the test's too where
 // one is given; the theme before it is set back afterwards.
@@ -27,3 +30,11 @@ void underEveryIconTheme(const std::function<void()> &body);
 
 // Whether a picture shows anything: a blank one has every pixel alike.
 bool drawsSomething(const QPixmap &pixmap);
+
+// Writes an icon theme of 24-pixel pictures into dir's folder "icons": each name it draws is a
+// square of one colour; inherits names the themes it falls back to.
+void writeIconTheme(TempDir &dir, const QString &theme, const QStringList &drawn,
+                    const QString &inherits = QString());
+
+// Whether a picture is one that writeIconTheme drew.
+bool drawnByFixtureTheme(const QPixmap &shown);

@@ -4,7 +4,9 @@
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
 #include "platform/Clock.h"
+#include "platform/Pictures.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
 #include "state/widgets/Fields.h"
@@ -28,8 +30,8 @@ namespace {
 
 QLabel *picture(CalendarPicture kind, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setPixmap(calendarPicture(kind, 32));
+    auto *label = new PictureLabel(parent);
+    label->setPicture(calendarPicture(kind), QSize(32, 32));
     return label;
 }
 
@@ -51,15 +53,8 @@ QHeaderView *headerStrip(const char *name, int sections, int width, QWidget *par
     return strip;
 }
 
-} // namespace
-
-QPixmap calendarPicture(CalendarPicture picture, int size)
+void drawCalendarPicture(CalendarPicture picture, QPainter &p)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
     switch (picture) {
     case CalendarPicture::Page: {
@@ -94,7 +89,13 @@ QPixmap calendarPicture(CalendarPicture picture, int size)
         p.drawChord(QRectF(5, 15, 22, 26), 0, 180 * 16);
         break;
     }
-    return pixmap;
+}
+
+} // namespace
+
+QIcon calendarPicture(CalendarPicture picture)
+{
+    return drawnPicture([picture](QPainter &p) { drawCalendarPicture(picture, p); }, 32);
 }
 
 TformCalendar::TformCalendar(ProgramState &state, Prompter &prompter, const Clock &clock,

@@ -7,7 +7,7 @@
 #include <array>
 
 class Clock;
-class QPixmap;
+class QIcon;
 class FlatButton;
 class LanguageTable;
 class Prompter;
@@ -19,9 +19,9 @@ class QWidget;
 struct ProgramState;
 
 // The calendar's own pictures: a calendar page, a star for the holiday and a person for the
-// names.
+// names, drawn on a square of 32 pixels.
 enum class CalendarPicture { Page, Holiday, Names };
-QPixmap calendarPicture(CalendarPicture picture, int size);
+QIcon calendarPicture(CalendarPicture picture);
 
 // Today's and the coming week's name days and holidays of the Slovak or the Czech calendar,
 // and the search of a calendar. Shown with exec().

@@ -89,7 +89,7 @@ TformDiary::TformDiary(ProgramState &state, Prompter &prompter, const Clock &clo
     auto *save = named(new FlatButton(this), "cmdZavrietfD");
     auto *cancel = named(new FlatButton(this), "cmdZrusitfD");
     picCalendar = named(new QToolButton(this), "picCalendar");
-    picCalendar->setIcon(QIcon(calendarPicture(CalendarPicture::Page, 32)));
+    picCalendar->setIcon(calendarPicture(CalendarPicture::Page));
     picCalendar->setIconSize(QSize(32, 32));
     picCalendar->setAutoRaise(true);
     picCalendar->setCursor(Qt::PointingHandCursor);

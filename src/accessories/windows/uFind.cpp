@@ -1,15 +1,16 @@
 #include "accessories/windows/uFind.h"
 
 #include "accessories/FindFiles.h"
-#include "state/widgets/Fields.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/widgets/WindowTexts.h"
-#include "state/ProgramState.h"
 #include "platform/FileSearch.h"
-#include "platform/widgets/FlatButton.h"
-#include "platform/widgets/RowList.h"
 #include "platform/Pictures.h"
 #include "platform/Volumes.h"
+#include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureLabel.h"
+#include "platform/widgets/RowList.h"
+#include "state/ProgramState.h"
+#include "state/widgets/Fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,8 +27,8 @@ namespace {
 
 QLabel *eye(const char *name, const QIcon &icon, QWidget *parent)
 {
-    auto *label = named(new QLabel(parent), name);
-    label->setPixmap(icon.pixmap(32, 24));
+    auto *label = named(new PictureLabel(parent), name);
+    label->setPicture(icon, QSize(32, 24));
     return label;
 }
 

@@ -4,7 +4,9 @@
 #include "archive/uZu_Universal_Unit.h"
 #include "localisation/LanguageTables.h"
 #include "localisation/StyleTables.h"
+#include "platform/Pictures.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/WavePanel.h"
 #include "state/ProgramState.h"
@@ -20,23 +22,22 @@ constexpr int kWidth = 370;
 constexpr int kShortHeight = 135;
 constexpr int kTallHeight = 170;
 
-QPixmap light(const QColor &colour)
+QIcon light(const QColor &colour)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(colour);
-    p.setPen(colour.darker(160));
-    p.drawEllipse(1, 1, 14, 14);
-    return pm;
+    return drawnPicture(
+        [colour](QPainter &p) {
+            p.setBrush(colour);
+            p.setPen(colour.darker(160));
+            p.drawEllipse(1, 1, 14, 14);
+        },
+        16);
 }
 
 QLabel *lightLabel(const char *name, const QColor &colour, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new PictureLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setPixmap(light(colour));
+    l->setPicture(light(colour), QSize(16, 16));
     l->setGeometry(300, 4, 16, 16);
     l->hide();
     return l;

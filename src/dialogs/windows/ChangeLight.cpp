@@ -1,8 +1,8 @@
 #include "dialogs/windows/ChangeLight.h"
 
 #include "platform/Pictures.h"
+#include "platform/widgets/PictureLabel.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
@@ -17,9 +17,9 @@ ChangeLight::ChangeLight(const std::array<const char *, 3> &names, QWidget *pare
 {
     setFixedSize(kSize, kSize);
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
-        auto *p = new QLabel(this);
+        auto *p = new PictureLabel(this);
         p->setObjectName(QString::fromLatin1(names[i]));
-        p->setPixmap(picture(kPictures[i]).pixmap(kSize, kSize));
+        p->setPicture(picture(kPictures[i]), QSize(kSize, kSize));
         p->setGeometry(0, 0, kSize, kSize);
         p->hide();
         m_pictures[i] = p;

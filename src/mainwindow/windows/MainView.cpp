@@ -5,6 +5,7 @@
 #include "mainwindow/FuelTableModel.h"
 #include "platform/Pictures.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/RowList.h"
 
 #include <QAction>
@@ -26,10 +27,10 @@
 namespace {
 
 // A label that runs an action when clicked, for the clickable pictures of the status area.
-class ClickLabel : public QLabel {
+class ClickLabel : public PictureLabel {
 public:
     ClickLabel(const char *name, QAction *target, QWidget *parent)
-        : QLabel(parent), m_target(target)
+        : PictureLabel(parent), m_target(target)
     {
         setObjectName(QString::fromLatin1(name));
         setCursor(Qt::PointingHandCursor);
@@ -166,9 +167,9 @@ MainView::MainView(QMainWindow &window, const ArchiveModel &model, QAction *prot
     icons->setContentsMargins(0, 0, 0, 0);
     imProtectionA = new ClickLabel("imProtectionA", protection, m_protectionIcons);
     imProtectionP = new ClickLabel("imProtectionP", protection, m_protectionIcons);
-    const QPixmap lock = picture("lock").pixmap(24, 24);
-    imProtectionA->setPixmap(lock);
-    imProtectionP->setPixmap(lock);
+    const QIcon lock = picture("lock");
+    imProtectionA->setPicture(lock, QSize(24, 24));
+    imProtectionP->setPicture(lock, QSize(24, 24));
     imProtectionA->hide();
     icons->addWidget(imProtectionA);
     icons->addWidget(imProtectionP);

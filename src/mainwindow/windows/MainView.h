@@ -8,6 +8,7 @@ class FlatButton;
 class FuelTableModel;
 class QHBoxLayout;
 class MessageTable;
+class PictureLabel;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -70,8 +71,8 @@ public:
     QLabel *lblMPG = nullptr;
     QLabel *stZaznamyM = nullptr;
     QLabel *stNakladyM = nullptr;
-    QLabel *imProtectionA = nullptr;
-    QLabel *imProtectionP = nullptr;
+    PictureLabel *imProtectionA = nullptr;
+    PictureLabel *imProtectionP = nullptr;
     QWidget *panelUvod = nullptr;
     // The place of the main graph at its normal height, and the boxes a taller graph covers.
     QWidget *graphPlace = nullptr;

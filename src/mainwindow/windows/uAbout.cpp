@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/widgets/FlatButton.h"
 #include "platform/widgets/LinkLabel.h"
+#include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
 #include "statistics/ReportWriters.h"
@@ -135,10 +136,10 @@ TformAbout::TformAbout(ProgramState &state, Prompter &prompter, const Clock &clo
     cmdPasswordfA->setGeometry(216, 36, 70, 24);
     panelPasswordfA->hide();
 
-    imZuMaster = new QLabel(this);
+    imZuMaster = new PictureLabel(this);
     imZuMaster->setObjectName(QStringLiteral("imZuMaster"));
     imZuMaster->setGeometry(254, 290, 32, 32);
-    imZuMaster->setPixmap(picture("zu-master").pixmap(32, 32));
+    imZuMaster->setPicture(picture("zu-master"), QSize(32, 32));
     imZuMaster->setCursor(Qt::PointingHandCursor);
     imZuMaster->hide();
 
@@ -153,7 +154,8 @@ TformAbout::TformAbout(ProgramState &state, Prompter &prompter, const Clock &clo
     tmrTruth->setObjectName(QStringLiteral("tmrTruth"));
     tmrTruth->setInterval(kTruthMs);
 
-    for (QLabel *l : {lblControlL, lblControlR, lblAutorProgramu, imZuMaster})
+    for (QLabel *l :
+         {lblControlL, lblControlR, lblAutorProgramu, static_cast<QLabel *>(imZuMaster)})
         l->installEventFilter(this);
     connect(tmrLogo, &QTimer::timeout, this, &TformAbout::tmrLogoTimer);
     connect(tmrTruth, &QTimer::timeout, this, &TformAbout::tmrTruthTimer);

@@ -7,6 +7,7 @@
 class Clock;
 class FlatButton;
 class LockLights;
+class PictureLabel;
 class Prompter;
 class QLabel;
 class QLineEdit;
@@ -74,7 +75,7 @@ private:
     QWidget *panelPasswordfA = nullptr;
     QLineEdit *txtPasswordfA = nullptr;
     FlatButton *cmdPasswordfA = nullptr;
-    QLabel *imZuMaster = nullptr;
+    PictureLabel *imZuMaster = nullptr;
     FlatButton *LBOK = nullptr;
     QTimer *tmrLogo = nullptr;
     QTimer *tmrTruth = nullptr;

@@ -1,8 +1,9 @@
 #include "mainwindow/windows/uLegend.h"
 
 #include "mainwindow/windows/IndicatorBoxes.h"
-#include "state/ProgramState.h"
 #include "platform/widgets/FlatButton.h"
+#include "platform/widgets/PictureLabel.h"
+#include "state/ProgramState.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -68,17 +69,16 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-// The picture a label or a button of another window shows, at the legend's size.
-QPixmap pictureOf(const QWidget *component)
+// The picture a label or a button of another window shows: the picture itself, which the
+// legend draws at its own size, as a pixmap made for the other window's size would come out
+// too small or blurred.
+QIcon pictureOf(const QWidget *component)
 {
-    QPixmap p;
-    if (const auto *label = qobject_cast<const QLabel *>(component))
-        p = label->pixmap();
-    else if (const auto *button = qobject_cast<const QAbstractButton *>(component))
-        p = button->icon().pixmap(QSize(kPicture, kPicture));
-    if (p.isNull())
-        return p;
-    return p.scaled(kPicture, kPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const auto *label = qobject_cast<const PictureLabel *>(component))
+        return label->picture();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(component))
+        return button->icon();
+    return {};
 }
 
 QLabel *swatch(QRgb colour, QWidget *parent)
@@ -121,7 +121,7 @@ TformLegend::TformLegend(const ProgramState &state,
         for (const Picture &pic : row.pictures) {
             if (!pic.name)
                 break;
-            QLabel *l = pic.window ? new QLabel(box) : swatch(pic.swatch, box);
+            QLabel *l = pic.window ? new PictureLabel(box) : swatch(pic.swatch, box);
             l->setObjectName(QString::fromLatin1(pic.name));
             if (pic.window) {
                 l->setFixedSize(kPicture, kPicture);
@@ -175,11 +175,11 @@ void TformLegend::takePictures()
         for (const Picture &pic : row.pictures) {
             if (!pic.window)
                 continue;
-            auto *l = findChild<QLabel *>(QString::fromLatin1(pic.name));
+            auto *l = findChild<PictureLabel *>(QString::fromLatin1(pic.name));
             const QWidget *window = m_windowNamed(QString::fromLatin1(pic.window));
             const QWidget *component =
                 window ? window->findChild<QWidget *>(QString::fromLatin1(pic.component)) : nullptr;
-            l->setPixmap(component ? pictureOf(component) : QPixmap());
+            l->setPicture(component ? pictureOf(component) : QIcon(), QSize(kPicture, kPicture));
         }
 }
 

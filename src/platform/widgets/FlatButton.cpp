@@ -1,6 +1,7 @@
 #include "platform/widgets/FlatButton.h"
 
 #include "platform/ColorContrast.h"
+#include "platform/Pictures.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -77,7 +78,8 @@ void FlatButton::paintEvent(QPaintEvent *)
     const QRect textRect = s == State::Pressed ? rect().translated(1, 1) : rect();
     if (!icon().isNull()) {
         const QSize iconSize = this->iconSize();
-        const QPixmap pm = icon().pixmap(iconSize, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap pm =
+            picturePixmap(icon(), iconSize, *this, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         const int x = text().isEmpty() ? (width() - iconSize.width()) / 2 : 6;
         p.drawPixmap(textRect.x() + x, textRect.y() + (height() - iconSize.height()) / 2, pm);
     }

@@ -6,6 +6,7 @@
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/ShownPictures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,4 +126,18 @@ TEST_F(CalendarWindowTest, ANamePastedAsLettersAndMarksApartIsFound)
     QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(search->text(), QStringLiteral("\u0160t\u011Bp"));
     EXPECT_EQ(text("lblFind1fC"), QStringLiteral("a. Štěpánka: 31.10."));
+}
+
+// The calendar's own drawings at their size, drawn anew for a scaled screen (the test runs
+// again at scales 2 and 1.5), not a pixmap of the unscaled size blown up.
+TEST_F(CalendarWindowTest, ShowsEveryPictureAtItsSize)
+{
+    open(Jazyk_slovensky);
+    int shown = 0;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (!label->pixmap().isNull()) {
+            expectPictureShownAt(label, QSize(32, 32));
+            ++shown;
+        }
+    EXPECT_EQ(shown, 3);
 }

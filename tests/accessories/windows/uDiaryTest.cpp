@@ -11,6 +11,7 @@
 #include "support/FatStick.h"
 #include "support/LockedFolder.h"
 #include "support/Messages.h"
+#include "support/ShownPictures.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -542,4 +543,11 @@ TEST_F(DiaryTest, SaveAndCloseWithADateThatReadsAsNoneSaysOnlyThatAndStaysOpen)
     EXPECT_EQ(prompter.texts(), QStringList{state.messages["Msg_AddPendingRemark"]});
     EXPECT_FALSE(diary.isVisible());
     EXPECT_EQ(texts(), strings({"Tyres"}));
+}
+
+// The calendar's page on the diary's button at its size, on a scaled screen too.
+TEST_F(DiaryTest, ShowsEveryPictureAtItsSize)
+{
+    expectPictureShownAt(diary.findChild<QToolButton *>(QStringLiteral("picCalendar")),
+                         QSize(32, 32));
 }

@@ -6,6 +6,7 @@
 #include "localisation/widgets/WindowTexts.h"
 #include "platform/FileSearch.h"
 #include "state/ProgramState.h"
+#include "support/ShownPictures.h"
 #include "support/SlowFolder.h"
 #include "support/TempDir.h"
 
@@ -218,4 +219,11 @@ TEST_F(FindWindowTest, TheLastSummaryFollowsTheLanguageSwitch)
     EXPECT_TRUE(window.status()->text().startsWith(QString::fromUtf8("Hledání přerušeno - ")))
         << window.status()->text().toStdString();
     EXPECT_TRUE(window.status()->text().endsWith(QStringLiteral(" sec.")));
+}
+
+// The eyes at their size, on a scaled screen too.
+TEST_F(FindWindowTest, ShowsEveryPictureAtItsSize)
+{
+    for (const char *name : {"imEyeLOpen", "imEyeROpen", "imEyeLClosed", "imEyeRClosed"})
+        expectPictureShownAt(window.findChild<QLabel *>(QString::fromLatin1(name)), QSize(32, 24));
 }

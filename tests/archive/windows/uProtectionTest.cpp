@@ -7,6 +7,7 @@
 #include "localisation/widgets/WindowTexts.h"
 #include "state/ProgramState.h"
 #include "support/FakePrompter.h"
+#include "support/ShownPictures.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -367,4 +368,12 @@ TEST_F(ProtectionTest, EachButtonIsPressedByAnAltLetterOfItsOwnInEachLanguage)
         press("cmdClosefP");
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+// The traffic lights at their size, drawn anew for a scaled screen (the test runs again at
+// scales 2 and 1.5).
+TEST_F(ProtectionTest, ShowsEveryPictureAtItsSize)
+{
+    for (const char *name : {"imTL_GreenfP", "imTL_YellowfP", "imTL_RedfP"})
+        expectPictureShownAt(label(name), QSize(16, 16));
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,42 @@ TEST_F(CommandsTest, EveryPictureIsDrawnAtToolbarSize)
         EXPECT_TRUE(drawsSomething(
             shown.findChild<QAction *>(QStringLiteral("pWhatIsIt"))->icon().pixmap(16, 16)));
     });
+}
+
+// The buttons of a window shown follow the icon theme changed while the program runs: each
+// shows the new theme's picture where it has the name and ours where it lacks it, never the old
+// theme's nor a blank one.
+TEST_F(CommandsTest, TheButtonsFollowTheThemeChangedWhileTheProgramRuns)
+{
+    writeIconTheme(dir, QStringLiteral("Fixture"), {QStringLiteral("document-open")});
+    writeIconTheme(dir, QStringLiteral("Other"), {QStringLiteral("edit-copy")});
+    std::optional<IconTheme> theme;
+    theme.emplace(QStringLiteral("Fixture"), dir.path(QStringLiteral("icons")));
+    TformMain shown(state, prompter, dialogs);
+    shown.show();
+    auto button = [&shown](Command c) {
+        for (QToolButton *b : shown.findChildren<QToolButton *>())
+            if (b->defaultAction() == shown.action(c))
+                return b;
+        return static_cast<QToolButton *>(nullptr);
+    };
+    QToolButton *open = button(Command::tOpen);
+    QToolButton *copy = button(Command::tCopy);
+    ASSERT_TRUE(open && copy);
+    for (const QString &name : {QStringLiteral("Other"), QStringLiteral("Fixture"),
+                                QStringLiteral("no-such-icon-theme"), QStringLiteral("Other")}) {
+        SCOPED_TRACE(name.toStdString());
+        theme.reset();
+        theme.emplace(name, dir.path(QStringLiteral("icons")));
+        QEvent changed(QEvent::ThemeChange);
+        QApplication::sendEvent(&shown, &changed);
+        for (const auto &[b, hasIt] : {std::pair{open, name == QStringLiteral("Fixture")},
+                                       std::pair{copy, name == QStringLiteral("Other")}}) {
+            EXPECT_TRUE(drawsSomething(b->icon().pixmap(b->iconSize())))
+                << b->objectName().toStdString();
+            EXPECT_EQ(drawnByFixtureTheme(b->grab()), hasIt) << b->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(CommandsTest, EachStateEnablesItsGroupOnly)

@@ -9,6 +9,7 @@
 #include "support/FakePrompter.h"
 #include "support/IconThemes.h"
 #include "support/ModalScript.h"
+#include "support/ShownPictures.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -159,4 +160,23 @@ TEST(IndicatorLights, EveryPictureIsDrawn)
             for (const QLabel *shown : light->findChildren<QLabel *>())
                 EXPECT_TRUE(drawsSomething(shown->pixmap())) << shown->objectName().toStdString();
     });
+}
+
+// The lights of the main window and of the change windows, and the protection icons, at their
+// size on a scaled screen too (the test runs again at scales 2 and 1.5).
+TEST(IndicatorLights, ShowEveryPictureAtItsSize)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    const QList<ChangeLight *> lights = main.findChildren<ChangeLight *>();
+    EXPECT_EQ(lights.size(), 4);
+    for (const ChangeLight *light : lights)
+        for (QLabel *shown : light->findChildren<QLabel *>())
+            expectPictureShownAt(shown, QSize(16, 16));
+    for (const QString &name : {u"imProtectionA"_s, u"imProtectionP"_s})
+        expectPictureShownAt(main.findChild<QLabel *>(name), QSize(24, 24));
 }

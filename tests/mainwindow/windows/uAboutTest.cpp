@@ -5,6 +5,7 @@
 #include "state/ProgramState.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/ShownPictures.h"
 
 #include <QFile>
 #include <QLabel>
@@ -196,4 +197,10 @@ TEST_F(AboutTest, TheFocusStaysOnWhatTheUserSees)
     typeCode(QStringLiteral("xx"));
     seen("code panel closed");
     about.reject();
+}
+
+// The picture of the diagnostic mode at its size, on a scaled screen too.
+TEST_F(AboutTest, ShowsEveryPictureAtItsSize)
+{
+    expectPictureShownAt(about.findChild<QLabel *>(QStringLiteral("imZuMaster")), QSize(32, 32));
 }

@@ -5,6 +5,7 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/IconThemes.h"
+#include "support/ShownPictures.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -78,4 +79,32 @@ void showsThePicturesOfTheComponentsItExplains()
 TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
 {
     underEveryIconTheme(showsThePicturesOfTheComponentsItExplains);
+}
+
+// Every picture at the legend's size, beside its text, on a scaled screen too (the test runs
+// again at scales 2 and 1.5): a picture taken from another window is drawn anew at the legend's
+// size, not a pixmap of the other window's size scaled down to device pixels.
+TEST(Legend, ShowsEveryPictureAtItsSize)
+{
+    TempDir dir;
+    ProgramState state;
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    TformMain main(state, prompter, dialogs);
+    main.FormShow();
+    QWidget *legend = main.windows().window(QStringLiteral("formLegend"));
+    ASSERT_TRUE(legend);
+    legend->show();
+    const QStringList swatches = {QStringLiteral("picAOilZfL"), QStringLiteral("picAOilCfL"),
+                                  QStringLiteral("picAOVZfL"), QStringLiteral("picAOVCfL")};
+    int shown = 0;
+    for (QLabel *picture : legend->findChildren<QLabel *>())
+        if (picture->objectName().startsWith(QLatin1String("pic")) &&
+            !swatches.contains(picture->objectName())) {
+            expectPictureShownAt(picture, QSize(32, 32));
+            ++shown;
+        }
+    EXPECT_EQ(shown, 19);
+    legend->close();
 }

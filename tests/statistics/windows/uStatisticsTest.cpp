@@ -21,6 +21,7 @@
 #include "support/FakePrompter.h"
 #include "support/IconThemes.h"
 #include "support/ModalScript.h"
+#include "support/ShownPictures.h"
 #include "support/TempDir.h"
 
 #include <QAccessible>
@@ -334,6 +335,21 @@ TEST_F(StatisticsWindowTest, EveryPictureOfBothWindowsIsDrawn)
                 EXPECT_TRUE(drawsSomething(image->icon().pixmap(image->iconSize())))
                     << image->objectName().toStdString();
     });
+}
+
+// Every picture of the statistics windows at its size, on a scaled screen too (the test runs
+// again at scales 2 and 1.5).
+TEST_F(StatisticsWindowTest, ShowEveryPictureAtItsSize)
+{
+    TformHeuristics heuristics(state, prompter, dialogs, clock, [] {});
+    int shown = 0;
+    for (QWidget *w : {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&heuristics),
+                       static_cast<QWidget *>(carReport.get())})
+        for (QToolButton *image : w->findChildren<QToolButton *>()) {
+            expectPictureShownAt(image, QSize(24, 24));
+            ++shown;
+        }
+    EXPECT_EQ(shown, 20);
 }
 
 TEST_F(StatisticsWindowTest, TheAllButtonBuildsTheCompleteExtractOrTheSummary)
