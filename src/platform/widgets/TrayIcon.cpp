@@ -1,10 +1,13 @@
 #include "platform/widgets/TrayIcon.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 TrayIcon::TrayIcon(QWidget &window, const char *name, QMenu *menu, QList<QIcon> pictures,
                    int cycleMs)
@@ -17,11 +20,24 @@ TrayIcon::TrayIcon(QWidget &window, const char *name, QMenu *menu, QList<QIcon> 
     connect(m_cycle, &QTimer::timeout, this,
             [this] { showPicture((m_picture + 1) % int(m_pictures.size())); });
     connect(m_icon, &QSystemTrayIcon::activated, this,
-            [menu](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick && menu->defaultAction())
-                    menu->defaultAction()->trigger();
+            [this, menu](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    clicked(menu);
             });
     window.installEventFilter(this);
+}
+
+void TrayIcon::clicked(QMenu *menu)
+{
+    // A notification area over D-Bus (Plasma's, GNOME's extension) sends a click and never a
+    // double click; X's sends the click, then the double click, and a host may send each click
+    // of a double one. What comes within a double click's time of the click that ran the action
+    // belongs to that click.
+    if (m_lastClick.isValid() && m_lastClick.elapsed() < QApplication::doubleClickInterval())
+        return;
+    m_lastClick.start();
+    if (menu->defaultAction())
+        menu->defaultAction()->trigger();
 }
 
 void TrayIcon::showInTray()
@@ -29,7 +45,12 @@ void TrayIcon::showInTray()
     m_inTray = true;
     m_minimised = !QSystemTrayIcon::isSystemTrayAvailable();
     if (m_minimised) {
+        m_stateUnreported = false;
+        m_leftScreen = false;
+        m_leftActive = false;
         m_window.showMinimized();
+        if (QWindow *handle = m_window.windowHandle())
+            handle->installEventFilter(this);
         return;
     }
     showPicture(0);
@@ -53,10 +74,43 @@ void TrayIcon::showPicture(int index)
         m_icon->setIcon(m_pictures[index]);
 }
 
+bool TrayIcon::broughtBack(const QObject *watched, const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::WindowStateChange:
+        if (watched != &m_window || !event.spontaneous() || m_window.isMinimized())
+            return false;
+        // A window system that keeps a minimised state (X) reports the change out of it when
+        // the user brings the window back. One that keeps none (Wayland's shells) reports at
+        // once a change from a state that was never minimised: the window stays hidden all the
+        // same, and only its coming on the screen again, or its becoming active again, says
+        // that the user brought it back.
+        if (static_cast<const QWindowStateChangeEvent &>(event).oldState() & Qt::WindowMinimized)
+            return true;
+        m_stateUnreported = true;
+        return false;
+    case QEvent::Expose:
+        if (watched != m_window.windowHandle())
+            return false;
+        if (m_window.windowHandle()->isExposed())
+            return m_stateUnreported && m_leftScreen;
+        m_leftScreen = true;
+        return false;
+    case QEvent::WindowDeactivate:
+        if (watched == &m_window)
+            m_leftActive = true;
+        return false;
+    case QEvent::WindowActivate:
+        // An activation before the window left the active place is the one it had already.
+        return watched == &m_window && m_stateUnreported && m_leftActive;
+    default:
+        return false;
+    }
+}
+
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::WindowStateChange && m_minimised &&
-        !m_window.isMinimized())
+    if (m_minimised && broughtBack(watched, *event))
         emit restored();
     return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QObject>
 
+class QEvent;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -15,8 +17,8 @@ class QWidget;
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    // The icon's object name carries its hint text; its menu's default action runs on a double
-    // click.
+    // The icon's object name carries its hint text; its menu's default action runs on a click or
+    // a double click on the icon.
     TrayIcon(QWidget &window, const char *name, QMenu *menu, QList<QIcon> pictures, int cycleMs);
 
     // Hides the window and shows the icon, its pictures following one another from the first.
@@ -34,12 +36,20 @@ protected:
 
 private:
     void showPicture(int index);
+    void clicked(QMenu *menu);
+    bool broughtBack(const QObject *watched, const QEvent &event);
 
     QWidget &m_window;
     QSystemTrayIcon *m_icon;
     QList<QIcon> m_pictures;
     QTimer *m_cycle;
+    QElapsedTimer m_lastClick;
     int m_picture = 0;
     bool m_inTray = false;
     bool m_minimised = false;
+    // What the window system said of the minimised window: that it keeps no such state, and
+    // that the window then left the screen, or the active place.
+    bool m_stateUnreported = false;
+    bool m_leftScreen = false;
+    bool m_leftActive = false;
 };
