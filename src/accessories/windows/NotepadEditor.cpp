@@ -60,6 +60,11 @@ void NotepadEditor::inputMethodEvent(QInputMethodEvent *event)
 
 void NotepadEditor::insertFromMimeData(const QMimeData *source)
 {
+    // An empty clipboard, or one whose owner has quit, offers no format at all, which the
+    // editor's own insertion reads past in Qt 6.4; what brings nothing the editor reads is no
+    // insertion either, and the typing after it joins the typing before.
+    if (!source || !canInsertFromMimeData(source))
+        return;
     insertComposed(textCursor().selectionStart(), [&] { QTextEdit::insertFromMimeData(source); });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
 #include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -70,6 +71,7 @@ void TformCalculator::buildPage()
     grid->setSpacing(4);
 
     txtPriklad = named(new QLineEdit(m_page), "txtPriklad");
+    txtPriklad->setValidator(new ComposingValidator(txtPriklad));
     grid->addWidget(txtPriklad, 0, 0, 1, 9);
     stVysledok = display(QStringLiteral("stVysledok"), m_page);
     stVysledok->setMinimumHeight(txtPriklad->sizeHint().height());
@@ -158,6 +160,7 @@ void TformCalculator::buildPanel(Panel &panel, const char *suffix, const char *b
     grid->setSpacing(4);
 
     panel.edit = named(new QLineEdit(panel.box), name("txtPriklad").constData());
+    panel.edit->setValidator(new ComposingValidator(panel.edit));
     grid->addWidget(panel.edit, 0, 0, 1, 5);
     panel.display = display(QString::fromLatin1(name("stVysledok")), panel.box);
     panel.display->setMinimumHeight(panel.edit->sizeHint().height());

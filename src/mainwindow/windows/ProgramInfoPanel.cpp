@@ -19,6 +19,7 @@
 #include "platform/widgets/Prompter.h"
 #include "platform/widgets/RowList.h"
 #include "state/widgets/Fields.h"
+#include "state/widgets/TextValidator.h"
 #include "statistics/ReportTableModel.h"
 #include "statistics/ReportWriters.h"
 #include "statistics/windows/ReportSave.h"
@@ -229,6 +230,7 @@ ProgramInfoPanel::ProgramInfoPanel(TformMain &main) : QObject(&main), m_main(mai
     txtPasswordpInfo->setObjectName(QStringLiteral("txtPasswordpInfo"));
     txtPasswordpInfo->setEchoMode(QLineEdit::Password);
     txtPasswordpInfo->setMaxLength(20);
+    txtPasswordpInfo->setValidator(new ComposingValidator(txtPasswordpInfo));
     txtPasswordpInfo->setGeometry(0, 25, 170, 24);
     txtPasswordpInfo->installEventFilter(this);
     FlatButton *cmdOKpInfo =

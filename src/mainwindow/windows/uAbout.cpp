@@ -10,6 +10,7 @@
 #include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/Prompter.h"
 #include "state/ProgramState.h"
+#include "state/widgets/TextValidator.h"
 #include "statistics/ReportWriters.h"
 
 #include <QEvent>
@@ -130,6 +131,7 @@ TformAbout::TformAbout(ProgramState &state, Prompter &prompter, const Clock &clo
     txtPasswordfA->setObjectName(QStringLiteral("txtPasswordfA"));
     txtPasswordfA->setEchoMode(QLineEdit::Password);
     txtPasswordfA->setMaxLength(20);
+    txtPasswordfA->setValidator(new ComposingValidator(txtPasswordfA));
     txtPasswordfA->setGeometry(8, 36, 200, 24);
     cmdPasswordfA = new FlatButton(QStringLiteral("OK"), panelPasswordfA);
     cmdPasswordfA->setObjectName(QStringLiteral("cmdPasswordfA"));

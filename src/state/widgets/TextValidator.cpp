@@ -234,8 +234,11 @@ bool ComposingValidator::keyPressed(const QKeyEvent *key)
         const bool selection = QGuiApplication::clipboard()->supportsSelection() &&
                                key->key() == Qt::Key_Insert &&
                                key->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier);
-        return comeIn(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
-                                                                   : QClipboard::Clipboard));
+        // A paste of nothing leaves the field as it was, the selection too, which the edit's own
+        // paste would take out.
+        comeIn(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                            : QClipboard::Clipboard));
+        return true;
     }
     if (key->matches(QKeySequence::Undo)) {
         undo();
@@ -313,7 +316,8 @@ bool ComposingValidator::eventFilter(QObject *watched, QEvent *event)
             !m_edit->rect().contains(mouse->position().toPoint()))
             return false;
         m_edit->deselect();
-        return comeIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        comeIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);

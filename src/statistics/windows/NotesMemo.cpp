@@ -105,7 +105,13 @@ void NotesMemo::inputMethodEvent(QInputMethodEvent *event)
 
 void NotesMemo::insertFromMimeData(const QMimeData *source)
 {
+    // Of nothing, or of a clipboard that holds no text, nothing comes in; when nothing of the
+    // text fits, the selection stays, as for a key.
+    if (!source || !canInsertFromMimeData(source))
+        return;
     const CarComments::Entering in = entering(source->text());
+    if (in.text.isEmpty())
+        return;
     m_typing.inserted();
     if (in.from != textCursor().selectionStart()) {
         replace(in);
