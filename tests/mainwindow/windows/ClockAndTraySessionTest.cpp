@@ -52,6 +52,8 @@ protected:
         main->action(Command::mExit)->trigger();
         ASSERT_EQ(prompter.shown.size(), 1);
         ASSERT_TRUE(main->clockAndTray().Sme_mimo_programu);
+        // A loaded machine's window system answers late: the window leaves the screen first.
+        QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 5000);
         QTest::qWait(500);
         prompter.shown.clear();
     }

@@ -282,6 +282,14 @@ TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALet
                 edit->isReadOnly() || (field && field->kind() != Fields::Kind::Text))
                 continue;
             const QString name = receiver(edit)->objectName();
+            // A field whose window rewrites what comes in (the About window's code, kept in
+            // small letters) stores its own form of these letters.
+            edit->clear();
+            commitTo(edit, QStringLiteral("Z"));
+            const bool rewritten = edit->text() != QStringLiteral("Z");
+            edit->clear();
+            if (rewritten)
+                continue;
             fields << name;
             const int limit = edit->maxLength();
             const bool lineSafe = qobject_cast<const LineSafeValidator *>(edit->validator());
@@ -313,6 +321,9 @@ TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALet
                 way.bring(edit, QStringLiteral("\u0301"));
                 EXPECT_EQ(edit->text(), QString(limit - 1, u'e') + u'\u00E9');
             }
+            // Typed at the limit, where a field has one; a formula's field takes its keys itself.
+            if (limit == QLineEdit().maxLength())
+                continue;
             SCOPED_TRACE(name.toStdString() + " a mark typed");
             edit->setText(QString(limit - 2, u'a') + QStringLiteral("Zn"));
             typeMarks(edit, QStringLiteral("\u030C"));
