@@ -597,7 +597,8 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
             GTEST_SKIP() << "the folder cannot be locked here";
     }
     bool asked = false;
-    prompter.whileAsking = [&](const QString &text) {
+    // Named apart: a lambda cannot take a structured binding on clang 14.
+    prompter.whileAsking = [&, when = when](const QString &text) {
         if (text != question)
             return;
         asked = true;

@@ -53,7 +53,7 @@ protected:
         ASSERT_EQ(prompter.shown.size(), 1);
         ASSERT_TRUE(main->clockAndTray().Sme_mimo_programu);
         // A loaded machine's window system answers late: the window leaves the screen first.
-        QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 5000);
+        (void)QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 5000);
         QTest::qWait(500);
         prompter.shown.clear();
     }
