@@ -130,8 +130,9 @@ TEST(Prompter, AScreenReaderHearsEveryBoxAsItWasWritten)
                         0)
                         << what << ": " << text.toStdString();
                     // Nothing else put in or left out where the message is heard.
-                    if (text.contains(start))
+                    if (text.contains(start)) {
                         EXPECT_EQ(text.toStdString(), written.toStdString()) << what;
+                    }
                 }
                 box->accept();
             });
