@@ -2,14 +2,11 @@
 
 #include "archive/DataFormats.h"
 #include "dialogs/windows/ChangeLight.h"
-#include "state/widgets/Fields.h"
 #include "dialogs/windows/uOil.h"
 #include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "state/widgets/Fields.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -29,12 +26,12 @@ const QDate kToday = QDate::currentDate();
 const QDateTime kStamp = DataFormats::wallClock(QDate(2020, 1, 1), QTime(8, 0));
 
 // The edit protocol is the same in both windows; it is played through the oil window.
-class ChangeWindowTest : public ::testing::Test {
+class ChangeWindowTest : public ::testing::Test, protected TestProgram {
 protected:
+    ChangeWindowTest() : TestProgram(kToday) {}
     void SetUp() override
     {
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         ArchiveModel &m = state.model;
         hlavne_udaje h;
@@ -74,12 +71,6 @@ protected:
         oil->cmdUpravitClick();
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{kToday};
-    std::unique_ptr<TformMain> main;
     TformOil *oil = nullptr;
 };
 

@@ -6,11 +6,9 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/FlatButton.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/LastArchive.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +33,7 @@ QStringList texts(std::initializer_list<const char *> items)
 
 const QDateTime kStamp = DataFormats::wallClock(QDate(2024, 1, 1), QTime(8, 0));
 
-class CostsTest : public ::testing::Test {
+class CostsTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
@@ -57,7 +55,7 @@ protected:
                               {QStringLiteral("Tyres"), QDate(2024, 2, 1), 120}};
         archive.Vozidlo = 0;
         ASSERT_TRUE(prepareLastArchive(dir, state, archive));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
         ASSERT_EQ(state.model.Pocet_nakl(0), 4);
     }
@@ -106,12 +104,7 @@ protected:
     }
     QLabel *costMark() const { return main->findChild<QLabel *>(QStringLiteral("stNakladyM")); }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
     ModalScript script;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

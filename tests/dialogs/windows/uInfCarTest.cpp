@@ -8,11 +8,10 @@
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
 #include "support/LockedFolder.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,16 +29,15 @@
 
 namespace {
 
-class VehicleListTest : public ::testing::Test {
+class VehicleListTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         // In a folder of its own, as in the data folder: one can fail while the other does not.
         EXPECT_TRUE(QDir().mkdir(dir.path(QStringLiteral("data"))));
         state.backupRecord =
             BackupRecordFile(dir.path(QStringLiteral("data/") + BackupRecordFileName));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -79,12 +77,7 @@ protected:
         return out;
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
     ModalScript script;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -20,12 +18,11 @@ namespace {
 
 const QDate kToday = QDate::currentDate();
 
-class OtherChangesTest : public ::testing::Test {
+class OtherChangesTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
         ArchiveModel &m = state.model;
         hlavne_udaje h;
@@ -62,11 +59,6 @@ protected:
         return out;
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
     TformOtherChanges *window = nullptr;
 };
 

@@ -4,11 +4,9 @@
 #include "archive/DataFormats.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/LastArchive.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +16,7 @@
 
 TEST(TankCondition, OpensOnTheNextFuellingAndShowsWhatIsLeft)
 {
-    TempDir dir;
+    TestProgram program;
     ArchiveModel archive;
     archive.Mena = Curr_EUR_EU;
     archive.ArchiveName = QStringLiteral("Rodina");
@@ -37,11 +35,9 @@ TEST(TankCondition, OpensOnTheNextFuellingAndShowsWhatIsLeft)
                            FuelRecord{QDate(2024, 3, 5), 19100, 45, 67.5, 1.5},
                            FuelRecord{QDate(2024, 2, 1), 16100, 31, 46.5, 1.5}};
     archive.Vozidlo = 0;
-    ProgramState state;
-    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    ProgramState &state = program.state;
+    ASSERT_TRUE(prepareLastArchive(program.dir, state, archive));
+    TformMain &main = program.build();
     main.FormShow();
 
     ModalScript script;
@@ -60,7 +56,7 @@ TEST(TankCondition, OpensOnTheNextFuellingAndShowsWhatIsLeft)
 
         tank->readingField()->setText(QStringLiteral("20000"));
         tank->cmdShowfTCClick();
-        EXPECT_EQ(prompter.last(), state.messages["Msg_OdometerNotBigger"]);
+        EXPECT_EQ(program.prompter.last(), state.messages["Msg_OdometerNotBigger"]);
         EXPECT_EQ(w->focusWidget(), tank->readingField());
 
         tank->readingField()->setText(QStringLiteral(" 20100 "));

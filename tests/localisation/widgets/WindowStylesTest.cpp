@@ -10,9 +10,7 @@
 #include "platform/widgets/FlatButton.h"
 #include "statistics/windows/CostGraphPanel.h"
 #include "statistics/windows/uStatistics.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -38,12 +36,11 @@ const QColor kOlive(0x80, 0x80, 0x00);
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
-class WindowStylesTest : public ::testing::Test {
+class WindowStylesTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -102,12 +99,6 @@ protected:
         }
         return out;
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

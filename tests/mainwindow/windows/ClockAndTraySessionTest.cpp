@@ -3,11 +3,8 @@
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/StatusNotifierWatcher.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QFile>
@@ -27,14 +24,14 @@ namespace {
 
 const QDate kDay{2026, 3, 14};
 
-class KeptTimerClock : public ::testing::Test {
+class KeptTimerClock : public ::testing::Test, protected TestProgram {
 protected:
+    KeptTimerClock() : TestProgram(kDay) {}
     void SetUp() override
     {
         if (const QByteArray missing = qgetenv("VENDRAKO_SESSION_MISSING"); !missing.isEmpty())
             GTEST_SKIP() << "Not installed: " << missing.constData();
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->show();
         main->FormShow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -64,13 +61,6 @@ protected:
         QCoreApplication::processEvents();
     }
     bool ended() const { return !main->isVisible() && QFile::exists(state.settingsPath); }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{kDay};
-    std::unique_ptr<TformMain> main;
 };
 
 // Qt asks once per run whether a notification area listens, so the tests with one and those

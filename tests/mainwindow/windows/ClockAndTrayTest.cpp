@@ -2,10 +2,7 @@
 
 #include "mainwindow/windows/MainView.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,12 +16,12 @@ namespace {
 
 const QString kItWas = QStringLiteral("Vendrako timer clock:\r\n\r\nIt was 07:30 !");
 
-class ClockAndTrayTest : public ::testing::Test {
+class ClockAndTrayTest : public ::testing::Test, protected TestProgram {
 protected:
+    ClockAndTrayTest() : TestProgram(QDate(2026, 3, 14)) {}
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
     }
 
@@ -46,12 +43,6 @@ protected:
     }
 
     const QDate day{2026, 3, 14};
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{QDate(2026, 3, 14)};
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

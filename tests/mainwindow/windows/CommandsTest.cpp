@@ -3,12 +3,11 @@
 #include "archive/UserSetup.h"
 #include "localisation/LanguageTables.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/IconThemes.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QSet>
 #include <QToolButton>
@@ -32,19 +31,9 @@ QString name(std::optional<Command> c)
     return QString::fromLatin1(commandName(*c));
 }
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ::testing::Test, protected TestProgram {
 protected:
-    void SetUp() override
-    {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
-    }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
+    void SetUp() override { build(); }
 };
 
 } // namespace

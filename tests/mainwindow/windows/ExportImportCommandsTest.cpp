@@ -13,10 +13,8 @@
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,13 +67,12 @@ ArchiveModel astraInEuro()
     return m;
 }
 
-class ExportImportTest : public ::testing::Test {
+class ExportImportTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->windows().importProtection->gate().checkDelayMs = 0;
         main->FormShow();
     }
@@ -132,12 +129,7 @@ protected:
 
     QString status() const { return main->findChild<QLabel *>(QStringLiteral("stInfo"))->text(); }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
     ModalScript script;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -36,13 +35,12 @@ ArchiveModel oneVehicle(const QString &name)
     return m;
 }
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -86,12 +84,6 @@ protected:
                 state.messages.namingFile("Msg_SavedWithoutBackUp", backup,
                                           "Msg_SavedWithoutBackUpEnd")};
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace
@@ -364,12 +356,13 @@ TEST_F(FileCommandsTest, ARecordThatCannotBeWrittenLeavesNoBackupAndSaysSo)
     prompter.shown.clear();
     prompter.answers = {Answer::Yes};
     main->action(Command::mSave)->trigger();
-    EXPECT_EQ(prompter.texts(),
-              (QStringList{state.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("car.bak"),
-                                                     "Msg_BackUpNotOwnEnd"),
-                           QStringLiteral("The archive has been saved without a backup.\r\nThe "
-                                          "record of backups \"") +
-                               state.backupRecord.path() + QStringLiteral("\" cannot be written.")}));
+    EXPECT_EQ(
+        prompter.texts(),
+        (QStringList{state.messages.namingFile("Msg_BackUpNotOwn", QStringLiteral("car.bak"),
+                                               "Msg_BackUpNotOwnEnd"),
+                     QStringLiteral("The archive has been saved without a backup.\r\nThe "
+                                    "record of backups \"") +
+                         state.backupRecord.path() + QStringLiteral("\" cannot be written.")}));
     EXPECT_EQ(dir.read(QStringLiteral("car.bak")), kept);
     EXPECT_TRUE(state.model.Saved);
     EXPECT_EQ(archiveNameIn(QStringLiteral("car.vks")), QStringLiteral("changed"));

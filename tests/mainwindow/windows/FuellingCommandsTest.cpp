@@ -7,12 +7,9 @@
 #include "dialogs/windows/uNewRecord.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/LastArchive.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -30,8 +27,10 @@
 
 namespace {
 
-class FuellingCommandsTest : public ::testing::Test {
+class FuellingCommandsTest : public ::testing::Test, protected TestProgram {
 protected:
+    // A day after the last fuelling, not the day of the run.
+    FuellingCommandsTest() : TestProgram(QDate(2024, 3, 20)) {}
     void SetUp() override
     {
         ArchiveModel archive;
@@ -52,7 +51,7 @@ protected:
         archive.TabArray[1] = {FuelRecord{QDate(2024, 3, 1), 16094, 30, 45, 1.5}};
         archive.Vozidlo = 0;
         ASSERT_TRUE(prepareLastArchive(dir, state, archive));
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         ASSERT_EQ(state.model.Pocet_hlaviciek(), 1);
     }
@@ -85,14 +84,7 @@ protected:
         return m->data(m->index(row, column)).toString();
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    // A day after the last fuelling, not the day of the run.
-    FakeClock clock{QDate(2024, 3, 20)};
     ModalScript script;
-    std::unique_ptr<TformMain> main;
     QString refusal;
 };
 

@@ -4,13 +4,10 @@
 #include "dialogs/windows/uOil.h"
 #include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/IconThemes.h"
 #include "support/ModalScript.h"
 #include "support/ShownPictures.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,12 +24,12 @@ namespace {
 const QDate kToday(2024, 2, 29);
 using ChangeIndicators::AllVehicles;
 
-class IndicatorBoxesTest : public ::testing::Test {
+class IndicatorBoxesTest : public ::testing::Test, protected TestProgram {
 protected:
+    IndicatorBoxesTest() : TestProgram(kToday) {}
     void SetUp() override
     {
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         ArchiveModel &m = state.model;
         for (const char *name : {"Fabia", "Oct&avia"}) {
@@ -51,13 +48,7 @@ protected:
     }
     IndicatorBoxes &boxes() const { return main->indicators(); }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{kToday};
     ModalScript script;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace
@@ -147,12 +138,8 @@ TEST_F(IndicatorBoxesTest, TheFieldOfAllVehiclesListsThemAndItsMenuOpensOne)
 TEST(IndicatorLights, EveryPictureIsDrawn)
 {
     underEveryIconTheme([] {
-        TempDir dir;
-        ProgramState state;
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        FakePrompter prompter;
-        FakeFileDialogs dialogs;
-        TformMain main(state, prompter, dialogs);
+        TestProgram program;
+        TformMain &main = program.build();
         // The main window's two indicators, and those of the oil and the other changes windows.
         const QList<ChangeLight *> lights = main.findChildren<ChangeLight *>();
         EXPECT_EQ(lights.size(), 4);
@@ -166,12 +153,8 @@ TEST(IndicatorLights, EveryPictureIsDrawn)
 // size on a scaled screen too (the test runs again at scales 2 and 1.5).
 TEST(IndicatorLights, ShowEveryPictureAtItsSize)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     const QList<ChangeLight *> lights = main.findChildren<ChangeLight *>();
     EXPECT_EQ(lights.size(), 4);
     for (const ChangeLight *light : lights)

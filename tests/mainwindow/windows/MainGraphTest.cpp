@@ -4,9 +4,7 @@
 #include "archive/DataFormats.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/widgets/Chart.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -50,10 +48,8 @@ QList<double> values(const ChartSeries &s)
     return v;
 }
 
-class MainGraphTest : public ::testing::Test {
+class MainGraphTest : public ::testing::Test, protected TestProgram {
 protected:
-    void SetUp() override { state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk")); }
-
     void start(const QList<FuelRecord> &fuellings = kThree, UserSetup setup = {})
     {
         const QString archive = dir.path(QStringLiteral("auta.vks"));
@@ -61,7 +57,7 @@ protected:
         ASSERT_EQ(ArchiveFile::save(m, archive), ArchiveFile::SaveResult::Saved);
         setup.Source_FilePath = archive;
         ASSERT_TRUE(saveUserSetup(state.settingsPath, setup));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
         ASSERT_TRUE(prompter.shown.isEmpty()) << prompter.last().toStdString();
     }
@@ -70,7 +66,7 @@ protected:
     void restart()
     {
         ASSERT_TRUE(main->close());
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -89,12 +85,6 @@ protected:
     {
         main->findChild<QAction *>(QString::fromLatin1(item))->trigger();
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

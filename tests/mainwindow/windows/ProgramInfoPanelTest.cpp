@@ -9,11 +9,8 @@
 #include "mainwindow/windows/uMain.h"
 #include "statistics/windows/uCarComments.h"
 #include "statistics/windows/uCarReport.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -30,12 +27,12 @@
 
 namespace {
 
-class ProgramInfoPanelTest : public ::testing::Test {
+class ProgramInfoPanelTest : public ::testing::Test, protected TestProgram {
 protected:
+    ProgramInfoPanelTest() : TestProgram(QDate(2026, 12, 14)) {}
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         emit main->windows().about->zuMasterChanged(true);
     }
@@ -65,13 +62,6 @@ protected:
                 return cell(r, 1);
         return QStringLiteral("(missing)");
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{QDate(2026, 12, 14)};
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -6,10 +6,8 @@
 #include "mainwindow/windows/uMain.h"
 #include "platform/ListEntry.h"
 #include "platform/widgets/TitleRoom.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -29,12 +27,8 @@
 
 TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     const QList<QWidget *> &windows = main.windows().all();
     ASSERT_FALSE(windows.isEmpty());
@@ -56,12 +50,8 @@ TEST(ProgramWindows, EveryWindowFollowsTheLanguageSwitch)
 // titles are the longer ones.
 TEST(ProgramWindows, EveryWindowIsWideEnoughForItsTitleInEachLanguage)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
 
     for (Command command :
@@ -84,14 +74,10 @@ TEST(ProgramWindows, EveryWindowIsWideEnoughForItsTitleInEachLanguage)
 
 TEST(ProgramWindows, TheCommandsAndEveryConversionPanelOpenTheirWindows)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    state.diaryPath = dir.path(QStringLiteral("VKDiary.zvk"));
-    state.notepadPath = dir.path(QStringLiteral("VKNotepad.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    program.state.diaryPath = program.dir.path(QStringLiteral("VKDiary.zvk"));
+    program.state.notepadPath = program.dir.path(QStringLiteral("VKNotepad.zvk"));
+    TformMain &main = program.build();
     main.FormShow();
 
     const auto opens = [](const char *window, const std::function<void()> &act) {
@@ -125,21 +111,17 @@ TEST(ProgramWindows, TheCommandsAndEveryConversionPanelOpenTheirWindows)
 
 TEST(ProgramWindows, TheShortReportAndTheNotesOpenFromTheMenuAndTheVehicleList)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     for (const char *name : {"Auto", "Bus"}) {
         hlavne_udaje h;
         h.Name = QString::fromLatin1(name);
         h.Plate = QStringLiteral("BA-1");
-        state.model.addVehicle(h);
+        program.state.model.addVehicle(h);
     }
-    state.model.Vozidlo = 1;
-    state.model.Mame_auticko = true;
+    program.state.model.Vozidlo = 1;
+    program.state.model.Mame_auticko = true;
     main.setVehicleCommandsEnabled(true);
 
     ModalScript script;
@@ -170,12 +152,8 @@ TEST(ProgramWindows, TheShortReportAndTheNotesOpenFromTheMenuAndTheVehicleList)
 
 TEST(ProgramWindows, EveryTextFindsItsComponent)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     QList<QWidget *> windows = main.windows().all();
     windows.prepend(&main);
     QStringList missing;
@@ -274,15 +252,11 @@ TEST(ProgramWindows, EveryListThatReadsItsWindowGoesWhileTheWindowStandsWhole)
         {"formCosts", "listCosts"},
         {nullptr, "listTabulka"},
     };
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
     ListsWhileGoing lists;
-    auto main = std::make_unique<TformMain>(state, prompter, dialogs);
-    main->FormShow();
-    ArchiveModel &m = state.model;
+    TestProgram program;
+    std::unique_ptr<TformMain> &main = program.main;
+    program.build().FormShow();
+    ArchiveModel &m = program.state.model;
     hlavne_udaje h;
     h.Name = QStringLiteral("Fabia");
     h.Plate = QStringLiteral("BA-1");

@@ -5,9 +5,7 @@
 #include "mainwindow/WhatIsItTable.h"
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,12 +33,11 @@ TEST(WhatIsItTable, EveryControlOnceAndEveryExplanationInTheThreeLanguages)
 
 namespace {
 
-class WhatIsItTest : public ::testing::Test {
+class WhatIsItTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -64,12 +61,6 @@ protected:
             }
         return QStringLiteral("no such window");
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -10,9 +10,7 @@
 #include "platform/widgets/TitleRoom.h"
 #include "state/widgets/DateField.h"
 #include "support/ActiveWindow.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -132,9 +130,8 @@ QStringList unnamedControls(TformMain &main)
 struct Program {
     Program()
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        state.diaryPath = dir.path(QStringLiteral("VKDiary.zvk"));
-        state.notepadPath = dir.path(QStringLiteral("VKNotepad.zvk"));
+        state.diaryPath = program.dir.path(QStringLiteral("VKDiary.zvk"));
+        state.notepadPath = program.dir.path(QStringLiteral("VKNotepad.zvk"));
         main.FormShow();
         // The windows of a vehicle show its data.
         hlavne_udaje h;
@@ -147,11 +144,9 @@ struct Program {
         main.windows().carComments->CarCommentsIndex = 0;
         main.windows().carReport->CarReportIndex = 0;
     }
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main{state, prompter, dialogs};
+    TestProgram program;
+    ProgramState &state = program.state;
+    TformMain &main = program.build();
 };
 
 } // namespace

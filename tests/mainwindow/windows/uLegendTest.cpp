@@ -2,11 +2,9 @@
 
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/IconThemes.h"
 #include "support/ShownPictures.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QImage>
@@ -24,12 +22,8 @@ QImage imageOf(const QPixmap &p)
 
 void showsThePicturesOfTheComponentsItExplains()
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     QWidget *legend = main.windows().window(QStringLiteral("formLegend"));
     ASSERT_TRUE(legend);
@@ -86,12 +80,8 @@ TEST(Legend, ShowsThePicturesOfTheComponentsItExplains)
 // size, not a pixmap of the other window's size scaled down to device pixels.
 TEST(Legend, ShowsEveryPictureAtItsSize)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     QWidget *legend = main.windows().window(QStringLiteral("formLegend"));
     ASSERT_TRUE(legend);

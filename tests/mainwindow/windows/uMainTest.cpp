@@ -13,6 +13,7 @@
 #include "support/ModalScript.h"
 #include "support/SlowFolder.h"
 #include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -59,13 +60,12 @@ ArchiveModel twoVehicles()
     return m;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         state.backupRecord = BackupRecordFile(dir.path(BackupRecordFileName));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         static_cast<TformProtection *>(main->windows().window(QStringLiteral("formProtection")))
             ->gate()
             .checkDelayMs = 0;
@@ -121,12 +121,7 @@ protected:
             .toString();
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
     ModalScript script;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -4,10 +4,8 @@
 #include "archive/DataFormats.h"
 #include "mainwindow/windows/MainGraph.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +16,10 @@
 
 namespace {
 
-class OtherSettingsWindowTest : public ::testing::Test {
+class OtherSettingsWindowTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         ArchiveModel m;
         m.Mena = Curr_EUR_EU;
         hlavne_udaje h;
@@ -40,7 +37,7 @@ protected:
         s.DeletingFree = true;
         s.UseHotkeys = false;
         ASSERT_TRUE(saveUserSetup(state.settingsPath, s));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -65,12 +62,6 @@ protected:
     }
 
     double newestPoint() const { return main->graph().scene().series[0].points.last().value; }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 };
 
 } // namespace

@@ -5,10 +5,8 @@
 #include "dialogs/windows/uOtherChanges.h"
 #include "mainwindow/windows/ProgramInfoPanel.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/LastArchive.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,14 +24,14 @@
 
 namespace {
 
-class RowListTest : public ::testing::Test {
+class RowListTest : public ::testing::Test, protected TestProgram {
 protected:
     void SetUp() override
     {
         ArchiveModel opened = archive();
         opened.Vozidlo = 0;
         ASSERT_TRUE(prepareLastArchive(dir, state, opened));
-        main = std::make_unique<TformMain>(state, prompter, dialogs);
+        build();
         main->FormShow();
     }
 
@@ -76,12 +74,6 @@ protected:
         }
         return archive;
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    std::unique_ptr<TformMain> main;
 
     QWidget *windowOf(const char *name) const
     {

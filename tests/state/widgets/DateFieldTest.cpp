@@ -2,10 +2,9 @@
 
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
 #include "support/ModalScript.h"
 #include "support/ScreenReaderEvents.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -405,12 +404,8 @@ TEST(DateField, HandsTheFocusOnHoweverItsCalendarCloses)
 TEST(DateField, EveryDateFieldNamesItsMonthAsTheLanguageWritesItInADateInTheCLocale)
 {
     CLocale c;
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     const struct {
         void (TformMain::*choose)();
@@ -453,12 +448,8 @@ TEST(DateField, EveryDateFieldNamesItsMonthAsTheLanguageWritesItInADateInTheCLoc
 
 TEST(DateField, NoWindowTakesATypedDateThatReadsAsNone)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     main.anglicky_j();
     // Every date field, and the button that takes the window's entry.
@@ -485,17 +476,17 @@ TEST(DateField, NoWindowTakesATypedDateThatReadsAsNone)
             remark->setText(QStringLiteral("Tyres"));
         field->setDate(QDate(2024, 12, 15));
         typeKeys(field, QStringLiteral("29.02.2025"));
-        prompter.shown.clear();
+        program.prompter.shown.clear();
         ok->click();
-        EXPECT_EQ(prompter.texts(),
-                  QStringList{state.messages["Msg_DataQuote"] + QStringLiteral("29.02.2025") +
-                              state.messages["Msg_NotADate"]})
+        EXPECT_EQ(program.prompter.texts(), QStringList{program.state.messages["Msg_DataQuote"] +
+                                                        QStringLiteral("29.02.2025") +
+                                                        program.state.messages["Msg_NotADate"]})
             << f.field;
         EXPECT_EQ(window->focusWidget(), field) << f.field;
         EXPECT_EQ(field->date(), QDate(2024, 12, 15)) << f.field;
         typeKeys(field, QStringLiteral("<Esc>"));
     }
-    EXPECT_TRUE(state.model.Saved);
+    EXPECT_TRUE(program.state.model.Saved);
 }
 
 // A click that leaves a text that reads as no date and opens a window of its own over the

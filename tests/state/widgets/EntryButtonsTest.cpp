@@ -11,11 +11,8 @@
 #include "platform/widgets/FlatButton.h"
 #include "state/widgets/Fields.h"
 #include "support/ActiveWindow.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,14 +47,13 @@ const QStringList kTypedDates{u"5.11.2026"_s,       u"05/11/2026"_s, u"5. 11. 20
 // The program with one vehicle, which has an oil change and another part change, and a diary
 // with one read remark, all of an earlier day; each window is shown as its caller prepares it,
 // with an entry filled in but for its date.
-class Program {
+class Program : public TestProgram {
 public:
-    Program()
+    Program() : TestProgram(kToday)
     {
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
         state.diaryPath = dir.path(DiaryFileName);
         state.autostartPath = dir.path(u"autostart/Vendrako.desktop"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         main->anglicky_j();
         hlavne_udaje h;
@@ -157,12 +153,6 @@ public:
         return false;
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{kToday};
-    std::unique_ptr<TformMain> main;
     ArchiveModel archive;
     QWidget *window = nullptr;
     QString fieldName;

@@ -6,9 +6,7 @@
 #include "mainwindow/windows/ProgramWindows.h"
 #include "mainwindow/windows/uMain.h"
 #include "support/ActiveWindow.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include "archive/UserSetup.h"
 
@@ -170,19 +168,15 @@ TEST(FocusHolder, TakesTheFocusFromItsWindowOnlyNeverFromTab)
 
 TEST(KeepOneSizeAndPlace, TheEntryWindowsOpenAlikeEveryTime)
 {
-    TempDir dir;
-    ProgramState state;
-    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TestProgram program;
+    TformMain &main = program.build();
     main.FormShow();
     hlavne_udaje car;
     car.Name = QStringLiteral("Fabia");
     car.Plate = QStringLiteral("BA-1");
     car.TankVolume = 45;
-    state.model.addVehicle(car);
-    state.model.Vozidlo = 0;
+    program.state.model.addVehicle(car);
+    program.state.model.Vozidlo = 0;
     main.show();
 
     // Shows the window as its opener does, lets the user change it, and closes it.
@@ -218,6 +212,6 @@ TEST(KeepOneSizeAndPlace, TheEntryWindowsOpenAlikeEveryTime)
     // The archive name window keeps the currency's place when it offers no currency.
     QDialog *name = main.findChild<TformArchiveName *>();
     const QRect name1 = geometryOf(name, [] {});
-    state.model.Mame_auticko = true;
+    program.state.model.Mame_auticko = true;
     EXPECT_EQ(geometryOf(name, [] {}), name1);
 }

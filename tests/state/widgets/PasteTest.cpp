@@ -10,25 +10,22 @@
 #include "state/widgets/TextValidator.h"
 #include "statistics/windows/NotesMemo.h"
 #include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
 #include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
+#include "support/TextFields.h"
 
 #include "archive/UserSetup.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QImage>
-#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -110,30 +107,6 @@ const Contents contents[] = {
      [](QClipboard::Mode mode) { QGuiApplication::clipboard()->setText(kHuge, mode); }, true},
 };
 
-// The edit of a field a line edit stands in, if one does.
-QLineEdit *lineOf(QWidget *field)
-{
-    if (auto *choice = qobject_cast<QComboBox *>(field))
-        return choice->lineEdit();
-    if (auto *date = qobject_cast<DateField *>(field))
-        return date->findChild<QLineEdit *>();
-    return qobject_cast<QLineEdit *>(field);
-}
-
-// The widget a mouse or a context menu reaches.
-QWidget *surfaceOf(QWidget *field)
-{
-    if (QLineEdit *edit = lineOf(field))
-        return edit;
-    return static_cast<QAbstractScrollArea *>(field)->viewport();
-}
-
-QPoint caretOf(QWidget *field)
-{
-    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return surfaceOf(field)->mapFrom(field, caret.center());
-}
-
 QTextDocument *documentOf(QWidget *field)
 {
     if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
@@ -176,67 +149,6 @@ std::string stateOf(QWidget *field, bool cursorToo = true)
     }
     return text + " |" + (cursorToo ? " " + cursorAt : std::string()) + history;
 }
-
-QString textOf(QWidget *field)
-{
-    if (QTextDocument *document = documentOf(field))
-        return document->toPlainText();
-    return lineOf(field)->text();
-}
-
-void press(QWidget *field, QKeyCombination key)
-{
-    QTest::keyClick(field, key.key(), key.keyboardModifiers());
-}
-
-// The menu's Paste is clicked as the menu stands, enabled or not; a spin box runs its menu in a
-// loop of its own, other fields only show theirs.
-void pasteFromTheMenu(QWidget *field)
-{
-    bool clicked = false;
-    const auto click = [&clicked] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        clicked = true;
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QStringLiteral("&Paste"))) {
-                action->trigger();
-                break;
-            }
-        }
-        menu->close();
-    };
-    QTimer inItsLoop;
-    inItsLoop.setSingleShot(true);
-    QObject::connect(&inItsLoop, &QTimer::timeout, click);
-    inItsLoop.start(0);
-    QWidget *surface = surfaceOf(field);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, caretOf(field),
-                            surface->mapToGlobal(caretOf(field)));
-    QApplication::sendEvent(surface, &event);
-    if (!clicked)
-        click();
-    EXPECT_TRUE(clicked) << "a menu";
-}
-
-// Each way a paste comes; those of the selection only where the system has one. The middle
-// button places the cursor where it is pressed, as in any field.
-const struct {
-    const char *name;
-    QClipboard::Mode mode;
-    std::function<void(QWidget *)> paste;
-    bool placesCursor = false;
-} ways[] = {
-    {"Ctrl+V", QClipboard::Clipboard, [](QWidget *f) { press(f, Qt::CTRL | Qt::Key_V); }},
-    {"Shift+Insert", QClipboard::Clipboard,
-     [](QWidget *f) { press(f, Qt::SHIFT | Qt::Key_Insert); }},
-    {"the menu's Paste", QClipboard::Clipboard, pasteFromTheMenu},
-    {"Shift+Ctrl+Insert", QClipboard::Selection,
-     [](QWidget *f) { press(f, Qt::SHIFT | Qt::CTRL | Qt::Key_Insert); }},
-    {"the middle button", QClipboard::Selection,
-     [](QWidget *f) { QTest::mouseClick(surfaceOf(f), Qt::MiddleButton, {}, caretOf(f)); }, true},
-};
 
 bool available(const Contents &c, QClipboard::Mode mode)
 {
@@ -283,24 +195,6 @@ std::unique_ptr<QWidget> plainLine()
     return std::make_unique<QLineEdit>();
 }
 
-std::unique_ptr<QWidget> lineWith(std::function<QValidator *(QLineEdit *)> validator)
-{
-    auto edit = std::make_unique<QLineEdit>();
-    edit->setMaxLength(40);
-    edit->setValidator(validator(edit.get()));
-    return edit;
-}
-
-std::unique_ptr<QWidget> choice(bool entryField)
-{
-    auto choice = std::make_unique<QComboBox>();
-    choice->setEditable(true);
-    choice->setInsertPolicy(QComboBox::NoInsert);
-    if (entryField)
-        choice->setLineEdit(new EntryField(Fields::Kind::Text, 40, choice.get()));
-    return choice;
-}
-
 struct DateServices {
     FakePrompter prompter;
     MessageTable messages;
@@ -331,7 +225,7 @@ const Kind kinds[] = {
      plainLine, 40},
     {"a number field", [] { return std::make_unique<EntryField>(Fields::Kind::Integer, 9); },
      plainLine, 9},
-    {"a choice", [] { return choice(true); }, [] { return choice(false); }, 40},
+    {"a choice", [] { return choiceOfEntryField(Fields::Kind::Text, 40); }, editableChoice, 40},
     {"a date field", dateField, plainLine, 0},
 };
 
@@ -344,7 +238,7 @@ const Kind kinds[] = {
 TEST(Paste, AFieldTakesOfAClipboardOnlyWhatAPlainWidgetTakes)
 {
     for (const Kind &kind : kinds) {
-        for (const auto &way : ways) {
+        for (const PasteWay &way : pasteWays()) {
             for (const Contents &c : contents) {
                 if (!available(c, way.mode) || (c.huge && kind.limit < 0))
                     continue;
@@ -395,20 +289,16 @@ TEST(Paste, AFieldTakesOfAClipboardOnlyWhatAPlainWidgetTakes)
 namespace {
 
 // Every window of the program with its fields, as a user reaches them.
-class PasteInWindows : public ::testing::Test {
+class PasteInWindows : public ::testing::Test, protected TestProgram {
 protected:
-    void SetUp() override
-    {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main.FormShow();
-    }
+    void SetUp() override { build().FormShow(); }
 
     // Every field a user types text into: a line edit, the edit of an editable choice, a date
     // field, a memo and the notepad. The year box of a drop-down calendar is Qt's own.
     QList<QWidget *> fields() const
     {
         QList<QWidget *> found;
-        for (QWidget *w : main.findChildren<QWidget *>()) {
+        for (QWidget *w : main->findChildren<QWidget *>()) {
             if (auto *edit = qobject_cast<QLineEdit *>(w)) {
                 auto *choice = qobject_cast<QComboBox *>(edit->parentWidget());
                 if (qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
@@ -429,12 +319,6 @@ protected:
         }
         return found;
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main{state, prompter, dialogs};
 };
 
 } // namespace
@@ -448,7 +332,7 @@ TEST_F(PasteInWindows, EveryFieldTakesNothingOfAClipboardWithoutText)
     for (QWidget *field : all)
         names << field->objectName();
     // Selecting in a field may take the selection: what is pasted is put in after.
-    for (const auto &way : ways) {
+    for (const PasteWay &way : pasteWays()) {
         for (const Contents &c : contents) {
             if (!available(c, way.mode) || !c.textless)
                 continue;

@@ -7,9 +7,8 @@
 #include "state/widgets/Fields.h"
 #include "statistics/windows/NotesMemo.h"
 #include "support/DecomposedTexts.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
+#include "support/TextFields.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,27 +150,17 @@ TEST(ComposingValidator, WhatFitsComposedIsTakenWholeAtTheLimit)
 namespace {
 
 // The entry fields of the data-entry windows and the diary, as a user reaches them.
-class EntryFieldsTest : public ::testing::Test {
+class EntryFieldsTest : public ::testing::Test, protected TestProgram {
 protected:
-    void SetUp() override
-    {
-        state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
-        main.FormShow();
-    }
+    void SetUp() override { build().FormShow(); }
 
     QLineEdit *field(const char *window, const char *name) const
     {
-        QWidget *w = main.windows().window(QString::fromLatin1(window));
+        QWidget *w = main->windows().window(QString::fromLatin1(window));
         if (auto *combo = w->findChild<QComboBox *>(QString::fromLatin1(name)))
             return combo->lineEdit();
         return w->findChild<QLineEdit *>(QString::fromLatin1(name));
     }
-
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main{state, prompter, dialogs};
 };
 
 } // namespace
@@ -275,7 +264,7 @@ TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALet
         {"dropped", drop},
     };
     QStringList fields;
-    for (QWidget *window : main.windows().all()) {
+    for (QWidget *window : main->windows().all()) {
         for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
             auto *field = qobject_cast<EntryField *>(edit);
             if (!qobject_cast<const ComposingValidator *>(edit->validator()) ||
@@ -342,23 +331,6 @@ TEST_F(EntryFieldsTest, EveryTextFieldCountsWhatComesInComposedAndNeverPartsALet
 
 namespace {
 
-// The line edit of a field, the edit itself or the edit of a choice.
-QLineEdit *lineOf(QWidget *field)
-{
-    if (auto *choice = qobject_cast<QComboBox *>(field))
-        return choice->lineEdit();
-    return qobject_cast<QLineEdit *>(field);
-}
-
-QString textOf(QWidget *field)
-{
-    if (QLineEdit *edit = lineOf(field))
-        return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
-        return memo->toPlainText();
-    return static_cast<QTextEdit *>(field)->toPlainText();
-}
-
 // Where the cursor stands, or -1 while something is selected.
 int cursorOf(QWidget *field)
 {
@@ -368,36 +340,6 @@ int cursorOf(QWidget *field)
                              ? static_cast<QPlainTextEdit *>(field)->textCursor()
                              : static_cast<QTextEdit *>(field)->textCursor();
     return cursor.hasSelection() ? -1 : cursor.position();
-}
-
-// The widget a mouse, a drop or a context menu reaches.
-QWidget *surfaceOf(QWidget *field)
-{
-    if (QLineEdit *edit = lineOf(field))
-        return edit;
-    return static_cast<QAbstractScrollArea *>(field)->viewport();
-}
-
-QPoint caretOf(QWidget *field)
-{
-    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return surfaceOf(field)->mapFrom(field, caret.center());
-}
-
-void clickMenu(QWidget *field, const QString &item)
-{
-    QWidget *surface = surfaceOf(field);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, caretOf(field),
-                            surface->mapToGlobal(caretOf(field)));
-    QApplication::sendEvent(surface, &event);
-    QMenu *menu = field->findChild<QMenu *>();
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction *> items = menu->actions();
-    const auto action = std::find_if(items.begin(), items.end(),
-                                     [&](QAction *a) { return a->text().startsWith(item); });
-    ASSERT_NE(action, items.end()) << item.toStdString();
-    (*action)->trigger();
-    delete menu;
 }
 
 void dropInto(QWidget *field, const QString &text)
@@ -428,60 +370,44 @@ std::string at(const QString &text)
     return text.toStdString() + " | " + std::to_string(text.size());
 }
 
-void press(QWidget *field, QKeyCombination key)
-{
-    QTest::keyClick(field, key.key(), key.keyboardModifiers());
-}
-
-// Each way text comes into a field; those of the selection only where the system has one.
-const struct {
+// Each way text comes into a field: each way a paste comes, a drop and an input method; those of
+// the selection only where the system has one.
+struct UndoWay {
     const char *name;
     bool selection;
     std::function<void(QWidget *, const QString &)> bring;
-} undoWays[] = {
-    {"Ctrl+V", false,
-     [](QWidget *f, const QString &t) {
-         QApplication::clipboard()->setText(t);
-         press(f, Qt::CTRL | Qt::Key_V);
-     }},
-    {"Shift+Insert", false,
-     [](QWidget *f, const QString &t) {
-         QApplication::clipboard()->setText(t);
-         press(f, Qt::SHIFT | Qt::Key_Insert);
-     }},
-    {"the menu's Paste", false,
-     [](QWidget *f, const QString &t) {
-         QApplication::clipboard()->setText(t);
-         clickMenu(f, QStringLiteral("&Paste"));
-     }},
-    {"Shift+Ctrl+Insert", true,
-     [](QWidget *f, const QString &t) {
-         QApplication::clipboard()->setText(t, QClipboard::Selection);
-         press(f, Qt::SHIFT | Qt::CTRL | Qt::Key_Insert);
-     }},
-    {"the middle button", true,
-     [](QWidget *f, const QString &t) {
-         QApplication::clipboard()->setText(t, QClipboard::Selection);
-         QTest::mouseClick(surfaceOf(f), Qt::MiddleButton, {}, caretOf(f));
-     }},
-    {"a drop", false, dropInto},
-    {"an input method", false,
-     [](QWidget *f, const QString &t) {
-         QInputMethodEvent event;
-         event.setCommitString(t);
-         QApplication::sendEvent(f, &event);
-     }},
-    {"an input method that shows it first", false,
-     [](QWidget *f, const QString &t) {
-         for (qsizetype shown = 1; shown <= t.size(); ++shown) {
-             QInputMethodEvent composing(t.first(shown), {});
-             QApplication::sendEvent(f, &composing);
-         }
-         QInputMethodEvent event;
-         event.setCommitString(t);
-         QApplication::sendEvent(f, &event);
-     }},
 };
+
+const std::vector<UndoWay> &undoWays()
+{
+    static const std::vector<UndoWay> ways = [] {
+        std::vector<UndoWay> all;
+        for (const PasteWay &way : pasteWays())
+            all.push_back(
+                {way.name, way.mode == QClipboard::Selection, [&way](QWidget *f, const QString &t) {
+                     QApplication::clipboard()->setText(t, way.mode);
+                     way.paste(f);
+                 }});
+        all.push_back({"a drop", false, dropInto});
+        all.push_back({"an input method", false, [](QWidget *f, const QString &t) {
+                           QInputMethodEvent event;
+                           event.setCommitString(t);
+                           QApplication::sendEvent(f, &event);
+                       }});
+        all.push_back(
+            {"an input method that shows it first", false, [](QWidget *f, const QString &t) {
+                 for (qsizetype shown = 1; shown <= t.size(); ++shown) {
+                     QInputMethodEvent composing(t.first(shown), {});
+                     QApplication::sendEvent(f, &composing);
+                 }
+                 QInputMethodEvent event;
+                 event.setCommitString(t);
+                 QApplication::sendEvent(f, &event);
+             }});
+        return all;
+    }();
+    return ways;
+}
 
 // The fields a user types into, and texts of the kind each takes: typed, brought in twice (the
 // first beginning with a mark that joins the letter typed last), typed after.
@@ -490,23 +416,6 @@ struct UndoField {
     std::function<std::unique_ptr<QWidget>()> make;
     bool digits = false;
 };
-
-std::unique_ptr<QWidget> lineWith(std::function<QValidator *(QLineEdit *)> validator)
-{
-    auto edit = std::make_unique<QLineEdit>();
-    edit->setMaxLength(40);
-    edit->setValidator(validator(edit.get()));
-    return edit;
-}
-
-std::unique_ptr<QWidget> choiceWith(Fields::Kind kind)
-{
-    auto choice = std::make_unique<QComboBox>();
-    choice->setEditable(true);
-    choice->setInsertPolicy(QComboBox::NoInsert);
-    choice->setLineEdit(new EntryField(kind, 40, choice.get()));
-    return choice;
-}
 
 const UndoField undoFields[] = {
     {"a plain field",
@@ -517,7 +426,7 @@ const UndoField undoFields[] = {
     {"a number field", [] { return std::make_unique<EntryField>(Fields::Kind::Integer, 9); }, true},
     {"an amount field", [] { return std::make_unique<EntryField>(Fields::Kind::Decimal, 9); },
      true},
-    {"a choice", [] { return choiceWith(Fields::Kind::Text); }},
+    {"a choice", [] { return choiceOfEntryField(Fields::Kind::Text, 40); }},
     {"the notes", [] { return std::make_unique<NotesMemo>(); }},
     {"the notepad", [] { return std::make_unique<NotepadEditor>(); }},
 };
@@ -536,7 +445,7 @@ TEST(ComposingValidator, WhatComesInIsOneStepToUndoAndRedo)
         const QString once = f.digits ? QStringLiteral("1234") : QStringLiteral("ab\u0107Ko\u0148");
         const QString twice = once + second;
         const QString last = f.digits ? QStringLiteral("7") : QStringLiteral("q");
-        for (const auto &way : undoWays) {
+        for (const UndoWay &way : undoWays()) {
             if (way.selection && !QApplication::clipboard()->supportsSelection())
                 continue;
             SCOPED_TRACE(std::string(f.name) + ", " + way.name);
@@ -567,9 +476,9 @@ TEST(ComposingValidator, WhatComesInIsOneStepToUndoAndRedo)
             EXPECT_EQ(stateOf(w), at(once));
             press(w, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
             EXPECT_EQ(stateOf(w), at(twice));
-            clickMenu(w, QStringLiteral("&Undo"));
+            chooseFromTheMenu(w, QStringLiteral("&Undo"));
             EXPECT_EQ(stateOf(w), at(once));
-            clickMenu(w, QStringLiteral("&Redo"));
+            chooseFromTheMenu(w, QStringLiteral("&Redo"));
             EXPECT_EQ(stateOf(w), at(twice));
             // Typing goes on where the cursor stands, a step of its own, as after a line edit's
             // own paste; a text editor would join it to what came in. The typing after it joins
@@ -619,7 +528,7 @@ TEST(ComposingValidator, WhatTakesTheSelectionsPlaceIsOneStep)
     for (const UndoField &f : undoFields) {
         if (f.digits)
             continue;
-        for (const auto &way : undoWays) {
+        for (const UndoWay &way : undoWays()) {
             // A drop goes where it is dropped, and the selection's own ways need no selection.
             if (way.selection || std::string(way.name) == "a drop")
                 continue;
@@ -675,7 +584,7 @@ TEST(ComposingValidator, WhatIsTypedAfterARedoGoesWhereTheCursorStands)
 TEST(ComposingValidator, WhatComesInIsOneEditToWhoeverFollowsTheField)
 {
     for (const UndoField &f : undoFields) {
-        for (const auto &way : undoWays) {
+        for (const UndoWay &way : undoWays()) {
             if (way.selection && !QApplication::clipboard()->supportsSelection())
                 continue;
             const std::unique_ptr<QWidget> field = f.make();
@@ -866,17 +775,11 @@ TEST(ComposingValidator, AMarkJoinedToItsLetterComesBackWithNothingChosen)
          [](int limit) { return std::make_unique<EntryField>(Fields::Kind::Text, limit); }},
         {"a choice of entry field",
          [](int limit) {
-             auto choice = std::make_unique<QComboBox>();
-             choice->setEditable(true);
-             choice->setInsertPolicy(QComboBox::NoInsert);
-             choice->setLineEdit(new EntryField(Fields::Kind::Text, limit, choice.get()));
-             return std::unique_ptr<QWidget>(std::move(choice));
+             return std::unique_ptr<QWidget>(choiceOfEntryField(Fields::Kind::Text, limit));
          }},
         {"a choice of its own edit",
          [](int limit) {
-             auto choice = std::make_unique<QComboBox>();
-             choice->setEditable(true);
-             choice->setInsertPolicy(QComboBox::NoInsert);
+             auto choice = editableChoice();
              choice->lineEdit()->setMaxLength(limit);
              choice->lineEdit()->setValidator(new LineSafeValidator(choice->lineEdit()));
              return std::unique_ptr<QWidget>(std::move(choice));
@@ -904,7 +807,7 @@ TEST(ComposingValidator, AMarkJoinedToItsLetterComesBackWithNothingChosen)
         {"pasted from the menu",
          [](QWidget *f, const QString &mark) {
              QApplication::clipboard()->setText(mark);
-             clickMenu(f, QStringLiteral("&Paste"));
+             chooseFromTheMenu(f, QStringLiteral("&Paste"));
          }},
         {"pasted with the middle button",
          [](QWidget *f, const QString &mark) {
@@ -927,7 +830,7 @@ TEST(ComposingValidator, AMarkJoinedToItsLetterComesBackWithNothingChosen)
         {"after a letter pasted", 40,
          [](Beside &b) {
              b.type(QStringLiteral("abc"));
-             b.bring(undoWays[0].bring, QStringLiteral("e"));
+             b.bring(undoWays()[0].bring, QStringLiteral("e"));
          }},
         {"in the middle, after a click", 40,
          [](Beside &b) {

@@ -4,11 +4,9 @@
 #include "archive/DataFormats.h"
 #include "archive/UserSetup.h"
 #include "mainwindow/windows/uMain.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
 #include "support/LastArchive.h"
 #include "support/ModalScript.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,13 +38,11 @@ ArchiveModel fabia()
 
 TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
 {
-    TempDir dir;
+    TestProgram program;
     ArchiveModel archive = fabia();
-    ProgramState state;
-    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    ProgramState &state = program.state;
+    ASSERT_TRUE(prepareLastArchive(program.dir, state, archive));
+    TformMain &main = program.build();
     main.FormShow();
     auto *figure = main.findChild<QLabel *>(QStringLiteral("stSpotreba"));
     ASSERT_EQ(figure->text(), QStringLiteral("10,00 l/100 km."));
@@ -89,16 +85,14 @@ TEST(FuelConsumptionDistance, ChangesTheActualFiguresButNotTheArchive)
 
 TEST(FuelConsumptionDistance, AnIndexPastTheTableShowsTheDistanceInForce)
 {
-    TempDir dir;
+    TestProgram program;
     ArchiveModel archive = fabia();
-    ProgramState state;
-    ASSERT_TRUE(prepareLastArchive(dir, state, archive));
+    ProgramState &state = program.state;
+    ASSERT_TRUE(prepareLastArchive(program.dir, state, archive));
     UserSetup edited = loadUserSetup(state.settingsPath);
     edited.ActualKMIndex = 12;
     ASSERT_TRUE(saveUserSetup(state.settingsPath, edited));
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    TformMain main(state, prompter, dialogs);
+    TformMain &main = program.build();
     main.FormShow();
     ASSERT_EQ(state.settings.ActualKMIndex, 12);
     ASSERT_EQ(state.ActualKM_Spotreba, 3000);

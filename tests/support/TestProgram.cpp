@@ -1,0 +1,13 @@
+#include "support/TestProgram.h"
+
+TestProgram::TestProgram(QDate today) : clock(today), m_onTheTestsClock(today.isValid())
+{
+    state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
+}
+
+TformMain &TestProgram::build()
+{
+    main = std::make_unique<TformMain>(state, prompter, dialogs,
+                                       m_onTheTestsClock ? clock : systemClock());
+    return *main;
+}
