@@ -3,6 +3,7 @@
 #include "platform/widgets/PictureLabel.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -143,6 +144,19 @@ QRect paintedPart(const QWidget *shown, QSize size, const std::function<void(QPa
     return part;
 }
 
+// Counts the paints of the widgets it watches.
+class PaintCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 void expectPictureShownAt(QWidget *shown, QSize size)
@@ -224,5 +238,14 @@ void onScreensOfTwoScales(QWidget *window, const std::function<void()> &checks)
         ASSERT_EQ(window->devicePixelRatio(), screen->devicePixelRatio());
         QCoreApplication::processEvents();
         checks();
+
+        // And comes to rest there: a picture drawn for its screen is not drawn and painted again
+        // and again while nothing changes.
+        QCoreApplication::processEvents();
+        PaintCount paints;
+        for (PictureLabel *label : window->findChildren<PictureLabel *>())
+            label->installEventFilter(&paints);
+        QTest::qWait(100);
+        EXPECT_EQ(paints.count, 0) << "pictures painted while nothing changed";
     }
 }
