@@ -2,10 +2,18 @@
 
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
-// Checks that a label's picture or a button's icon comes out where the window shows it at size
-// (in the window's pixels): made at the device pixels of its screen (two or one and a half for
-// each window pixel on a scaled screen), not a smaller pixmap blown up, and what the widget
-// paints covers that place, not a quarter of it, nor nothing.
+// Checks that a picture's label or a button's picture comes out where the window shows it at
+// size (in the window's pixels): painted from the picture drawn at the device pixels of its
+// screen (two or one and a half for each window pixel on a scaled screen), not a smaller pixmap
+// blown up nor one made for another screen, and what the widget paints covers that place, not a
+// quarter of it, nor nothing.
 void expectPictureShownAt(QWidget *shown, QSize size);
+
+// Shows the window on a screen of the lowest scale, drags it onto one of a higher scale and back,
+// as from a monitor to a laptop beside it, and runs checks on each. Fails where the screens are
+// all of one scale: the test runs with support/TwoScreens.json.
+void onScreensOfTwoScales(QWidget *window, const std::function<void()> &checks);

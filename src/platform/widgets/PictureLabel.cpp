@@ -15,6 +15,7 @@ void PictureLabel::setPicture(const QIcon &picture, QSize size)
 
 void PictureLabel::draw()
 {
+    m_ratio = devicePixelRatio();
     setPixmap(m_picture.isNull() ? QPixmap() : picturePixmap(m_picture, m_size, *this));
 }
 
@@ -27,7 +28,10 @@ bool PictureLabel::event(QEvent *event)
         break;
     case QEvent::Paint:
         // Qt 6.4 tells a widget of no change of its screen's scale; it is seen where it paints.
-        if (!m_picture.isNull() && pixmap().devicePixelRatio() != devicePixelRatio())
+        // The label's own pixmap() is no witness of the scale drawn for: a Qt that keeps it as an
+        // icon hands it back at the application's ratio, which on a monitor beside a HiDPI
+        // laptop is never the monitor's, and each paint would draw and paint it again.
+        if (!m_picture.isNull() && m_ratio != devicePixelRatio())
             draw();
         break;
     default:

@@ -25,4 +25,5 @@ private:
 
     QIcon m_picture;
     QSize m_size;
+    qreal m_ratio = 0;
 };

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,13 @@
 #include "localisation/LanguageTables.h"
 #include "mainwindow/windows/uMain.h"
 #include "platform/ListEntry.h"
+#include "platform/widgets/PictureLabel.h"
 #include "platform/widgets/TitleRoom.h"
 #include "support/ModalScript.h"
+#include "support/ShownPictures.h"
 #include "support/TestProgram.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
@@ -295,4 +298,44 @@ TEST(ProgramWindows, EveryListThatReadsItsWindowGoesWhileTheWindowStandsWhole)
 
     main.reset();
     EXPECT_TRUE(lists.late.isEmpty()) << lists.late.join(u' ').toStdString();
+}
+
+// A window dragged from a monitor onto a laptop's screen of twice the scale and back draws every
+// picture it shows for the screen it is on then (the test runs on two such screens): its own
+// pictures' labels, its buttons' pictures and the legend's pictures of the other windows.
+TEST(ProgramWindows, EveryPictureFollowsItsWindowOnScreensOfTwoScales)
+{
+    TestProgram program;
+    program.state.diaryPath = program.dir.path(QStringLiteral("VKDiary.zvk"));
+    TformMain &main = program.build();
+    main.FormShow();
+
+    // The main window's lights and toolbar, the legend's pictures, the find window's eyes, the
+    // calendar's drawings and the diary's and the heuristics' picture buttons.
+    const std::pair<const char *, int> windows[] = {{"formMain", 23},    {"formLegend", 18},
+                                                    {"formFind", 2},     {"formDiary", 1},
+                                                    {"formCalendar", 3}, {"formHeuristics", 2}};
+    for (const auto &[name, count] : windows) {
+        SCOPED_TRACE(name);
+        QWidget *window = QLatin1String(name) == main.objectName()
+                              ? &main
+                              : main.windows().window(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        onScreensOfTwoScales(window, [window, count = count] {
+            int shown = 0;
+            for (PictureLabel *label : window->findChildren<PictureLabel *>())
+                if (!label->picture().isNull() && label->isVisibleTo(window)) {
+                    expectPictureShownAt(label, label->pixmap().deviceIndependentSize().toSize());
+                    ++shown;
+                }
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (!button->icon().isNull() && button->isVisibleTo(window)) {
+                    expectPictureShownAt(button, button->iconSize());
+                    ++shown;
+                }
+            EXPECT_EQ(shown, count);
+        });
+        if (window != &main)
+            window->hide();
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/widgets/FlatButton.h"
 
+#include "platform/Pictures.h"
+#include "support/ShownPictures.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -37,4 +40,26 @@ TEST(FlatButton, TheFocusedButtonIsFramed)
         framed += focused.pixel(3, y) != plain.pixel(3, y) ? 1 : 0;
     }
     EXPECT_GT(framed, focused.height() / 4);
+}
+
+// A picture on a button, enabled or not, follows its window from a monitor onto a laptop's screen
+// of twice the scale and back (the test runs on two such screens).
+TEST(FlatButton, DrawsItsPictureForItsScreenOnScreensOfTwoScales)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    QList<FlatButton *> buttons;
+    for (const bool enabled : {true, false}) {
+        auto *button = new FlatButton(QStringLiteral("OK"), &window);
+        button->setObjectName(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        button->setIcon(picture("lock"));
+        button->setIconSize(QSize(24, 24));
+        button->setEnabled(enabled);
+        layout->addWidget(button);
+        buttons.append(button);
+    }
+    onScreensOfTwoScales(&window, [&buttons] {
+        for (FlatButton *button : buttons)
+            expectPictureShownAt(button, QSize(24, 24));
+    });
 }
