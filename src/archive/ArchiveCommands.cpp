@@ -50,9 +50,7 @@ BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
         bytes = ArchiveFile::sealPlainFile(std::move(*bytes), model.ArchivePassword);
     if (!bytes)
         return BackupResult::NotWritten;
-    BackupRecord recorded = record.load();
-    recorded.add(backupPath, *bytes);
-    if (!record.save(recorded))
+    if (!record.add(backupPath, *bytes))
         return BackupResult::NotRecorded;
     return FileSystem::writeFileAtomically(backupPath, *bytes, stamp) ? BackupResult::Made
                                                                       : BackupResult::NotWritten;
@@ -63,17 +61,40 @@ ArchiveErase eraseArchive(const QString &archivePath, BackupRecordFile &record)
     ArchiveErase out;
     const BackupRecord before = record.load();
     const QString backup = ArchiveFile::backupPathFor(archivePath);
-    if (before.holds(backup)) {
-        out.backup = backup;
-        out.recordWritten = record.forget(backup);
-    }
+    const bool own = before.holds(backup);
+    const bool forgotten = !own || record.forget(backup);
     out.erased = QFile::remove(archivePath);
-    if (!out.erased && !out.backup.isEmpty()) {
-        // When even that cannot be written, the backup is asked about at the next save.
-        record.save(before);
-        out.backup.clear();
+    if (!out.erased) {
+        if (own)
+            record.putBack(before);
+        return out;
     }
+    if (own)
+        out.backup = backup;
+    out.recordWritten = forgotten;
     return out;
+}
+
+QString eraseFailedNotice(ErasedFile file, const QString &path, const MessageTable &messages)
+{
+    // Said to stay in a folder that does not allow changes only where the folder does not.
+    const bool folder = !FileSystem::folderAllowsChanges(QFileInfo(path).absolutePath());
+    if (file == ErasedFile::Archive)
+        return messages.namingFile("Msg_ArchiveEraseFailed", path,
+                                   folder ? "Msg_ArchiveEraseFailedEnd"
+                                          : "Msg_ArchiveEraseFailedFileEnd");
+    return messages.namingFile("Msg_BackUpEraseFailed", path,
+                               folder ? "Msg_BackUpEraseFailedEnd"
+                                      : "Msg_BackUpEraseFailedFileEnd");
+}
+
+ArchiveFile::SaveResult saveArchive(ArchiveModel &model, const QString &path,
+                                    BackupRecordFile &record)
+{
+    // Any archive may come to stand under the name of one erased while the record could not be
+    // written, and a start after a kill is to ask about the backup the user kept there.
+    record.writeWaiting();
+    return ArchiveFile::save(model, path);
 }
 
 BackupPlace backupPlace(const QString &backupPath, const BackupRecordFile &record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ArchiveFile.h"
 #include "archive/ArchiveModel.h"
 #include "archive/BackupRecord.h"
 
@@ -40,13 +41,21 @@ BackupResult makeBackup(const ArchiveModel &model, const QString &archivePath,
 // name when the record says the program left it there whatever its times, leaves the record
 // first: whatever comes after, a failure, a kill or the user keeping the backup, its bytes are
 // then the user's, asked about before a save replaces them. A file the user keeps under that
-// name is not the archive's backup at all. An archive that will not go keeps its backup.
+// name is not the archive's backup at all. An archive that will not go keeps its backup the
+// program's own: the record is put back as it was, whatever of the erase the file took.
 struct ArchiveErase {
     bool erased = false;       // the archive file is gone
     QString backup;            // its own backup, to ask about; empty when there is none
-    bool recordWritten = true; // false: Msg_BackUpForgetFailed; forgotten till a write
+    bool recordWritten = true; // false: Msg_BackUpForgetFailed; the backup forgotten till a write
 };
 ArchiveErase eraseArchive(const QString &archivePath, BackupRecordFile &record);
+// The box of a file the user chose to erase that stayed, the archive or its backup.
+enum class ErasedFile { Archive, Backup };
+QString eraseFailedNotice(ErasedFile file, const QString &path, const MessageTable &messages);
+
+// Saves the archive; what waits in the record goes into the file first.
+ArchiveFile::SaveResult saveArchive(ArchiveModel &model, const QString &path,
+                                    BackupRecordFile &record);
 
 // What a save would replace at the archive's backup name, told by the same rule.
 enum class BackupPlace {

@@ -163,36 +163,65 @@ QString backupRecordFilePath()
 
 BackupRecordFile::BackupRecordFile(QString path) : m_path(std::move(path)) {}
 
-BackupRecord BackupRecordFile::load() const
+BackupRecordFile::BackupRecordFile(BackupRecordFile &&other) noexcept
+    : m_path(std::move(other.m_path)), m_waiting(std::exchange(other.m_waiting, std::nullopt))
 {
-    BackupRecord record = BackupRecord::load(m_path);
-    for (const QString &backup : m_forgotten)
-        record.forget(backup);
-    return record;
 }
 
-bool BackupRecordFile::save(BackupRecord record)
+BackupRecordFile &BackupRecordFile::operator=(BackupRecordFile &&other)
 {
-    for (const QString &backup : std::as_const(m_forgotten))
-        record.forget(backup);
-    if (!record.save(m_path))
-        return false;
-    m_forgotten.clear();
-    return true;
+    if (this != &other) {
+        writeWaiting();
+        m_path = std::move(other.m_path);
+        m_waiting = std::exchange(other.m_waiting, std::nullopt);
+    }
+    return *this;
+}
+
+BackupRecordFile::~BackupRecordFile()
+{
+    writeWaiting();
+}
+
+BackupRecord BackupRecordFile::load() const
+{
+    // Every change starts from here, so what waits is never lost to a write of the file alone.
+    return m_waiting ? *m_waiting : BackupRecord::load(m_path);
+}
+
+bool BackupRecordFile::add(const QString &backupPath, QByteArrayView bytes)
+{
+    BackupRecord record = load();
+    record.add(backupPath, bytes);
+    return write(record);
 }
 
 bool BackupRecordFile::forget(const QString &backupPath)
 {
     BackupRecord record = load();
     record.forget(backupPath);
-    if (save(record))
+    if (write(record))
         return true;
-    m_forgotten.append(backupPath);
+    m_waiting = std::move(record);
     return false;
 }
 
-void BackupRecordFile::writeForgotten()
+void BackupRecordFile::putBack(const BackupRecord &before)
 {
-    if (!m_forgotten.isEmpty())
-        save(load());
+    if (!write(before))
+        m_waiting = before;
+}
+
+void BackupRecordFile::writeWaiting()
+{
+    if (m_waiting)
+        write(*m_waiting);
+}
+
+bool BackupRecordFile::write(const BackupRecord &record)
+{
+    if (!record.save(m_path))
+        return false;
+    m_waiting.reset();
+    return true;
 }

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What the program wrote as backups, kept in "VKBackUps.zvk" in the per-user data folder. A
@@ -56,27 +56,38 @@ private:
 // The record in the per-user data folder.
 QString backupRecordFilePath();
 
-// The record as this run of the program knows it: the file, less the backups forgotten while the
-// file could not be written, so that a backup the user kept is asked about at every later save
-// of the run even then. Only forgetting waits in memory: a backup is recorded in the file before
-// it is written, or not written at all. What waits goes into the file with the first write that
-// the file takes, so that the next start knows it too.
+// The record as this run of the program knows it: the file, or where the file did not take a
+// change, the record that change made, which waits in memory for the first write the file takes:
+// any change, a save of an archive, the end of the run. Only forgetting and putting back what
+// was there waits: a backup is recorded in the file before it is written, or not written at all.
 class BackupRecordFile {
 public:
     explicit BackupRecordFile(QString path = backupRecordFilePath());
+    BackupRecordFile(BackupRecordFile &&other) noexcept;
+    BackupRecordFile &operator=(BackupRecordFile &&other);
+    BackupRecordFile(const BackupRecordFile &) = delete;
+    BackupRecordFile &operator=(const BackupRecordFile &) = delete;
+    // The end of the run: what waits goes into the file, should the file take it now.
+    ~BackupRecordFile();
 
     const QString &path() const { return m_path; }
     BackupRecord load() const;
-    // Writes the record less what waits to be forgotten. False when the file cannot be written;
-    // the old one then stays, and what was forgotten stays forgotten in memory.
-    bool save(BackupRecord record);
-    // False when the file cannot be written: the backup is then forgotten for this run only.
+    // Records a backup before it is written. False when the file cannot be written: nothing of
+    // it then waits, and the backup is not to be written.
+    bool add(const QString &backupPath, QByteArrayView bytes);
+    // False when the file cannot be written: the backup is then forgotten in memory till the
+    // file takes a write.
     bool forget(const QString &backupPath);
-    // Writes what waits to be forgotten, should the file take it now: at every save of an
-    // archive, which need not write the record otherwise, and at the program's end.
-    void writeForgotten();
+    // The record becomes what load() gave before a change that is to be undone, in the file or,
+    // where the file does not take it, in memory.
+    void putBack(const BackupRecord &before);
+    // Writes what waits, should the file take it now.
+    void writeWaiting();
 
 private:
+    // Writes the record and, when the file took it, waits for nothing more.
+    bool write(const BackupRecord &record);
+
     QString m_path;
-    QStringList m_forgotten; // not yet in the file
+    std::optional<BackupRecord> m_waiting; // what this run knows and the file does not
 };

@@ -48,7 +48,7 @@ bool takeTimes(int fd, const FileStamp &stamp)
 
 SystemCalls &systemCalls()
 {
-    static SystemCalls calls{linkFollowing, ::fchmod, ::futimens};
+    static SystemCalls calls{linkFollowing, ::fchmod, ::futimens, ::fsync};
     return calls;
 }
 
@@ -96,7 +96,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
          file.error() == QFileDevice::NoError;
     ok = ok && (!stamp || takeTimes(fd, *stamp));
     // commit() ignores a failed sync too, and some file systems report a full disk only there.
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && systemCalls().sync(fd) == 0;
     if (!ok) {
         file.cancelWriting();
         return false;
@@ -122,6 +122,12 @@ bool keepCopy(const QString &path, const QString &copyPath)
 bool isFile(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool folderAllowsChanges(const QString &folder)
+{
+    // access() knows what stat() does not tell: a read-only mount and the immutable mark.
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 bool isReadable(const QString &path)

@@ -39,17 +39,23 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes,
 // is ever replaced.
 bool keepCopy(const QString &path, const QString &copyPath);
 
-// The calls by which a file gets a second name, its permissions and its times. A test replaces
-// them to play a file system that has no hard links and refuses permission and time changes, as
-// a FAT stick mounted through FUSE does.
+// The calls by which a file gets a second name, its permissions and its times, and by which its
+// bytes reach the disk. A test replaces them to play a file system that has no hard links and
+// refuses permission and time changes, as a FAT stick mounted through FUSE does, or a disk that
+// fills up and is freed again.
 struct SystemCalls {
     int (*link)(const char *from, const char *to);
     int (*setMode)(int fd, mode_t mode);
     int (*setTimes)(int fd, const timespec times[2]);
+    int (*sync)(int fd);
 };
 SystemCalls &systemCalls();
 
 bool isFile(const QString &path);
+// Whether entries may be added to the folder and removed from it: not on a read-only disk, in a
+// folder of another user's or in one marked immutable. A file that will not go from a folder that
+// allows changes is protected itself.
+bool folderAllowsChanges(const QString &folder);
 // The file opens for reading; nothing of it is read.
 bool isReadable(const QString &path);
 

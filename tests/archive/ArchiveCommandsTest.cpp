@@ -480,9 +480,7 @@ TEST(ArchiveCommands, AFullDiskLosesNeitherTheArchiveNorItsBackupNorTheSettings)
         dir.write(QStringLiteral("a.bak"), "the old backup");
         ASSERT_TRUE(saveUserSetup(settings, UserSetup{}));
         BackupRecordFile record(dir.path(BackupRecordFileName));
-        BackupRecord earlier;
-        earlier.add(backup, "the old backup");
-        ASSERT_TRUE(record.save(earlier));
+        ASSERT_TRUE(record.add(backup, "the old backup"));
         const QByteArray oldRecord = dir.read(BackupRecordFileName);
         const QByteArray oldArchive = dir.read(QStringLiteral("a.vks"));
         const QByteArray oldSettings = dir.read(UserSetupFileName);

@@ -1,5 +1,6 @@
 #include "archive/BackupRecord.h"
 
+#include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -219,4 +222,59 @@ TEST(BackupRecord, ARecordThatIsNoFileOrTooLongIsNotReadAtAll)
     EXPECT_EQ(BackupRecord::load(path).size(), 0);
     EXPECT_FALSE(record.save(path));
     EXPECT_EQ(BackupRecord::load(dir.path(QStringLiteral("missing"))).size(), 0);
+}
+
+// What the file did not take, a backup forgotten or the record put back after an erase that did
+// not happen, is what the run knows till the file takes a write, and goes in with the first one.
+TEST(BackupRecordFile, WhatTheFileDidNotTakeHoldsForTheRunAndGoesInWithTheFirstWrite)
+{
+    enum Waiting { Forgotten, PutBack };
+    const struct {
+        const char *name;
+        std::function<void(std::optional<BackupRecordFile> &, const QString &backup)> write;
+    } writes[] = {
+        {"another backup recorded",
+         [](std::optional<BackupRecordFile> &record, const QString &backup) {
+             EXPECT_TRUE(record->add(backup + QStringLiteral(".other"), "other"));
+         }},
+        {"a save of an archive", [](auto &record, const QString &) { record->writeWaiting(); }},
+        {"the end of the run", [](auto &record, const QString &) { record.reset(); }},
+    };
+    for (const Waiting waiting : {Forgotten, PutBack}) {
+        for (const auto &w : writes) {
+            SCOPED_TRACE(testing::Message()
+                         << (waiting == Forgotten ? "forgotten, " : "put back, ") << w.name);
+            TempDir dir;
+            ASSERT_TRUE(QDir().mkdir(dir.path(QStringLiteral("data"))));
+            const QString path = dir.path(QStringLiteral("data/") + BackupRecordFileName);
+            const QString backup = dir.path(QStringLiteral("a.bak"));
+            const QString beside = dir.path(QStringLiteral("b.bak"));
+            dir.write(QStringLiteral("a.bak"), "a");
+            dir.write(QStringLiteral("b.bak"), "b");
+            std::optional<BackupRecordFile> record(std::in_place, path);
+            ASSERT_TRUE(record->add(backup, "a"));
+            ASSERT_TRUE(record->add(beside, "b"));
+            const BackupRecord before = record->load();
+            std::optional<LockedFolder> lock;
+            if (waiting == PutBack)
+                ASSERT_TRUE(record->forget(backup));
+            lock.emplace(dir.path(QStringLiteral("data")));
+            if (!lock->locked())
+                GTEST_SKIP() << "the folder cannot be locked here";
+            if (waiting == Forgotten)
+                EXPECT_FALSE(record->forget(backup));
+            else
+                record->putBack(before);
+            const bool own = waiting == PutBack;
+            EXPECT_EQ(record->load().holds(backup), own);
+            EXPECT_TRUE(record->load().holds(beside));
+            EXPECT_EQ(BackupRecordFile(path).load().holds(backup), !own);
+
+            lock.reset();
+            w.write(record, backup);
+            const BackupRecord written = BackupRecord::load(path);
+            EXPECT_EQ(written.holds(backup), own);
+            EXPECT_TRUE(written.holds(beside));
+        }
+    }
 }

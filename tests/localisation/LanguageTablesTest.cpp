@@ -26,7 +26,7 @@ TEST(LanguageTables, TheThreeTablesHaveTheSameKeysAndEveryTextFitsTheCodePage)
     int slotCount = 0;
     for (const QString &key : keys)
         slotCount += key.startsWith(QStringLiteral("MessageTable.")) ? 1 : 0;
-    EXPECT_EQ(slotCount, 212 + 1 + 1); // and Word_Price, and the date field's Msg_NotADate
+    EXPECT_EQ(slotCount, 214 + 1 + 1); // and Word_Price, and the date field's Msg_NotADate
 }
 
 // One word for one thing in each language: the words we keep to stand in no text in their place.

@@ -2,6 +2,8 @@
 
 #include "support/ChildProcess.h"
 #include "support/FatStick.h"
+#include "support/FullDisk.h"
+#include "support/LockedFolder.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -73,6 +75,35 @@ TEST(FileSystem, AFolderThatCannotBeWrittenFailsTheWrite)
     // A folder in the way of the file.
     QDir(dir.path(QString())).mkdir(QStringLiteral("sub"));
     EXPECT_FALSE(FileSystem::writeFileAtomically(dir.path(QStringLiteral("sub")), "x"));
+}
+
+TEST(FileSystem, AWriteThatFindsTheDiskFullLeavesTheOldFileAndTheNextOneWrites)
+{
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("VKBackUps.zvk"));
+    ASSERT_TRUE(FileSystem::writeFileAtomically(path, "old"));
+    {
+        const FullDisk disk({true});
+        EXPECT_FALSE(FileSystem::writeFileAtomically(path, "new"));
+        EXPECT_EQ(FileSystem::readFile(path), QByteArray("old"));
+        EXPECT_EQ(QDir(dir.path(QString())).entryList(QDir::Files),
+                  QStringList{QStringLiteral("VKBackUps.zvk")});
+        EXPECT_TRUE(FileSystem::writeFileAtomically(path, "new"));
+    }
+    EXPECT_EQ(FileSystem::readFile(path), QByteArray("new"));
+}
+
+TEST(FileSystem, AFolderAllowsChangesUnlessItIsLocked)
+{
+    TempDir dir;
+    ASSERT_TRUE(QDir().mkdir(dir.path(QStringLiteral("open"))));
+    ASSERT_TRUE(QDir().mkdir(dir.path(QStringLiteral("locked"))));
+    const LockedFolder folder(dir.path(QStringLiteral("locked")));
+    if (!folder.locked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    EXPECT_TRUE(FileSystem::folderAllowsChanges(dir.path(QStringLiteral("open"))));
+    EXPECT_FALSE(FileSystem::folderAllowsChanges(dir.path(QStringLiteral("locked"))));
+    EXPECT_FALSE(FileSystem::folderAllowsChanges(dir.path(QStringLiteral("missing"))));
 }
 
 TEST(FileSystem, AKeptCopyHoldsTheBytesALaterWriteReplacesAndReplacesNothing)

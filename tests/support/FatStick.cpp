@@ -20,18 +20,17 @@ FatStick::FatStick(int error, mode_t permissions) : m_saved(FileSystem::systemCa
 {
     refusal = error;
     stickPermissions = permissions;
-    FileSystem::systemCalls() = {
-        // A FAT file has one name: vfat refuses a link with EPERM whatever the others say.
-        [](const char *, const char *) {
-            errno = EPERM;
-            return -1;
-        },
-        [](int fd, mode_t) {
-            ::fchmod(fd, stickPermissions);
-            return refuse();
-        },
-        [](int, const timespec *) { return refuse(); },
+    FileSystem::SystemCalls &calls = FileSystem::systemCalls();
+    // A FAT file has one name: vfat refuses a link with EPERM whatever the others say.
+    calls.link = [](const char *, const char *) {
+        errno = EPERM;
+        return -1;
     };
+    calls.setMode = [](int fd, mode_t) {
+        ::fchmod(fd, stickPermissions);
+        return refuse();
+    };
+    calls.setTimes = [](int, const timespec *) { return refuse(); };
 }
 
 FatStick::~FatStick()

@@ -8,24 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-LockedFolder::LockedFolder(const QString &folder) : m_path(QFile::encodeName(folder))
-{
-    m_locked = geteuid() == 0 ? setImmutable(true) : chmod(m_path.constData(), 0555) == 0;
-}
+namespace {
 
-LockedFolder::~LockedFolder()
+bool setImmutable(const QByteArray &path, bool on)
 {
-    if (!m_locked)
-        return;
-    if (geteuid() == 0)
-        setImmutable(false);
-    else
-        chmod(m_path.constData(), 0755);
-}
-
-bool LockedFolder::setImmutable(bool on) const
-{
-    const int fd = open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -36,4 +23,32 @@ bool LockedFolder::setImmutable(bool on) const
     }
     close(fd);
     return done;
+}
+
+} // namespace
+
+LockedFolder::LockedFolder(const QString &folder) : m_path(QFile::encodeName(folder))
+{
+    m_locked = geteuid() == 0 ? setImmutable(m_path, true) : chmod(m_path.constData(), 0555) == 0;
+}
+
+LockedFolder::~LockedFolder()
+{
+    if (!m_locked)
+        return;
+    if (geteuid() == 0)
+        setImmutable(m_path, false);
+    else
+        chmod(m_path.constData(), 0755);
+}
+
+LockedFile::LockedFile(const QString &file) : m_path(QFile::encodeName(file))
+{
+    m_locked = geteuid() == 0 && setImmutable(m_path, true);
+}
+
+LockedFile::~LockedFile()
+{
+    if (m_locked)
+        setImmutable(m_path, false);
 }

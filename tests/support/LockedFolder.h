@@ -17,8 +17,23 @@ public:
     bool locked() const { return m_locked; }
 
 private:
-    bool setImmutable(bool on) const;
+    QByteArray m_path;
+    bool m_locked = false;
+};
 
+// While it lives, the file can be neither changed, nor removed, nor renamed, though its folder
+// allows changes: the file system's immutable mark, which only root can set.
+class LockedFile {
+public:
+    explicit LockedFile(const QString &file);
+    ~LockedFile();
+    LockedFile(const LockedFile &) = delete;
+    LockedFile &operator=(const LockedFile &) = delete;
+
+    // False where the file could not be locked; a test then has nothing to show.
+    bool locked() const { return m_locked; }
+
+private:
     QByteArray m_path;
     bool m_locked = false;
 };

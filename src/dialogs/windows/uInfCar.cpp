@@ -301,18 +301,18 @@ bool TformInfCar::FormCloseQuery()
         case Prompter::Answer::Yes: {
             const ArchiveCommands::ArchiveErase erased =
                 ArchiveCommands::eraseArchive(archive, m_state.backupRecord);
-            if (!erased.erased)
-                m_prompter.warning(this,
-                                   m_state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
-                                                               "Msg_ArchiveEraseFailedEnd"));
+            // An archive that stays on the disk stays in question: the window stays open.
+            if (!erased.erased) {
+                m_prompter.warning(
+                    this, ArchiveCommands::eraseFailedNotice(ArchiveCommands::ErasedFile::Archive,
+                                                             archive, m_state.messages));
+                return false;
+            }
             // By its whole path: the record lies in a folder the user does not see.
             if (!erased.recordWritten)
                 m_prompter.warning(this, m_state.messages["Msg_BackUpForgetFailed"] +
                                              m_state.backupRecord.path() +
                                              m_state.messages["Msg_BackUpForgetFailedEnd"]);
-            // An archive that stays on the disk stays in question: the window stays open.
-            if (!erased.erased)
-                return false;
             if (erased.backup.isEmpty())
                 break;
             if (m_prompter.ask(this, Prompter::Kind::Warning, Prompter::Buttons::YesNo,
@@ -320,9 +320,9 @@ bool TformInfCar::FormCloseQuery()
                                                            "Msg_EraseBackUpTooEnd")) ==
                     Prompter::Answer::Yes &&
                 !QFile::remove(erased.backup))
-                m_prompter.warning(this, m_state.messages.namingFile("Msg_BackUpEraseFailed",
-                                                                     erased.backup,
-                                                                     "Msg_BackUpEraseFailedEnd"));
+                m_prompter.warning(
+                    this, ArchiveCommands::eraseFailedNotice(ArchiveCommands::ErasedFile::Backup,
+                                                             erased.backup, m_state.messages));
             break;
         }
         case Prompter::Answer::No:

@@ -128,11 +128,9 @@ void FileCommands::showLoadedArchive()
 void FileCommands::ulozit_Archiv(const QString &path, bool existed)
 {
     ProgramState &state = m_main.state();
-    // Any archive may come to stand under the name of one erased while the record could not be
-    // written, and a start after this one is to ask about the backup the user kept there.
-    state.backupRecord.writeForgotten();
     const MessageTable &messages = state.messages;
-    if (ArchiveFile::save(state.model, path) == ArchiveFile::SaveResult::SaveFailed) {
+    if (ArchiveCommands::saveArchive(state.model, path, state.backupRecord) ==
+        ArchiveFile::SaveResult::SaveFailed) {
         m_main.prompter().warning(&m_main, messages.namingFile("Msg_ArchiveSaveFailed", path,
                                                                "Msg_ArchiveSaveFailedEnd"));
         return;

@@ -232,8 +232,6 @@ void TformMain::closeEvent(QCloseEvent *event)
         return;
     }
     ulozit_UserSetup();
-    // The last write the record may take in this run.
-    m_state.backupRecord.writeForgotten();
     event->accept();
 }
 

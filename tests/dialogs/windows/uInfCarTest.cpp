@@ -9,6 +9,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/Fields.h"
 #include "support/FakePrompter.h"
+#include "support/FullDisk.h"
 #include "support/LockedFolder.h"
 #include "support/ModalScript.h"
 #include "support/TestProgram.h"
@@ -24,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -548,91 +551,241 @@ TEST_F(LastVehicleTest, ABackupKeptAtTheEraseIsAskedAboutByTheNextArchiveOfThatN
     EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
 }
 
-// What may come between the user's Yes to erasing the archive and the answer about its backup:
-// a kill while the question is open, or a record of backups that cannot be written then or at
-// all, or neither the archive nor the record that can be changed. None of them leaves the backup
-// the user keeps recorded as the program's own.
-enum class AtTheErase {
-    KilledAtTheQuestion,
-    RecordFailsAtTheQuestion,
-    RecordFailsThroughout,
-    ArchiveAndRecordFail,
+// What may come between the user's Yes to erasing the archive and the answer about its backup,
+// and what may fail at the erase itself: a kill while the question is open, a record of backups
+// that cannot be written at the question, throughout or once, an archive or a backup that will
+// not go, in a folder that allows no changes or protected itself, and the record failing beside
+// it. A backup the user keeps, or that would not go, is never the program's own again; the
+// backup of an archive that stays is never anything else.
+enum class Record { Writable, FailsAtTheQuestion, FailsThroughout, FailsOnce, FailsAtThePutBack };
+enum class Locked { Nothing, ArchiveFolder, ArchiveFile, BackupFile };
+// The boxes after the question about the last vehicle.
+enum class Box {
+    BackupQuestion,
+    RecordFailed,
+    ArchiveInItsFolder,
+    ArchiveItself,
+    BackupItself,
+    LastVehicleAgain,
 };
+struct EraseCase {
+    const char *name;
+    Record record;
+    Locked locked;
+    bool killedAtTheQuestion;
+    Prompter::Answer eraseTheBackup;
+    std::vector<Box> boxes;
+    bool archiveStays;
+};
+const EraseCase eraseCases[] = {
+    {"KilledAtTheQuestion",
+     Record::Writable,
+     Locked::Nothing,
+     true,
+     Prompter::Answer::No,
+     {Box::BackupQuestion},
+     false},
+    {"RecordFailsAtTheQuestion",
+     Record::FailsAtTheQuestion,
+     Locked::Nothing,
+     false,
+     Prompter::Answer::No,
+     {Box::BackupQuestion},
+     false},
+    {"RecordFailsThroughout",
+     Record::FailsThroughout,
+     Locked::Nothing,
+     false,
+     Prompter::Answer::No,
+     {Box::RecordFailed, Box::BackupQuestion},
+     false},
+    {"RecordFailsOnce",
+     Record::FailsOnce,
+     Locked::Nothing,
+     false,
+     Prompter::Answer::No,
+     {Box::RecordFailed, Box::BackupQuestion},
+     false},
+    {"BackupWillNotGo",
+     Record::Writable,
+     Locked::BackupFile,
+     false,
+     Prompter::Answer::Yes,
+     {Box::BackupQuestion, Box::BackupItself},
+     false},
+    {"ArchiveWillNotGo",
+     Record::Writable,
+     Locked::ArchiveFolder,
+     false,
+     Prompter::Answer::No,
+     {Box::ArchiveInItsFolder, Box::LastVehicleAgain},
+     true},
+    {"ArchiveAndRecordFail",
+     Record::FailsThroughout,
+     Locked::ArchiveFolder,
+     false,
+     Prompter::Answer::No,
+     {Box::ArchiveInItsFolder, Box::LastVehicleAgain},
+     true},
+    {"ProtectedArchiveAndRecordFailingOnce",
+     Record::FailsOnce,
+     Locked::ArchiveFile,
+     false,
+     Prompter::Answer::No,
+     {Box::ArchiveItself, Box::LastVehicleAgain},
+     true},
+    {"RecordFailsAtThePutBack",
+     Record::FailsAtThePutBack,
+     Locked::ArchiveFolder,
+     false,
+     Prompter::Answer::No,
+     {Box::ArchiveInItsFolder, Box::LastVehicleAgain},
+     true},
+};
+void PrintTo(const EraseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 // The first write the record may take once it is mended: a save of the archive of that name, a
 // save of another archive as that name, or the program's end.
 enum class OnceMended { Save, SaveAs, ProgramEnd };
 
 class BackupAtTheEraseTest
     : public LastVehicleTest,
-      public ::testing::WithParamInterface<std::tuple<AtTheErase, OnceMended>> {};
+      public ::testing::WithParamInterface<std::tuple<EraseCase, OnceMended>> {
+protected:
+    // A change saved by the window, which replaces "a.bak" without a question.
+    void saveAndReplaceTheBackup(TformMain &window, ProgramState &in, FakePrompter &answers)
+    {
+        const QByteArray former = dir.read(QStringLiteral("a.vks"));
+        in.model.ArchiveName += u'+';
+        in.model.MarkArchiveModified();
+        answers.shown.clear();
+        answers.answers.clear();
+        window.action(Command::mSave)->trigger();
+        EXPECT_EQ(answers.texts(), QStringList());
+        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), former);
+    }
+};
 
-TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatName)
+TEST_P(BackupAtTheEraseTest, LeavesTheBackupTheProgramsOwnExactlyWhileItsArchiveStays)
 {
-    const auto [when, mended] = GetParam();
+    const auto [c, mended] = GetParam();
     const QString backup = dir.path(QStringLiteral("a.bak"));
     const QString recordPath = state.backupRecord.path();
     const QByteArray kept = dir.read(QStringLiteral("a.bak"));
     const QString question =
         state.messages.namingFile("Msg_EraseBackUpToo", backup, "Msg_EraseBackUpTooEnd");
+    const QString lastVehicle = state.messages["Msg_LastVehicleDeleted"];
     std::unique_ptr<LockedFolder> lock;
     const auto lockTheRecord = [&] {
         lock = std::make_unique<LockedFolder>(QFileInfo(recordPath).path());
         return lock->locked();
     };
-    const bool failsThroughout =
-        when == AtTheErase::RecordFailsThroughout || when == AtTheErase::ArchiveAndRecordFail;
-    if (failsThroughout && !lockTheRecord())
+    if (c.record == Record::FailsThroughout && !lockTheRecord())
         GTEST_SKIP() << "the folder cannot be locked here";
-    std::unique_ptr<LockedFolder> archiveLock;
-    if (when == AtTheErase::ArchiveAndRecordFail) {
-        archiveLock = std::make_unique<LockedFolder>(dir.path(QString()));
-        if (!archiveLock->locked())
+    std::unique_ptr<LockedFolder> archiveFolder;
+    std::unique_ptr<LockedFile> protectedFile;
+    switch (c.locked) {
+    case Locked::Nothing:
+        break;
+    case Locked::ArchiveFolder:
+        archiveFolder = std::make_unique<LockedFolder>(dir.path(QString()));
+        if (!archiveFolder->locked())
             GTEST_SKIP() << "the folder cannot be locked here";
+        break;
+    case Locked::ArchiveFile:
+    case Locked::BackupFile:
+        protectedFile =
+            std::make_unique<LockedFile>(c.locked == Locked::ArchiveFile ? archive : backup);
+        if (!protectedFile->locked())
+            GTEST_SKIP() << "the file cannot be locked here";
+        break;
     }
+    // The disk fills up for the record's writes at the erase, once the question about the last
+    // vehicle is open: at the first, or at the second only.
+    std::unique_ptr<FullDisk> disk;
     bool asked = false;
     // Named apart: a lambda cannot take a structured binding on clang 14.
-    prompter.whileAsking = [&, when = when](const QString &text) {
+    prompter.whileAsking = [&, &c = c](const QString &text) {
+        if (text == lastVehicle && !disk && c.record == Record::FailsOnce)
+            disk = std::make_unique<FullDisk>(std::vector<bool>{true});
+        if (text == lastVehicle && !disk && c.record == Record::FailsAtThePutBack)
+            disk = std::make_unique<FullDisk>(std::vector<bool>{false, true});
         if (text != question)
             return;
         asked = true;
         // A kill now leaves what the disk holds to the next start.
-        if (when == AtTheErase::KilledAtTheQuestion) {
+        if (c.killedAtTheQuestion) {
             EXPECT_EQ(ArchiveCommands::backupPlace(backup, BackupRecordFile(recordPath)),
                       ArchiveCommands::BackupPlace::Foreign);
         }
-        if (when == AtTheErase::RecordFailsAtTheQuestion && !lockTheRecord())
+        if (c.record == Record::FailsAtTheQuestion && !lockTheRecord())
             ADD_FAILURE() << "the folder cannot be locked here";
     };
-    deleteAllAndClose({Prompter::Answer::Yes, Prompter::Answer::No});
+    // No keeps the backup, or once the archive stayed, brings the archive back.
+    deleteAllAndClose(
+        {Prompter::Answer::Yes, c.archiveStays ? Prompter::Answer::No : c.eraseTheBackup});
     prompter.whileAsking = nullptr;
-    archiveLock.reset();
-    const QString told = state.messages["Msg_BackUpForgetFailed"] + recordPath +
-                         state.messages["Msg_BackUpForgetFailedEnd"];
-    const QString lastVehicle = state.messages["Msg_LastVehicleDeleted"];
-    const QStringList shown = prompter.texts();
-    const QStringList after = shown.mid(shown.indexOf(lastVehicle) + 1);
-    if (when == AtTheErase::ArchiveAndRecordFail) {
-        // Both are said; the question stays, and No brings the archive back.
-        EXPECT_EQ(after, (QStringList{state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
-                                                                "Msg_ArchiveEraseFailedEnd"),
-                                      told, lastVehicle}));
-        EXPECT_FALSE(asked);
-        ASSERT_EQ(state.model.Source_FilePath, archive);
-    } else {
-        ASSERT_TRUE(asked);
-        EXPECT_FALSE(QFile::exists(archive));
-        EXPECT_EQ(after, failsThroughout ? (QStringList{told, question}) : QStringList{question});
-    }
-    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    disk.reset();
+    archiveFolder.reset();
+    protectedFile.reset();
 
+    QStringList boxes;
+    for (const Box box : c.boxes) {
+        switch (box) {
+        case Box::BackupQuestion:
+            boxes << question;
+            break;
+        case Box::RecordFailed:
+            // By its whole path.
+            boxes << state.messages["Msg_BackUpForgetFailed"] + recordPath +
+                         state.messages["Msg_BackUpForgetFailedEnd"];
+            break;
+        case Box::ArchiveInItsFolder:
+            boxes << state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
+                                               "Msg_ArchiveEraseFailedEnd");
+            break;
+        case Box::ArchiveItself:
+            boxes << state.messages.namingFile("Msg_ArchiveEraseFailed", archive,
+                                               "Msg_ArchiveEraseFailedFileEnd");
+            break;
+        case Box::BackupItself:
+            boxes << state.messages.namingFile("Msg_BackUpEraseFailed", backup,
+                                               "Msg_BackUpEraseFailedFileEnd");
+            break;
+        case Box::LastVehicleAgain:
+            boxes << lastVehicle;
+            break;
+        }
+    }
+    const QStringList shown = prompter.texts();
+    EXPECT_EQ(shown.mid(shown.indexOf(lastVehicle) + 1), boxes);
+    EXPECT_EQ(asked, !c.archiveStays);
+    EXPECT_EQ(QFile::exists(archive), c.archiveStays);
+    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    if (c.archiveStays)
+        ASSERT_EQ(state.model.Source_FilePath, archive);
+
+    // The next save of that name asks about the backup where the user kept it, and replaces the
+    // archive's own backup without a question.
+    const auto nextSave = [&](TformMain &window, ProgramState &in, FakePrompter &answers) {
+        if (c.archiveStays)
+            saveAndReplaceTheBackup(window, in, answers);
+        else
+            saveAndKeepTheBackup(window, in, answers);
+    };
     switch (mended) {
     case OnceMended::Save:
         // The next archive of that name, saved while the record still fails, and once it is
         // mended.
-        openANewArchiveOfTheSameName();
-        saveAndKeepTheBackup(*main, state, prompter);
+        if (!c.archiveStays) {
+            openANewArchiveOfTheSameName();
+            nextSave(*main, state, prompter);
+        }
         lock.reset();
-        saveAndKeepTheBackup(*main, state, prompter);
+        nextSave(*main, state, prompter);
         break;
     case OnceMended::SaveAs:
         lock.reset();
@@ -648,10 +801,17 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
     case OnceMended::ProgramEnd:
         lock.reset();
         ASSERT_TRUE(main->close());
-        writeAnotherArchive(archive);
+        // The program's state ends with it, the record of backups with it.
+        main.reset();
+        {
+            const BackupRecordFile ended = std::move(state.backupRecord);
+        }
+        if (!c.archiveStays)
+            writeAnotherArchive(archive);
         break;
     }
-    EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+    if (!c.archiveStays)
+        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
     {
         // The program started anew knows it as well: it was on the disk before the answer, or
         // went there at the first write the record took once it was mended.
@@ -664,33 +824,19 @@ TEST_P(BackupAtTheEraseTest, LeavesTheKeptBackupAskedAboutAtTheNextSaveOfThatNam
         dialogs.paths = {archive};
         again.action(Command::mOpen)->trigger();
         ASSERT_EQ(next.model.Source_FilePath, archive);
-        saveAndKeepTheBackup(again, next, nextPrompter);
-        EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
+        nextSave(again, next, nextPrompter);
+        if (!c.archiveStays)
+            EXPECT_EQ(dir.read(QStringLiteral("a.bak")), kept);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , BackupAtTheEraseTest,
-    ::testing::Combine(
-        ::testing::Values(AtTheErase::KilledAtTheQuestion, AtTheErase::RecordFailsAtTheQuestion,
-                          AtTheErase::RecordFailsThroughout, AtTheErase::ArchiveAndRecordFail),
-        ::testing::Values(OnceMended::Save, OnceMended::SaveAs, OnceMended::ProgramEnd)),
-    [](const ::testing::TestParamInfo<std::tuple<AtTheErase, OnceMended>> &info) {
-        std::string name;
-        switch (std::get<AtTheErase>(info.param)) {
-        case AtTheErase::KilledAtTheQuestion:
-            name = "KilledAtTheQuestion";
-            break;
-        case AtTheErase::RecordFailsAtTheQuestion:
-            name = "RecordFailsAtTheQuestion";
-            break;
-        case AtTheErase::RecordFailsThroughout:
-            name = "RecordFailsThroughout";
-            break;
-        case AtTheErase::ArchiveAndRecordFail:
-            name = "ArchiveAndRecordFail";
-            break;
-        }
+    ::testing::Combine(::testing::ValuesIn(eraseCases),
+                       ::testing::Values(OnceMended::Save, OnceMended::SaveAs,
+                                         OnceMended::ProgramEnd)),
+    [](const ::testing::TestParamInfo<std::tuple<EraseCase, OnceMended>> &info) {
+        const std::string name = std::get<EraseCase>(info.param).name;
         switch (std::get<OnceMended>(info.param)) {
         case OnceMended::Save:
             return name + "_ThenSaved";
