@@ -31,8 +31,6 @@ class KeptTimerClock : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const QByteArray missing = qgetenv("VENDRAKO_SESSION_MISSING"); !missing.isEmpty())
-            GTEST_SKIP() << "Not installed: " << missing.constData();
         state.settingsPath = dir.path(QStringLiteral("VKUserSetup.zvk"));
         main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
         main->show();
@@ -44,6 +42,10 @@ protected:
     // the window system takes to answer.
     void keep()
     {
+        // The user's window has the keyboard when the user chooses the menu's item.
+        // Qt's Wayland plugin offers no activation to wait for, and weston gives it late.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 5000));
         state.timerClock.Stopujeme = true;
         state.timerClock.AlarmTime = QTime(7, 30);
         state.timerClock.Stopky = 7 * 3600 + 30 * 60;
@@ -79,8 +81,6 @@ class WithAStatusNotifierHost : public KeptTimerClock {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsEmpty("VENDRAKO_SESSION_MISSING"))
-            GTEST_SKIP() << "Not installed: " << qgetenv("VENDRAKO_SESSION_MISSING").constData();
         watcher = std::make_unique<StatusNotifierWatcher>();
         ASSERT_TRUE(watcher->serving());
         KeptTimerClock::SetUp();
@@ -125,8 +125,7 @@ TEST_F(WithNoNotificationArea, AnExitWhileKeptEndsTheProgramWithoutAskingAgain)
 TEST_F(WithNoNotificationArea, OnWaylandTheWindowBroughtBackIsOpenedAndAsksAgain)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty())
-        GTEST_SKIP() << "Not installed: xdotool";
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed";
     keep();
     EXPECT_TRUE(main->clockAndTray().Sme_mimo_programu);
     main->view().stInfo->setText(QStringLiteral("Saved"));
