@@ -130,6 +130,8 @@ TEST_F(WithNoNotificationArea, OnWaylandTheWindowBroughtBackIsOpenedAndAsksAgain
     EXPECT_TRUE(main->clockAndTray().Sme_mimo_programu);
     main->view().stInfo->setText(QStringLiteral("Saved"));
     // Weston's window switcher, as the user calls it on its keyboard, brings the window back.
+    // It gives the window the keyboard only as it ends, so the window closed below is never one
+    // that weston 10's switcher still holds, which crashed it.
     ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("50"),
                                           QStringLiteral("50"), QStringLiteral("keydown"),
                                           QStringLiteral("super"), QStringLiteral("key"),
