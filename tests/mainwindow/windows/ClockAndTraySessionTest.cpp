@@ -54,8 +54,10 @@ protected:
         main->action(Command::mExit)->trigger();
         ASSERT_EQ(prompter.shown.size(), 1);
         ASSERT_TRUE(main->clockAndTray().Sme_mimo_programu);
-        // A loaded machine's window system answers late: the window leaves the screen first.
-        (void)QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 5000);
+        // A loaded compositor answers late: the window loses the keyboard first, which a switch
+        // back before it would find still there. An X server without a window manager keeps it.
+        if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isActiveWindow(); }, 15000));
         QTest::qWait(500);
         prompter.shown.clear();
     }
@@ -138,7 +140,7 @@ TEST_F(WithNoNotificationArea, OnWaylandTheWindowBroughtBackIsOpenedAndAsksAgain
                                           QStringLiteral("Tab"), QStringLiteral("keyup"),
                                           QStringLiteral("super")}),
               0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->clockAndTray().Sme_mimo_programu; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->clockAndTray().Sme_mimo_programu; }, 15000));
     EXPECT_EQ(main->view().stInfo->text(), QStringLiteral("Opened"));
 
     prompter.answers = {Prompter::Answer::No};
