@@ -45,8 +45,6 @@ void TrayIcon::showInTray()
     m_inTray = true;
     m_minimised = !QSystemTrayIcon::isSystemTrayAvailable();
     if (m_minimised) {
-        m_stateUnreported = false;
-        m_leftScreen = false;
         m_leftActive = false;
         m_window.showMinimized();
         if (QWindow *handle = m_window.windowHandle())
@@ -78,31 +76,26 @@ bool TrayIcon::broughtBack(const QObject *watched, const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::WindowStateChange:
-        if (watched != &m_window || !event.spontaneous() || m_window.isMinimized())
-            return false;
         // A window system that keeps a minimised state (X) reports the change out of it when
-        // the user brings the window back. One that keeps none (Wayland's shells) reports at
-        // once a change from a state that was never minimised: the window stays hidden all the
-        // same, and only its coming on the screen again, or its becoming active again, says
-        // that the user brought it back.
-        if (static_cast<const QWindowStateChangeEvent &>(event).oldState() & Qt::WindowMinimized)
-            return true;
-        m_stateUnreported = true;
-        return false;
-    case QEvent::Expose:
-        if (watched != m_window.windowHandle())
-            return false;
-        if (m_window.windowHandle()->isExposed())
-            return m_stateUnreported && m_leftScreen;
-        m_leftScreen = true;
-        return false;
+        // the user brings the window back.
+        return watched == &m_window && event.spontaneous() && !m_window.isMinimized() &&
+               (static_cast<const QWindowStateChangeEvent &>(event).oldState() &
+                Qt::WindowMinimized);
     case QEvent::WindowDeactivate:
         if (watched == &m_window)
             m_leftActive = true;
         return false;
     case QEvent::WindowActivate:
-        // An activation before the window left the active place is the one it had already.
-        return watched == &m_window && m_stateUnreported && m_leftActive;
+        // One that keeps none (Wayland's shells) hides the window all the same, and Qt reports
+        // it as never minimised. The compositor takes the keyboard from it then and gives it
+        // back only when the user switches to it; an activation before it was taken is the one
+        // the window had already. Exposure tells nothing: a loaded compositor answers frames so
+        // late that Qt reports the hidden window unexposed and exposed again by itself.
+        return watched == &m_window && m_leftActive && !m_window.isMinimized();
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        // A window left on the screen by a compositor that does not minimise it, used again.
+        return watched == m_window.windowHandle() && event.spontaneous();
     default:
         return false;
     }

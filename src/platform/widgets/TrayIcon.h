@@ -47,9 +47,6 @@ private:
     int m_picture = 0;
     bool m_inTray = false;
     bool m_minimised = false;
-    // What the window system said of the minimised window: that it keeps no such state, and
-    // that the window then left the screen, or the active place.
-    bool m_stateUnreported = false;
-    bool m_leftScreen = false;
+    // The window lost the keyboard after it was minimised.
     bool m_leftActive = false;
 };

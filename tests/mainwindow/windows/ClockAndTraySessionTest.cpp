@@ -29,8 +29,6 @@ protected:
     KeptTimerClock() : TestProgram(kDay) {}
     void SetUp() override
     {
-        if (const QByteArray missing = qgetenv("VENDRAKO_SESSION_MISSING"); !missing.isEmpty())
-            GTEST_SKIP() << "Not installed: " << missing.constData();
         build();
         main->show();
         main->FormShow();
@@ -41,6 +39,10 @@ protected:
     // the window system takes to answer.
     void keep()
     {
+        // The user's window has the keyboard when the user chooses the menu's item.
+        // Qt's Wayland plugin offers no activation to wait for, and weston gives it late.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 5000));
         state.timerClock.Stopujeme = true;
         state.timerClock.AlarmTime = QTime(7, 30);
         state.timerClock.Stopky = 7 * 3600 + 30 * 60;
@@ -49,8 +51,10 @@ protected:
         main->action(Command::mExit)->trigger();
         ASSERT_EQ(prompter.shown.size(), 1);
         ASSERT_TRUE(main->clockAndTray().Sme_mimo_programu);
-        // A loaded machine's window system answers late: the window leaves the screen first.
-        (void)QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 5000);
+        // A loaded compositor answers late: the window loses the keyboard first, which a switch
+        // back before it would find still there. An X server without a window manager keeps it.
+        if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isActiveWindow(); }, 15000));
         QTest::qWait(500);
         prompter.shown.clear();
     }
@@ -69,8 +73,6 @@ class WithAStatusNotifierHost : public KeptTimerClock {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsEmpty("VENDRAKO_SESSION_MISSING"))
-            GTEST_SKIP() << "Not installed: " << qgetenv("VENDRAKO_SESSION_MISSING").constData();
         watcher = std::make_unique<StatusNotifierWatcher>();
         ASSERT_TRUE(watcher->serving());
         KeptTimerClock::SetUp();
@@ -115,19 +117,20 @@ TEST_F(WithNoNotificationArea, AnExitWhileKeptEndsTheProgramWithoutAskingAgain)
 TEST_F(WithNoNotificationArea, OnWaylandTheWindowBroughtBackIsOpenedAndAsksAgain)
 {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty())
-        GTEST_SKIP() << "Not installed: xdotool";
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed";
     keep();
     EXPECT_TRUE(main->clockAndTray().Sme_mimo_programu);
     main->view().stInfo->setText(QStringLiteral("Saved"));
     // Weston's window switcher, as the user calls it on its keyboard, brings the window back.
+    // It gives the window the keyboard only as it ends, so the window closed below is never one
+    // that weston 10's switcher still holds, which crashed it.
     ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("mousemove"), QStringLiteral("50"),
                                           QStringLiteral("50"), QStringLiteral("keydown"),
                                           QStringLiteral("super"), QStringLiteral("key"),
                                           QStringLiteral("Tab"), QStringLiteral("keyup"),
                                           QStringLiteral("super")}),
               0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->clockAndTray().Sme_mimo_programu; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->clockAndTray().Sme_mimo_programu; }, 15000));
     EXPECT_EQ(main->view().stInfo->text(), QStringLiteral("Opened"));
 
     prompter.answers = {Prompter::Answer::No};

@@ -1,0 +1,10 @@
+# A test program run in a desktop session of its own (in-session, beside this file), as the CTest
+# entry InSession.SESSION.NAME:
+#   vendrako_session_test(NAME x11|wayland PROGRAM [ARGUMENTS...])
+# The entry is judged by its exit status alone: 77, a skip, only where the compositor ended
+# before the program failed.
+function(vendrako_session_test name session)
+  add_test(NAME InSession.${session}.${name}
+    COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/in-session ${session} ${ARGN})
+  set_tests_properties(InSession.${session}.${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
