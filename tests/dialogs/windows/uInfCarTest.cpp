@@ -671,7 +671,9 @@ protected:
 
 TEST_P(BackupAtTheEraseTest, LeavesTheBackupTheProgramsOwnExactlyWhileItsArchiveStays)
 {
-    const auto [c, mended] = GetParam();
+    // Named apart: clang 14 lets no lambda capture a structured binding.
+    const EraseCase &c = std::get<0>(GetParam());
+    const OnceMended mended = std::get<1>(GetParam());
     const QString backup = dir.path(QStringLiteral("a.bak"));
     const QString recordPath = state.backupRecord.path();
     const QByteArray kept = dir.read(QStringLiteral("a.bak"));
