@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/PopupKeys.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "platform/widgets/Prompter.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     display.reached();
     installChoiceAccessible();
+    installPopupKeys();
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
     // The task bar groups the windows under the installed launcher and shows its icon.
     QGuiApplication::setDesktopFileName(Installation::desktopId());

@@ -1,4 +1,5 @@
 #include "platform/widgets/ChoiceAccessible.h"
+#include "platform/widgets/PopupKeys.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "support/TestHome.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // The windows are tried in the look the program gives them.
     installProgramStyle();
     installChoiceAccessible();
+    installPopupKeys();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
