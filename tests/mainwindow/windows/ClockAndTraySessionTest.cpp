@@ -39,10 +39,14 @@ protected:
     // the window system takes to answer.
     void keep()
     {
-        // The user's window has the keyboard when the user chooses the menu's item.
-        // Qt's Wayland plugin offers no activation to wait for, and weston gives it late.
+        // The user's window has the keyboard when the user chooses the menu's item, and Qt has
+        // told the application so. Weston gives it late; Qt 6.4's Wayland plugin reports the
+        // keyboard to the window at once but to the application only after a round trip, and
+        // one that the compositor's taking of the keyboard overtakes leaves the application
+        // believing the window has it for good, so no switch back is told after.
         main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return main->isActiveWindow(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return QGuiApplication::focusWindow() == main->windowHandle(); }, 5000));
         state.timerClock.Stopujeme = true;
         state.timerClock.AlarmTime = QTime(7, 30);
         state.timerClock.Stopky = 7 * 3600 + 30 * 60;
