@@ -226,7 +226,7 @@ void onScreensOfTwoScales(QWidget *window, const std::function<void()> &checks)
     QScreen *monitor = screens.front();
     QScreen *laptop = screens.back();
     ASSERT_LT(monitor->devicePixelRatio(), laptop->devicePixelRatio())
-        << "needs two screens of different scales, as support/TwoScreens.json gives";
+        << "needs two screens of different scales, as the OnScreensOfTwoScales entries give";
 
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

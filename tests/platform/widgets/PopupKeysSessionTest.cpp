@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
@@ -277,6 +278,10 @@ protected:
         if (popup == Popup::ListClosedFirst) {
             list->hidePopup();
             ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000));
+            // The keyboard is the window's again once the compositor says so.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 5000))
+                << "the keyboard never came back to the window";
         }
         if (popup == Popup::MonthMenu) {
             QWidget *calendar = QApplication::activePopupWidget();
