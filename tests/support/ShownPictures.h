@@ -15,5 +15,6 @@ void expectPictureShownAt(QWidget *shown, QSize size);
 
 // Shows the window on a screen of the lowest scale, drags it onto one of a higher scale and back,
 // as from a monitor to a laptop beside it, and runs checks on each. Fails where the screens are
-// all of one scale: the test runs with support/TwoScreens.json.
+// all of one scale: the test runs on the two screens of support/TwoScreens.json, which Qt scales
+// apart (QT_SCREEN_SCALE_FACTORS).
 void onScreensOfTwoScales(QWidget *window, const std::function<void()> &checks);
