@@ -6,10 +6,7 @@
 #include "mainwindow/windows/uMain.h"
 #include "state/widgets/DateField.h"
 #include "state/widgets/Fields.h"
-#include "support/FakeClock.h"
-#include "support/FakeFileDialogs.h"
-#include "support/FakePrompter.h"
-#include "support/TempDir.h"
+#include "support/TestProgram.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -154,16 +151,14 @@ int qtKey(const QString &key)
     return Qt::Key_Enter;
 }
 
-class PopupKeys : public ::testing::TestWithParam<Case> {
+class PopupKeys : public ::testing::TestWithParam<Case>, protected TestProgram {
 protected:
+    PopupKeys() : TestProgram(kToday) {}
     void SetUp() override
     {
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty("VENDRAKO_SESSION_MISSING"))
-            << "Not installed: " << qgetenv("VENDRAKO_SESSION_MISSING").constData();
         xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
         ASSERT_FALSE(xdotool.isEmpty()) << "Not installed: xdotool";
-        state.settingsPath = dir.path(u"VKUserSetup.zvk"_s);
-        main = std::make_unique<TformMain>(state, prompter, dialogs, clock);
+        build();
         main->FormShow();
         ArchiveModel &m = state.model;
         hlavne_udaje h;
@@ -318,12 +313,6 @@ protected:
             (void)QTest::qWaitFor([&] { return count.releases > 0 || !window->isVisible(); }, 2000);
     }
 
-    TempDir dir;
-    ProgramState state;
-    FakePrompter prompter;
-    FakeFileDialogs dialogs;
-    FakeClock clock{kToday};
-    std::unique_ptr<TformMain> main;
     QString xdotool;
     QDialog *window = nullptr;
     QLineEdit *typedInto = nullptr;
