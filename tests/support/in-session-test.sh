@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # in-session's verdicts as CTest gives them, for entries declared as the session tests' are
-# (InSession.cmake): fake session tools on a PATH of their own, a fake weston that ends when its
-# client asks, and fake test programs.
+# (InSession.cmake): fake session tools on a PATH of their own, a fake compositor (weston, KWin,
+# mutter) that ends when its client asks, and fake test programs.
 #   in-session-test.sh CMAKE CTEST
 set -uo pipefail
 cmake=$1
@@ -24,7 +24,7 @@ fail() {
 # The commands in-session runs besides the session's own, and nothing else: the real tools are
 # in the same folders as these.
 mkdir -p "$work/bin" "$work/programs" "$work/hidden"
-for command in bash cat cut env grep mkdir mktemp perl rm seq sleep tail; do
+for command in bash cat cp cut env grep mkdir mktemp perl rm seq sleep tail; do
   ln -s "$(command -v "$command")" "$work/bin/$command"
 done
 cat >"$work/bin/dbus-run-session" <<'EOF'
@@ -44,13 +44,25 @@ done
 DISPLAY=:99 exec "$@"
 EOF
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdotool"
-# Ends as weston does on a signal; a client's "crash" makes it crash.
+# Each compositor takes its socket's name as its own option does, and ends as it does on a
+# signal; a client's "crash" makes it crash. KWin is refused as a file with a capability is in a
+# container that grants none, and runs as a copy only under its own name.
 cat >"$work/bin/weston" <<'EOF'
 #!/usr/bin/perl
 use strict;
+use File::Basename;
 use Socket;
-my ($name) = map { /^--socket=(.*)/ ? $1 : () } @ARGV;
-my ($log) = map { /^--log=(.*)/ ? $1 : () } @ARGV;
+if ($0 eq '@bin@/kwin_wayland') {
+  print STDERR "kwin_wayland: Operation not permitted\n";
+  exit 126;
+}
+die "no platform plugin for $0\n" if basename($0) =~ /kwin/ && basename($0) ne 'kwin_wayland';
+my ($name, $log);
+for (my $i = 0; $i < @ARGV; $i++) {
+  $name = $1 if $ARGV[$i] =~ /^--socket=(.*)/;
+  $name = $ARGV[$i + 1] if $ARGV[$i] =~ /^--(socket|wayland-display)$/;
+  $log = $1 if $ARGV[$i] =~ /^--log=(.*)/;
+}
 socket(my $server, PF_UNIX, SOCK_STREAM, 0) or die "socket: $!";
 bind($server, pack_sockaddr_un("$ENV{XDG_RUNTIME_DIR}/$name")) or die "bind: $!";
 listen($server, 5) or die "listen: $!";
@@ -59,18 +71,25 @@ my @clients;
 while (accept(my $client, $server)) {
   my $line = <$client> // '';
   if ($line =~ /^crash/) {
-    open(my $out, '>>', $log) or die "$log: $!";
-    print $out "caught signal 11\n";
-    close $out;
+    if (defined $log) {
+      open(my $out, '>>', $log) or die "$log: $!";
+      print $out "caught signal 11\n";
+      close $out;
+    } else {
+      print STDERR "caught signal 11\n";
+    }
     $SIG{SEGV} = 'DEFAULT';
     kill 'SEGV', $$;
   }
   push @clients, $client;
 }
 EOF
+sed -i "s|@bin@|$work/bin|" "$work/bin/weston"
+cp "$work/bin/weston" "$work/bin/kwin_wayland"
+cp "$work/bin/weston" "$work/bin/mutter"
 chmod +x "$work/bin/"*
 
-# A client of the fake weston: makes it crash and ends with STATUS a moment after it went
+# A client of the fake compositor: makes it crash and ends with STATUS a moment after it went
 # away, as Qt's Wayland plugin notices it; a failed test told before it asked, or after.
 cat >"$work/programs/client" <<'EOF'
 #!/usr/bin/perl
@@ -88,7 +107,14 @@ print "[  FAILED  ] One.ThatFails (1 ms)\n" if $failed eq 'after';
 print STDERR "The Wayland connection broke. Did the Wayland compositor die?\n" if $status;
 exit $status;
 EOF
-printf '#!/bin/sh\necho "[  PASSED  ] 1 test."\n' >"$work/programs/passes"
+# Passes where it is told the session it was started in.
+cat >"$work/programs/passes" <<'EOF'
+#!/bin/sh
+want=$1
+[ "$want" = wayland ] && want=weston
+[ "$VENDRAKO_SESSION" = "$want" ] || { echo "VENDRAKO_SESSION is \"$VENDRAKO_SESSION\", not $want"; exit 1; }
+echo "[  PASSED  ] 1 test."
+EOF
 cat >"$work/programs/fails-beside-a-skip" <<'EOF'
 #!/bin/sh
 echo "[  SKIPPED ] One.ThatSkips"
@@ -108,10 +134,10 @@ chmod +x "$work/programs/"*
 
 # Each row: a name, its sessions, what CTest must say, the program and its arguments; @session@
 # stands for the session.
-compositors=wayland
+compositors="wayland kwin mutter"
 cases=(
   "AFailureBesideASkip|x11 $compositors|Failed|fails-beside-a-skip"
-  "APass|x11 $compositors|Passed|passes"
+  "APass|x11 $compositors|Passed|passes @session@"
   "TheCompositorEndedBeforeAPass|$compositors|Passed|client 0"
   "TheCompositorEndedBeforeAFailure|$compositors|Skipped|client 1"
   "AFailureThenTheCompositorEnded|$compositors|Failed|client 1 before"
@@ -150,7 +176,7 @@ for entry in "${cases[@]}"; do
     [ "$got" = "$want" ] || fail "InSession.$session.$name: $got, not $want"
   done
 done
-for compositor in weston; do
+for compositor in weston kwin_wayland mutter; do
   grep -q "$compositor ended (status 139) before the test program told of any failed test" \
     "$work/ctest.log" || fail "no skipped run says that $compositor ended"
   grep -q "$compositor ended (status 139) after the test program had told of a failed test" \
@@ -184,6 +210,8 @@ while IFS='|' read -r tool sessions; do
 done <<EOF
 xdotool|x11 $compositors
 weston|wayland
+kwin_wayland|kwin
+mutter|mutter
 EOF
 
 [ "$failures" -eq 0 ] || {
