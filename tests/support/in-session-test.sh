@@ -162,7 +162,7 @@ cases=(
 }
 
 verdicts() {
-  PATH="$work/bin" "$ctest" --test-dir "$work/build" -V "$@" >"$work/ctest.log" 2>&1
+  PATH="$work/bin" "$ctest" --test-dir "$work/build" -V --parallel 4 "$@" >"$work/ctest.log" 2>&1
 }
 verdict() {
   grep -E "Test +#[0-9]+: InSession\.$1 " "$work/ctest.log" | grep -oE 'Passed|Failed|Skipped' ||
