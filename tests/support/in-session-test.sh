@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # in-session's verdicts as CTest gives them, for entries declared as the session tests' are
-# (InSession.cmake): fake session tools on a PATH of their own, a fake weston that ends when its
-# client asks, and fake test programs.
+# (InSession.cmake): fake session tools on a PATH of their own, a fake compositor (weston, KWin,
+# mutter) that ends when its client asks, and fake test programs.
 #   in-session-test.sh CMAKE CTEST
 set -uo pipefail
 cmake=$1
 ctest=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {
+  for pid in "$work"/stray.*.pid; do
+    [ -s "$pid" ] && kill -- -"$(cat "$pid")" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -17,8 +23,8 @@ fail() {
 
 # The commands in-session runs besides the session's own, and nothing else: the real tools are
 # in the same folders as these.
-mkdir -p "$work/bin" "$work/programs"
-for command in bash env mktemp rm seq sleep grep tail tr cat perl; do
+mkdir -p "$work/bin" "$work/programs" "$work/hidden"
+for command in bash cat cp cut env grep mkdir mktemp perl rm seq sleep tail; do
   ln -s "$(command -v "$command")" "$work/bin/$command"
 done
 cat >"$work/bin/dbus-run-session" <<'EOF'
@@ -38,13 +44,25 @@ done
 DISPLAY=:99 exec "$@"
 EOF
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdotool"
-# Ends as weston does on a signal; a client's "crash" makes it crash.
+# Each compositor takes its socket's name as its own option does, and ends as it does on a
+# signal; a client's "crash" makes it crash. KWin is refused as a file with a capability is in a
+# container that grants none, and runs as a copy only under its own name.
 cat >"$work/bin/weston" <<'EOF'
 #!/usr/bin/perl
 use strict;
+use File::Basename;
 use Socket;
-my ($name) = map { /^--socket=(.*)/ ? $1 : () } @ARGV;
-my ($log) = map { /^--log=(.*)/ ? $1 : () } @ARGV;
+if ($0 eq '@bin@/kwin_wayland') {
+  print STDERR "kwin_wayland: Operation not permitted\n";
+  exit 126;
+}
+die "no platform plugin for $0\n" if basename($0) =~ /kwin/ && basename($0) ne 'kwin_wayland';
+my ($name, $log);
+for (my $i = 0; $i < @ARGV; $i++) {
+  $name = $1 if $ARGV[$i] =~ /^--socket=(.*)/;
+  $name = $ARGV[$i + 1] if $ARGV[$i] =~ /^--(socket|wayland-display)$/;
+  $log = $1 if $ARGV[$i] =~ /^--log=(.*)/;
+}
 socket(my $server, PF_UNIX, SOCK_STREAM, 0) or die "socket: $!";
 bind($server, pack_sockaddr_un("$ENV{XDG_RUNTIME_DIR}/$name")) or die "bind: $!";
 listen($server, 5) or die "listen: $!";
@@ -53,9 +71,12 @@ my @clients;
 while (accept(my $client, $server)) {
   my $line = <$client> // '';
   if ($line =~ /^crash/) {
-    if (open(my $out, '>>', $log)) {
+    if (defined $log) {
+      open(my $out, '>>', $log) or die "$log: $!";
       print $out "caught signal 11\n";
       close $out;
+    } else {
+      print STDERR "caught signal 11\n";
     }
     $SIG{SEGV} = 'DEFAULT';
     kill 'SEGV', $$;
@@ -63,40 +84,65 @@ while (accept(my $client, $server)) {
   push @clients, $client;
 }
 EOF
+sed -i "s|@bin@|$work/bin|" "$work/bin/weston"
+cp "$work/bin/weston" "$work/bin/kwin_wayland"
+cp "$work/bin/weston" "$work/bin/mutter"
 chmod +x "$work/bin/"*
 
-# A client of the fake weston: tells it WORD and, once the compositor has gone away, ends with
-# STATUS a moment later, as Qt's Wayland plugin notices it.
+# A client of the fake compositor: makes it crash and ends with STATUS a moment after it went
+# away, as Qt's Wayland plugin notices it; a failed test told before it asked, or after.
 cat >"$work/programs/client" <<'EOF'
 #!/usr/bin/perl
 use strict;
 use Socket;
-my ($word, $status) = @ARGV;
+my ($status, $failed) = (@ARGV, 'never');
+$| = 1;
+print "[  FAILED  ] One.ThatFails (1 ms)\n" if $failed eq 'before';
 socket(my $s, PF_UNIX, SOCK_STREAM, 0) or die;
 connect($s, pack_sockaddr_un($ENV{WAYLAND_DISPLAY})) or die "connect: $!";
-syswrite($s, "$word\n");
+syswrite($s, "crash\n");
 sysread($s, my $nothing, 1);
-select(undef, undef, undef, 0.1);
+select(undef, undef, undef, 0.5);
+print "[  FAILED  ] One.ThatFails (1 ms)\n" if $failed eq 'after';
 print STDERR "The Wayland connection broke. Did the Wayland compositor die?\n" if $status;
 exit $status;
 EOF
-printf '#!/bin/sh\necho "[  PASSED  ] 1 test."\n' >"$work/programs/passes"
+# Passes where it is told the session it was started in.
+cat >"$work/programs/passes" <<'EOF'
+#!/bin/sh
+want=$1
+[ "$want" = wayland ] && want=weston
+[ "$VENDRAKO_SESSION" = "$want" ] || { echo "VENDRAKO_SESSION is \"$VENDRAKO_SESSION\", not $want"; exit 1; }
+echo "[  PASSED  ] 1 test."
+EOF
 cat >"$work/programs/fails-beside-a-skip" <<'EOF'
 #!/bin/sh
 echo "[  SKIPPED ] One.ThatSkips"
 echo "[  FAILED  ] One.ThatFails"
 exit 1
 EOF
+# Leaves a process of its own that would outlive the session for a while, holding the session's
+# output, in a process group and session of its own, as an Xvfb left behind by xvfb-run did.
+cat >"$work/programs/leaves-a-stray" <<EOF
+#!/bin/sh
+stray=$work/stray.\$1
+$(command -v setsid) $(command -v sh) -c 'echo \$\$ >"\$0.pid"; $(command -v sleep) 20; >"\$0.outlived"' "\$stray" &
+while [ ! -s "\$stray.pid" ]; do $(command -v sleep) 0.1; done
+echo "[  PASSED  ] 1 test."
+EOF
 chmod +x "$work/programs/"*
 
-# Each entry: a name, its session, what CTest must say, the program and its arguments.
+# Each row: a name, its sessions, what CTest must say, the program and its arguments; @session@
+# stands for the session.
+compositors="wayland kwin mutter"
 cases=(
-  "AFailureBesideASkip x11 Failed fails-beside-a-skip"
-  "AFailureBesideASkip wayland Failed fails-beside-a-skip"
-  "APass x11 Passed passes"
-  "APass wayland Passed passes"
-  "WestonEndedBeforeAPass wayland Passed client crash 0"
-  "WestonEndedBeforeAFailure wayland Skipped client crash 1"
+  "AFailureBesideASkip|x11 $compositors|Failed|fails-beside-a-skip"
+  "APass|x11 $compositors|Passed|passes @session@"
+  "TheCompositorEndedBeforeAPass|$compositors|Passed|client 0"
+  "TheCompositorEndedBeforeAFailure|$compositors|Skipped|client 1"
+  "AFailureThenTheCompositorEnded|$compositors|Failed|client 1 before"
+  "TheCompositorEndedThenAFailure|$compositors|Skipped|client 1 after"
+  "AStrayOutlivesTheProgram|x11 $compositors|Passed|leaves-a-stray @session@"
 )
 {
   echo "cmake_minimum_required(VERSION 3.25)"
@@ -104,8 +150,10 @@ cases=(
   echo "enable_testing()"
   echo "include($here/InSession.cmake)"
   for entry in "${cases[@]}"; do
-    read -r name session _ program arguments <<<"$entry"
-    echo "vendrako_session_test($name $session $work/programs/${program} $arguments)"
+    IFS='|' read -r name sessions _ program <<<"$entry"
+    for session in $sessions; do
+      echo "vendrako_session_test($name $session $work/programs/${program//@session@/$session})"
+    done
   done
 } >"$work/CMakeLists.txt"
 "$cmake" -S "$work" -B "$work/build" >"$work/cmake.log" 2>&1 || {
@@ -114,7 +162,7 @@ cases=(
 }
 
 verdicts() {
-  PATH="$work/bin" "$ctest" --test-dir "$work/build" -V "$@" >"$work/ctest.log" 2>&1
+  PATH="$work/bin" "$ctest" --test-dir "$work/build" -V --parallel 4 "$@" >"$work/ctest.log" 2>&1
 }
 verdict() {
   grep -E "Test +#[0-9]+: InSession\.$1 " "$work/ctest.log" | grep -oE 'Passed|Failed|Skipped' ||
@@ -122,21 +170,49 @@ verdict() {
 }
 verdicts
 for entry in "${cases[@]}"; do
-  read -r name session want _ <<<"$entry"
-  got=$(verdict "$session.$name")
-  [ "$got" = "$want" ] || fail "InSession.$session.$name: $got, not $want"
+  IFS='|' read -r name sessions want _ <<<"$entry"
+  for session in $sessions; do
+    got=$(verdict "$session.$name")
+    [ "$got" = "$want" ] || fail "InSession.$session.$name: $got, not $want"
+  done
 done
-grep -q "weston ended (status 139) before the test program" "$work/ctest.log" ||
-  fail "the skipped run does not say that weston ended"
+for compositor in weston kwin_wayland mutter; do
+  grep -q "$compositor ended (status 139) before the test program told of any failed test" \
+    "$work/ctest.log" || fail "no skipped run says that $compositor ended"
+  grep -q "$compositor ended (status 139) after the test program had told of a failed test" \
+    "$work/ctest.log" || fail "no failed run says that $compositor ended after the failure"
+done
+# Each stray ran, and its session ended it rather than waiting for it; ended, it may stay a
+# zombie a while, whose parent went first.
+for session in x11 $compositors; do
+  stray=$work/stray.$session
+  if [ ! -s "$stray.pid" ]; then
+    fail "InSession.$session.AStrayOutlivesTheProgram: the stray never started"
+  elif [ -e "$stray.outlived" ] || ps -o stat= -p "$(cat "$stray.pid")" | grep -qv Z; then
+    fail "InSession.$session.AStrayOutlivesTheProgram: the stray outlived its session"
+  fi
+done
+# None can hang CTest.
+entries=$("$ctest" --test-dir "$work/build" --show-only=json-v1 | grep -c '"name" : "InSession\.')
+timed=$("$ctest" --test-dir "$work/build" --show-only=json-v1 | grep -c '"name" : "TIMEOUT"')
+[ "$timed" -eq "$entries" ] || fail "$((entries - timed)) of $entries session entries have no timeout"
 
 # A tool of the session missing fails the run and names it.
-rm "$work/bin/xdotool"
-verdicts -R '[.]APass$'
-for session in x11 wayland; do
-  got=$(verdict "$session.APass")
-  [ "$got" = Failed ] || fail "InSession.$session.APass without xdotool: $got, not Failed"
-done
-grep -q "not installed: xdotool" "$work/ctest.log" || fail "the missing xdotool is not named"
+while IFS='|' read -r tool sessions; do
+  mv "$work/bin/$tool" "$work/hidden/"
+  verdicts -R '[.]APass$'
+  for session in $sessions; do
+    got=$(verdict "$session.APass")
+    [ "$got" = Failed ] || fail "InSession.$session.APass without $tool: $got, not Failed"
+  done
+  grep -q "not installed: $tool" "$work/ctest.log" || fail "the missing $tool is not named"
+  mv "$work/hidden/$tool" "$work/bin/"
+done <<EOF
+xdotool|x11 $compositors
+weston|wayland
+kwin_wayland|kwin
+mutter|mutter
+EOF
 
 [ "$failures" -eq 0 ] || {
   echo "--- the last CTest run:"

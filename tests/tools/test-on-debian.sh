@@ -2,8 +2,9 @@
 # tools/test-on-debian in a tree of its own, with a debootstrap that makes an empty root and a
 # chroot that waits while the test holds it: a run killed while its chroot runs leaves nothing
 # mounted and nothing running, a mount inside the old chroot stops the run before anything is
-# removed however the tree is reached, a second run in the tree refuses while the first runs,
-# and a release name or a path it cannot use is refused before anything is made.
+# removed however the tree is reached (through a bind mount of it too, the mount made through
+# another path), a second run in the tree refuses while the first runs, and a release name or a
+# path it cannot use is refused before anything is made.
 #   test-on-debian.sh PATH-OF-tools/test-on-debian
 set -uo pipefail
 script=$1
@@ -124,6 +125,14 @@ mount_inside() {
       ;;
   esac
 }
+# A tree in BASE/real, bound at BASE/bound too; what is mounted later under either is not seen
+# under the other.
+bound() {
+  tree "$1/real"
+  mkdir -p "$1/bound"
+  mount --bind "$1/real" "$1/bound"
+  mount --make-private "$1/bound"
+}
 # reach WAY BASE: makes a tree in BASE reached that way; from is the folder the run starts in,
 # command how it is started, old the real path of its old chroot.
 reach() {
@@ -164,6 +173,14 @@ reach() {
       mkdir -p "$base/disk/build"
       ln -s ../disk/build "$base/real/build-debian-fakerel"
       old=$base/disk/build/root
+      ;;
+    "a bind mount of the tree")
+      bound "$base"
+      from=$base/bound
+      ;;
+    "its real path, the mount made through a bind mount of the tree")
+      bound "$base"
+      old=$base/bound/build-debian-fakerel/root
       ;;
     "a folder whose name findmnt writes escaped")
       tree "$base/Vozidlá/real"
@@ -216,11 +233,15 @@ rc=$?
 grep -q "still mounted" "$work/b.log" || fail "a run over a mount did not say so: $(cat "$work/b.log")"
 umount -l "$work/b/build-debian-fakerel/root/mnt"
 
-# However the tree is reached, the run looks for mounts where the kernel has them.
+# However the tree is reached, the run finds the mounts where the kernel has them, and removes
+# nothing of the old chroot.
 while IFS='|' read -r way kind; do
   n=$((n + 1))
   base=$work/reached$n
   reach "$way" "$base"
+  # The old chroot's own, beside what is mounted there, or beneath it.
+  mkdir -p "$old/etc"
+  echo kept >"$old/etc/beside"
   mount_inside "$kind" "$old" "$base"
   (run "$from" "${command[@]}" fakerel) >"$base.log" 2>&1
   rc=$?
@@ -230,6 +251,8 @@ while IFS='|' read -r way kind; do
   for file in "${kept[@]}"; do
     [ "$(cat "$file" 2>/dev/null)" = kept ] || fail "$said: the run removed $file"
   done
+  unmount_under "$(dirname "$old")"
+  [ "$(cat "$old/etc/beside" 2>/dev/null)" = kept ] || fail "$said: the run removed the old chroot's own"
   unmount_under "$base"
 done <<EOF
 a symlinked folder|a bind mount
@@ -239,6 +262,9 @@ a symlink in a parent of the tree|a bind inside a bind
 the build folder a symlink|a tmpfs
 a folder whose name findmnt writes escaped|a bind mount
 its real path|a tmpfs on the chroot itself
+a bind mount of the tree|a bind mount
+a bind mount of the tree|a tmpfs on the chroot itself
+its real path, the mount made through a bind mount of the tree|a bind inside a bind
 EOF
 
 # A mount that comes after the run looked, before it removes the old chroot: never reached.
