@@ -11,6 +11,7 @@
 
 namespace {
 
+// A compositor may draw its background a shade apart each time.
 constexpr int kShade = 16;
 
 struct ImageEnd {
@@ -24,6 +25,12 @@ Connection openDisplay()
 {
     const QByteArray name = qgetenv("DISPLAY");
     return {XOpenDisplay(name.constData()), XCloseDisplay};
+}
+
+bool within(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= kShade && std::abs(qGreen(a) - qGreen(b)) <= kShade &&
+           std::abs(qBlue(a) - qBlue(b)) <= kShade;
 }
 
 } // namespace
@@ -51,25 +58,6 @@ QImage screenPixels()
     return pixels;
 }
 
-qsizetype differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return qsizetype(std::max(a.width() * a.height(), b.width() * b.height()));
-    qsizetype count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            // A compositor may draw its background a shade apart each time.
-            const int apart = std::max({std::abs(qRed(left[x]) - qRed(right[x])),
-                                        std::abs(qGreen(left[x]) - qGreen(right[x])),
-                                        std::abs(qBlue(left[x]) - qBlue(right[x]))});
-            count += apart > kShade;
-        }
-    }
-    return count;
-}
-
 bool askToClose(unsigned long window)
 {
     const Connection display = openDisplay();
@@ -85,4 +73,38 @@ bool askToClose(unsigned long window)
     const bool sent = XSendEvent(display.get(), window, False, NoEventMask, &event) != 0;
     XSync(display.get(), False);
     return sent;
+}
+
+bool screenShows(const QImage &screen, const QImage &part)
+{
+    const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+    const QImage looked = part.convertToFormat(QImage::Format_RGB32);
+    const int w = looked.width();
+    const int h = looked.height();
+    if (w == 0 || h == 0 || w > shown.width() || h > shown.height())
+        return false;
+    // The middle line first: a part's edges are mostly one colour, which matches everywhere.
+    const int first = h / 2;
+    const auto *key = reinterpret_cast<const QRgb *>(looked.constScanLine(first));
+    for (int y = first; y <= shown.height() - h + first; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = 0; x <= shown.width() - w; ++x) {
+            int i = 0;
+            while (i < w && within(line[x + i], key[i]))
+                ++i;
+            if (i < w)
+                continue;
+            bool whole = true;
+            for (int row = 0; row < h && whole; ++row) {
+                const auto *s =
+                    reinterpret_cast<const QRgb *>(shown.constScanLine(y - first + row));
+                const auto *p = reinterpret_cast<const QRgb *>(looked.constScanLine(row));
+                for (int col = 0; col < w && whole; ++col)
+                    whole = within(s[x + col], p[col]);
+            }
+            if (whole)
+                return true;
+        }
+    }
+    return false;
 }

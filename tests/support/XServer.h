@@ -9,8 +9,9 @@
 // program.
 QImage screenPixels();
 
-// How many pixels of two pictures of the screen differ by more than a shade.
-qsizetype differingPixels(const QImage &a, const QImage &b);
+// Whether the picture of the screen holds `part` somewhere, pixel for pixel within a shade: a
+// window's part as the window draws it, wherever its compositor placed it.
+bool screenShows(const QImage &screen, const QImage &part);
 
 // Asks the X window to close as a window manager does for its close box.
 bool askToClose(unsigned long window);

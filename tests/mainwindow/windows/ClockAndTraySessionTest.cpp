@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 // The timer clock kept at the program's end, in a desktop session of the program's own
 // (tests/support/in-session): an X server, bare or with a window manager, or a Wayland
 // compositor, and a session bus where a notification area may listen. The user answers the
@@ -119,10 +121,6 @@ protected:
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return QGuiApplication::focusWindow() == main->windowHandle(); }, 15000));
-        // What the user sees with the window on the screen, drawn whole.
-        QTest::qWait(500);
-        shownScreen = screenPixels();
-        ASSERT_FALSE(shownScreen.isNull()) << "the session's X server cannot be read";
     }
 
     // The timer clock armed for 07:30, File > Exit by its key, and Yes by Return to the
@@ -133,6 +131,10 @@ protected:
         state.timerClock.AlarmTime = QTime(7, 30);
         state.timerClock.Stopky = 7 * 3600 + 30 * 60;
         tickAt(QTime(7, 0));
+        // The user chooses Exit in the window the screen shows: a compositor under load shows
+        // it late.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return onTheScreen(); }, 15000))
+            << "the window never came on the screen";
         boxes.keys = {u"Return"_s};
         xdotool({u"key"_s, u"ctrl+q"_s});
         ASSERT_TRUE(
@@ -153,12 +155,10 @@ protected:
     }
     bool ended() const { return !main->isVisible() && QFile::exists(state.settingsPath); }
 
-    // Whether the screen shows the window: with it gone, the pixels where it was differ from
-    // what the screen showed with it.
+    // Whether the screen shows the window: its menu bar as it draws it, wherever it is.
     bool onTheScreen() const
     {
-        const QSize size = main->frameGeometry().size() * main->devicePixelRatio();
-        return differingPixels(screenPixels(), shownScreen) < size.width() * size.height() / 2;
+        return screenShows(screenPixels(), main->menuBar()->grab().toImage());
     }
     // The window stays where it is for three seconds, the program waiting all the while.
     void staysAway()
@@ -231,7 +231,6 @@ protected:
 
     MessageBoxPrompter ownBoxes;
     BoxAnswers boxes;
-    QImage shownScreen;
 };
 
 // Qt asks once per run whether a notification area listens, so the tests with one and those
@@ -316,13 +315,37 @@ TEST_F(WithNoNotificationArea, BroughtBackByTheUserItIsOpenedAndItsExitAsksAgain
 // Where the window stays on the screen (an X server without a window manager, a compositor
 // that does not minimise), nothing the window system does ends the keeping. What the user does
 // in the window does, and the Exit it leads to asks again.
+namespace {
+
 enum class Use {
     AClickThenTheExitKey,
     AShortcutKeyThenTheExitKey,
     TheExitKey,
     FileExitByTheMouse,
-    TheCloseBox
+    TheCloseBox,
 };
+
+const char *name(Use use)
+{
+    switch (use) {
+    case Use::AClickThenTheExitKey:
+        return "AClickThenTheExitKey";
+    case Use::AShortcutKeyThenTheExitKey:
+        return "AShortcutKeyThenTheExitKey";
+    case Use::TheExitKey:
+        return "TheExitKey";
+    case Use::FileExitByTheMouse:
+        return "FileExitByTheMouse";
+    case Use::TheCloseBox:
+        return "TheCloseBox";
+    }
+    return "";
+}
+
+void PrintTo(Use use, std::ostream *os)
+{
+    *os << name(use);
+}
 
 class LeftOnTheScreen : public KeptTimerClock, public ::testing::WithParamInterface<Use> {
 protected:
@@ -377,6 +400,8 @@ protected:
     }
 };
 
+} // namespace
+
 TEST_P(LeftOnTheScreen, WhatTheUserDoesInTheWindowEndsTheKeepingAndTheExitAsks)
 {
     ASSERT_NO_FATAL_FAILURE(keep());
@@ -401,18 +426,4 @@ INSTANTIATE_TEST_SUITE_P(, LeftOnTheScreen,
                          ::testing::Values(Use::AClickThenTheExitKey,
                                            Use::AShortcutKeyThenTheExitKey, Use::TheExitKey,
                                            Use::FileExitByTheMouse, Use::TheCloseBox),
-                         [](const auto &info) {
-                             switch (info.param) {
-                             case Use::AClickThenTheExitKey:
-                                 return "AClickThenTheExitKey";
-                             case Use::AShortcutKeyThenTheExitKey:
-                                 return "AShortcutKeyThenTheExitKey";
-                             case Use::TheExitKey:
-                                 return "TheExitKey";
-                             case Use::FileExitByTheMouse:
-                                 return "FileExitByTheMouse";
-                             case Use::TheCloseBox:
-                                 return "TheCloseBox";
-                             }
-                             return "";
-                         });
+                         [](const auto &info) { return std::string(name(info.param)); });
