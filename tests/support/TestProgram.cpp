@@ -7,7 +7,12 @@ TestProgram::TestProgram(QDate today) : clock(today), m_onTheTestsClock(today.is
 
 TformMain &TestProgram::build()
 {
-    main = std::make_unique<TformMain>(state, prompter, dialogs,
+    return build(prompter);
+}
+
+TformMain &TestProgram::build(Prompter &boxes)
+{
+    main = std::make_unique<TformMain>(state, boxes, dialogs,
                                        m_onTheTestsClock ? clock : systemClock());
     return *main;
 }

@@ -20,6 +20,9 @@ public:
 
     // Builds the main window anew, not shown; the test starts it (FormShow) where it needs.
     TformMain &build();
+    // With other boxes than the scripted ones: the program's own, which a session test answers
+    // by real keys.
+    TformMain &build(Prompter &boxes);
 
     TempDir dir;
     ProgramState state;

@@ -24,7 +24,7 @@ fail() {
 # The commands in-session runs besides the session's own, and nothing else: the real tools are
 # in the same folders as these.
 mkdir -p "$work/bin" "$work/programs" "$work/hidden"
-for command in bash cat cp cut env grep mkdir mktemp perl rm seq sleep tail; do
+for command in bash cat cp cut env grep mkdir mktemp perl rm seq sleep tail touch; do
   ln -s "$(command -v "$command")" "$work/bin/$command"
 done
 cat >"$work/bin/dbus-run-session" <<'EOF'
@@ -85,12 +85,27 @@ while (accept(my $client, $server)) {
 }
 EOF
 sed -i "s|@bin@|$work/bin|" "$work/bin/weston"
+# Openbox runs what --startup names once it has started, ends on a signal as the compositors do,
+# and crashes when its client leaves the word in the session's folder.
+cat >"$work/bin/openbox" <<'EOF'
+#!/usr/bin/perl
+use strict;
+my ($startup) = map { $ARGV[$_ + 1] } grep { $ARGV[$_] eq '--startup' } 0 .. $#ARGV;
+system($startup) == 0 or die "--startup: $?";
+$SIG{TERM} = sub { exit 0 };
+my $crash = "$ENV{IN_SESSION_RUN}/crash-openbox";
+until (-e $crash) { select(undef, undef, undef, 0.05); }
+print STDERR "caught signal 11\n";
+$SIG{SEGV} = 'DEFAULT';
+kill 'SEGV', $$;
+EOF
 cp "$work/bin/weston" "$work/bin/kwin_wayland"
 cp "$work/bin/weston" "$work/bin/mutter"
 chmod +x "$work/bin/"*
 
-# A client of the fake compositor: makes it crash and ends with STATUS a moment after it went
-# away, as Qt's Wayland plugin notices it; a failed test told before it asked, or after.
+# A client of the fake compositor or window manager: makes it crash and ends with STATUS a moment
+# after it went away, as Qt's Wayland plugin notices it; a failed test told before it asked, or
+# after.
 cat >"$work/programs/client" <<'EOF'
 #!/usr/bin/perl
 use strict;
@@ -98,10 +113,15 @@ use Socket;
 my ($status, $failed) = (@ARGV, 'never');
 $| = 1;
 print "[  FAILED  ] One.ThatFails (1 ms)\n" if $failed eq 'before';
-socket(my $s, PF_UNIX, SOCK_STREAM, 0) or die;
-connect($s, pack_sockaddr_un($ENV{WAYLAND_DISPLAY})) or die "connect: $!";
-syswrite($s, "crash\n");
-sysread($s, my $nothing, 1);
+if ($ENV{WAYLAND_DISPLAY}) {
+  socket(my $s, PF_UNIX, SOCK_STREAM, 0) or die;
+  connect($s, pack_sockaddr_un($ENV{WAYLAND_DISPLAY})) or die "connect: $!";
+  syswrite($s, "crash\n");
+  sysread($s, my $nothing, 1);
+} else {
+  open(my $word, '>', "$ENV{IN_SESSION_RUN}/crash-openbox") or die "$!";
+  close $word;
+}
 select(undef, undef, undef, 0.5);
 print "[  FAILED  ] One.ThatFails (1 ms)\n" if $failed eq 'after';
 print STDERR "The Wayland connection broke. Did the Wayland compositor die?\n" if $status;
@@ -134,7 +154,7 @@ chmod +x "$work/programs/"*
 
 # Each row: a name, its sessions, what CTest must say, the program and its arguments; @session@
 # stands for the session.
-compositors="wayland kwin mutter"
+compositors="openbox wayland kwin mutter"
 cases=(
   "AFailureBesideASkip|x11 $compositors|Failed|fails-beside-a-skip"
   "APass|x11 $compositors|Passed|passes @session@"
@@ -176,7 +196,7 @@ for entry in "${cases[@]}"; do
     [ "$got" = "$want" ] || fail "InSession.$session.$name: $got, not $want"
   done
 done
-for compositor in weston kwin_wayland mutter; do
+for compositor in openbox weston kwin_wayland mutter; do
   grep -q "$compositor ended (status 139) before the test program told of any failed test" \
     "$work/ctest.log" || fail "no skipped run says that $compositor ended"
   grep -q "$compositor ended (status 139) after the test program had told of a failed test" \
@@ -209,6 +229,7 @@ while IFS='|' read -r tool sessions; do
   mv "$work/hidden/$tool" "$work/bin/"
 done <<EOF
 xdotool|x11 $compositors
+openbox|openbox
 weston|wayland
 kwin_wayland|kwin
 mutter|mutter

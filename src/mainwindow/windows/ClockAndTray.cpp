@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kTickMs = 1000;
 constexpr int kTrayCycleMs = 5000;
+// A compositor under load answers a shown window's frames late, but far less late than this.
+constexpr int kHiddenMs = 2000;
 
 QAction *namedAction(QMenu *menu, const char *name)
 {
@@ -48,8 +50,9 @@ ClockAndTray::ClockAndTray(TformMain &main)
     connect(pRefresh, &QAction::triggered, this, &ClockAndTray::pRefreshClick);
     connect(pExit, &QAction::triggered, this, &ClockAndTray::pExitClick);
 
-    TrayIcon1 = new TrayIcon(main, "TrayIcon1", pMenuTaskbar,
-                             {picture("tray-timer-1"), picture("tray-timer-2")}, kTrayCycleMs);
+    TrayIcon1 =
+        new TrayIcon(main, "TrayIcon1", pMenuTaskbar,
+                     {picture("tray-timer-1"), picture("tray-timer-2")}, kTrayCycleMs, kHiddenMs);
     connect(TrayIcon1, &TrayIcon::restored, this, &ClockAndTray::pRefreshClick);
 
     tmrTimeTimer->setObjectName(QStringLiteral("tmrTimeTimer"));
@@ -94,11 +97,14 @@ void ClockAndTray::alarm()
     const QString text = state.messages["Msg_TimerClockItWas"] +
                          state.timerClock.AlarmTime.toString(QStringLiteral("HH:mm")) +
                          QStringLiteral(" !");
-    m_main.prompter().warning(&m_main, text);
+    // A box of the window waiting minimised would be kept away with it: a compositor minimises
+    // a window's dialogs along with the window.
+    QWidget *parent = Sme_mimo_programu ? nullptr : &m_main;
+    m_main.prompter().warning(parent, text);
     const QString confirmation =
         m_main.windowText(QStringLiteral("formMain.TimerClockConfirmation"));
     if (!confirmation.isEmpty())
-        m_main.prompter().warning(&m_main, text + QStringLiteral("\r\n") + confirmation);
+        m_main.prompter().warning(parent, text + QStringLiteral("\r\n") + confirmation);
     if (Sme_mimo_programu)
         endProgram();
 }
