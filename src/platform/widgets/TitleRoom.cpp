@@ -43,7 +43,10 @@ private:
     static void fit(QWidget *w)
     {
         const bool fixed = w->minimumWidth() == w->maximumWidth();
-        const int current = fixed ? w->width() : w->minimumWidth();
+        // The width the window set, fixed or least; never the width it has, which may be one
+        // the window system gave it (Qt's X plugin halves a window moved to a screen of twice
+        // the scale).
+        const int current = w->minimumWidth();
         const QVariant widened = w->property(kWidened);
         const int own = widened.isValid() && widened.toInt() == current
                             ? w->property(kOwnWidth).toInt()
