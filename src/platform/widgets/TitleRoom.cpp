@@ -27,11 +27,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *window = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::WindowTitleChange:
         case QEvent::Show:
+            fit(window);
+            break;
         case QEvent::Resize:
-            fit(static_cast<QWidget *>(watched));
+            // A window not shown yet is sized again as it is shown; a width given in the resize
+            // Qt sends it just before would wait till the next show, and its layout would lay
+            // its parts out at the width before.
+            if (window->isVisible())
+                fit(window);
             break;
         default:
             break;

@@ -1,8 +1,10 @@
 #include "platform/widgets/TitleRoom.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -83,3 +85,23 @@ INSTANTIATE_TEST_SUITE_P(TitleRoom, TitleRoomGiven,
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });
+
+// A window whose layout fixes its size, widened for its title as it is shown, lays its parts out
+// at the width it is shown at, not at the narrower one its layout gave it.
+TEST(TitleRoom, AWindowWidenedAsItIsShownLaysItsPartsOutAtItsWidth)
+{
+    QWidget window(nullptr, Qt::Window);
+    auto *column = new QVBoxLayout(&window);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto *part = new QPushButton(QStringLiteral("OK"), &window);
+    column->addWidget(part);
+    window.setWindowTitle(QStringLiteral("A window of the program with a long title"));
+    keepTitleRoom(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.width(), titleRoom(&window));
+    ASSERT_LT(column->sizeHint().width(), window.width());
+
+    const QMargins margins = column->contentsMargins();
+    EXPECT_EQ(part->width(), window.width() - margins.left() - margins.right());
+}
