@@ -13,6 +13,7 @@
 #include "platform/widgets/PopupKeys.h"
 #include "platform/widgets/ProgramStyle.h"
 #include "platform/widgets/Prompter.h"
+#include "platform/widgets/SizeAcrossScreens.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     display.reached();
     installChoiceAccessible();
     installPopupKeys();
+    installSizeAcrossScreens();
     QApplication::setApplicationName(QStringLiteral("Vendrako"));
     // The task bar groups the windows under the installed launcher and shows its icon.
     QGuiApplication::setDesktopFileName(Installation::desktopId());

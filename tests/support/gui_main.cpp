@@ -1,6 +1,7 @@
 #include "platform/widgets/ChoiceAccessible.h"
 #include "platform/widgets/PopupKeys.h"
 #include "platform/widgets/ProgramStyle.h"
+#include "platform/widgets/SizeAcrossScreens.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     installProgramStyle();
     installChoiceAccessible();
     installPopupKeys();
+    installSizeAcrossScreens();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

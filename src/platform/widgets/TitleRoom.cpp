@@ -27,11 +27,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *window = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::WindowTitleChange:
         case QEvent::Show:
+            fit(window);
+            break;
         case QEvent::Resize:
-            fit(static_cast<QWidget *>(watched));
+            // A window not shown yet is sized again as it is shown; a width given in the resize
+            // Qt sends it just before would wait till the next show, and its layout would lay
+            // its parts out at the width before.
+            if (window->isVisible())
+                fit(window);
             break;
         default:
             break;
@@ -43,7 +50,10 @@ private:
     static void fit(QWidget *w)
     {
         const bool fixed = w->minimumWidth() == w->maximumWidth();
-        const int current = fixed ? w->width() : w->minimumWidth();
+        // The width the window set, fixed or least; never the width it has, which may be one
+        // the window system gave it (Qt's X plugin halves a window moved to a screen of twice
+        // the scale).
+        const int current = w->minimumWidth();
         const QVariant widened = w->property(kWidened);
         const int own = widened.isValid() && widened.toInt() == current
                             ? w->property(kOwnWidth).toInt()
