@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # in-session's verdicts as CTest gives them, for entries declared as the session tests' are
 # (InSession.cmake): fake session tools on a PATH of their own, a fake compositor (weston, KWin,
-# mutter) that ends when its client asks, and fake test programs.
-#   in-session-test.sh CMAKE CTEST
+# mutter) that ends when its client asks, and fake test programs. With "number-taken", only
+# what a process that takes the session's number as it ends does to the run.
+#   in-session-test.sh CMAKE CTEST [number-taken]
 set -uo pipefail
 cmake=$1
 ctest=$2
+only=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cleanup() {
@@ -24,7 +26,7 @@ fail() {
 # The commands in-session runs besides the session's own, and nothing else: the real tools are
 # in the same folders as these.
 mkdir -p "$work/bin" "$work/programs" "$work/hidden"
-for command in bash cat cp cut env grep mkdir mktemp perl rm seq sleep tail touch; do
+for command in bash cat cp cut env grep mkdir mkfifo mktemp perl rm sed seq sleep tail touch; do
   ln -s "$(command -v "$command")" "$work/bin/$command"
 done
 cat >"$work/bin/dbus-run-session" <<'EOF'
@@ -150,7 +152,86 @@ $(command -v setsid) $(command -v sh) -c 'echo \$\$ >"\$0.pid"; $(command -v sle
 while [ ! -s "\$stray.pid" ]; do $(command -v sleep) 0.1; done
 echo "[  PASSED  ] 1 test."
 EOF
+# Passes, and as its session ends a process outside it takes the number of the session's first
+# process and keeps it a while, as one may on a loaded machine: with the number after the one
+# before it, the next to come in a namespace of processes of its own. Leaves the word "taken"
+# once it has.
+cat >"$work/programs/gives-its-number-away" <<'EOF'
+#!/usr/bin/perl
+use strict;
+use POSIX qw(setsid _exit);
+sub parent {
+  open(my $stat, '<', "/proc/$_[0]/stat") or return 0;
+  (my $fields = <$stat>) =~ s/.*\) //;
+  return (split ' ', $fields)[1];
+}
+sub in_the_session {
+  open(my $environ, '<', "/proc/$_[0]/environ") or return 0;
+  local $/;
+  return grep { /^IN_SESSION_RUN=/ } split /\0/, <$environ>;
+}
+my $number = $$;
+$number = parent($number) while in_the_session(parent($number));
+my $taken = "$ENV{IN_SESSION_RUN}/../taken";
+defined(my $taker = fork) or die "fork: $!";
+if ($taker == 0) {
+  setsid();
+  delete $ENV{IN_SESSION_RUN};
+  open(STDIN, '<', '/dev/null');
+  open(STDOUT, '>', '/dev/null');
+  open(STDERR, '>', '/dev/null');
+  select(undef, undef, undef, 0.001) while kill 0, $number;
+  for (1 .. 100) {
+    open(my $last, '>', '/proc/sys/kernel/ns_last_pid') or _exit(1);
+    print $last $number - 1;
+    close $last;
+    defined(my $child = fork) or _exit(1);
+    if ($child == 0) {
+      if ($$ == $number) {
+        open(my $word, '>', $taken);
+        close $word;
+        sleep 20;
+      }
+      _exit(0);
+    }
+    _exit(0) if $child == $number;
+    waitpid($child, 0);
+  }
+  _exit(1);
+}
+print "[  PASSED  ] 1 test.\n";
+EOF
 chmod +x "$work/programs/"*
+
+# A run whose session's number is taken as it ends ends with it, in a namespace of processes
+# of its own (whose numbers only root may choose).
+if [ "$only" = number-taken ]; then
+  if [ "$(id -u)" -ne 0 ] || ! unshare --pid --fork --mount --mount-proc true 2>/dev/null; then
+    echo "needs root, and a namespace of processes of its own, to choose a process's number"
+    exit 77
+  fi
+  for session in x11 openbox wayland; do
+    mkdir "$work/$session"
+    start=$SECONDS
+    # shellcheck disable=SC2016 # expanded by the namespace's shell
+    PATH=$work/bin TMPDIR=$work/$session "$(command -v timeout)" 60 \
+      "$(command -v unshare)" --pid --fork --mount --mount-proc \
+      "$(command -v bash)" -c '"$@"; echo "status $?"' run \
+      "$here/in-session" "$session" "$work/programs/gives-its-number-away" >"$work/$session.log" 2>&1
+    took=$((SECONDS - start))
+    if ! grep -q '^status 0$' "$work/$session.log"; then
+      fail "$session: the run failed"
+      cat "$work/$session.log"
+    elif [ ! -e "$work/$session/taken" ]; then
+      fail "$session: no process took the number of the session's first process"
+    elif [ "$took" -ge 10 ]; then
+      fail "$session: the run ended $took s after its session had, when the taker did"
+    fi
+  done
+  [ "$failures" -eq 0 ] || exit 1
+  echo "in-session: a run ends with its program, whoever takes its number"
+  exit 0
+fi
 
 # Each row: a name, its sessions, what CTest must say, the program and its arguments; @session@
 # stands for the session.
