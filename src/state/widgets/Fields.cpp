@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -84,6 +85,15 @@ void EntryField::keyPressEvent(QKeyEvent *event)
                 return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void EntryField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // Qt selects the text for Tab alone; a field of two digits full of "00" would take no digit.
+    // A click places the cursor, and a window coming back keeps what was selected.
+    if (event->reason() == Qt::OtherFocusReason && !hasSelectedText())
+        selectAll();
 }
 
 namespace {

@@ -11,7 +11,8 @@
 class QComboBox;
 
 // The entry fields of every data-entry window: each kind filters its keys, and Enter in a field
-// that holds text moves the focus on to the next field of its window.
+// that holds text moves the focus on to the next field of its window. A field the focus is moved
+// to, by Tab or by the program, is typed over.
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     Fields::Kind m_kind;

@@ -5,6 +5,7 @@
 #include "support/FakePrompter.h"
 #include "support/Messages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -64,6 +65,23 @@ TEST_F(TimerClockWindowTest, OnArmsOffClearsAndTheArmedTimeOutlivesTheWindow)
     EXPECT_FALSE(clock.Stopujeme);
     EXPECT_EQ(window.remainingTime()->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(armedLabel(), QStringLiteral("->  00:00:00  <-"));
+}
+
+// The window opens with "00" in both edits: each is typed over as the focus comes to it.
+TEST_F(TimerClockWindowTest, ATimeTypedOverTheZerosWithEnterAfterEachArmsIt)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("06"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(clock.Stopujeme);
+    EXPECT_EQ(clock.AlarmTime, QTime(6, 45));
+    EXPECT_EQ(armedLabel(), QStringLiteral("->  06:45:00  <-"));
+    // Armed, the hours are typed over again.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("21"));
+    EXPECT_EQ(window.hoursField()->text(), QStringLiteral("21"));
 }
 
 TEST_F(TimerClockWindowTest, TheKeyboardEntersDigitsAndEnterArmsOnlyFromAFullEdit)

@@ -105,6 +105,66 @@ TEST(EntryField, EnterMovesOnOnlyFromAFieldThatHoldsText)
     EXPECT_EQ(first->text(), QStringLiteral("Audi A4"));
 }
 
+// A field full of "00" takes the digits typed once the focus came by Tab, by Enter in the field
+// before it or by the program (a refused entry); a click places the cursor, and a window given
+// back the keyboard keeps the field as the user left it.
+TEST(EntryField, TheFocusMovedToAFieldTypesOverItsTextButAClickPlacesTheCursor)
+{
+    enum class Comes { Tab, EnterBefore, ByTheProgram, Click, WindowBack };
+    const struct {
+        const char *name;
+        Comes comes;
+        const char *shown;
+    } cases[] = {
+        {"Tab", Comes::Tab, "07"},
+        {"Enter in the field before", Comes::EnterBefore, "07"},
+        {"the program", Comes::ByTheProgram, "07"},
+        {"a click", Comes::Click, "00"},
+        {"its window given the keyboard back", Comes::WindowBack, "00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *hours = new EntryField(Fields::Kind::Integer, 2, &window);
+        auto *minutes = new EntryField(Fields::Kind::Integer, 2, &window);
+        layout->addWidget(hours);
+        layout->addWidget(minutes);
+        hours->setText(QStringLiteral("12"));
+        hours->setNext(minutes);
+        minutes->setText(QStringLiteral("00"));
+        window.show();
+        ASSERT_TRUE(activate(&window));
+        hours->setFocus();
+        switch (c.comes) {
+        case Comes::Tab:
+            press(hours, Qt::Key_Tab);
+            break;
+        case Comes::EnterBefore:
+            press(hours, Qt::Key_Return);
+            break;
+        case Comes::ByTheProgram:
+            minutes->setFocus();
+            break;
+        case Comes::Click:
+            QTest::mouseClick(minutes, Qt::LeftButton, {}, minutes->rect().center());
+            break;
+        case Comes::WindowBack: {
+            QTest::mouseClick(minutes, Qt::LeftButton, {}, minutes->rect().center());
+            minutes->end(false);
+            QWidget other;
+            other.show();
+            ASSERT_TRUE(activate(&other));
+            ASSERT_TRUE(activate(&window));
+            break;
+        }
+        }
+        ASSERT_TRUE(minutes->hasFocus());
+        type(minutes, QStringLiteral("07"));
+        EXPECT_EQ(minutes->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST(EntryField, AComputedAmountMayBeLongerThanTyping)
 {
     EntryField field(Fields::Kind::Decimal, 9);
