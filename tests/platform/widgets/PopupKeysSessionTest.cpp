@@ -168,10 +168,12 @@ int qtKey(const QString &key)
         return Qt::Key_Escape;
     if (key == u"Return"_s)
         return Qt::Key_Return;
+    if (key == u"F4"_s)
+        return Qt::Key_F4;
     return Qt::Key_Enter;
 }
 
-// Return and Enter pick what a popup highlights; Escape closes it with nothing.
+// Return and Enter pick what a popup highlights; Escape and a list's F4 close it with nothing.
 bool picks(const QString &key)
 {
     return key.endsWith(u"Return"_s) || key.endsWith(u"Enter"_s);
@@ -492,6 +494,8 @@ std::vector<Case> cases()
     for (Window w : {Window::NewCar, Window::ArchiveName})
         for (const char *key : {"Escape", "Return"})
             out.push_back({w, Popup::List, key, true});
+    // Any key that closes a popup is the popup's: F4 closes the list it opened.
+    out.push_back({Window::OtherChanges, Popup::List, "F4", true});
     for (const char *key : {"Escape", "Return", "KP_Enter"}) {
         out.push_back({Window::NewRecord, Popup::ContextMenu, key, true});
         out.push_back({Window::NewRecord, Popup::MonthMenu, key, true});

@@ -58,7 +58,8 @@ std::string name(const Case &c)
     const char *popups[] = {"NoPopup", "ListClosedFirst", "List", "Menu", "SubMenu"};
     const std::string key = c.key == Qt::Key_Escape   ? "Escape"
                             : c.key == Qt::Key_Return ? "Return"
-                                                      : "Enter";
+                            : c.key == Qt::Key_Enter  ? "Enter"
+                                                      : "F4";
     return std::string(c.platform == Platform::X ? "X_" : "Wayland_") + popups[int(c.popup)] + '_' +
            (c.held ? "Held" : "") + key;
 }
@@ -248,8 +249,9 @@ TEST_P(PopupKeysOn, TheKeyClosesOnlyItsPopup)
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(field->text(), u"124000"_s);
         EXPECT_EQ(QApplication::activePopupWidget(), remains);
-        // Return and Enter pick what is highlighted; Escape leaves what the field showed.
-        EXPECT_EQ(shown(), c.key == Qt::Key_Escape ? before : highlighted);
+        // Return and Enter pick what is highlighted; Escape and F4 leave what the field showed.
+        const bool picks = c.key == Qt::Key_Return || c.key == Qt::Key_Enter;
+        EXPECT_EQ(shown(), picks ? highlighted : before);
         EXPECT_EQ(reached.count, 0);
     }
     while (QWidget *popup = QApplication::activePopupWidget())
@@ -268,6 +270,8 @@ std::vector<Case> cases()
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
                 out.push_back({platform, popup, key, true});
         }
+        // Any key that closes a popup is the popup's: F4 closes the list it opened.
+        out.push_back({platform, Popup::List, Qt::Key_F4, false});
         // With nothing open the key is the window's, also right after a list closed.
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
             out.push_back({platform, Popup::None, key, false});
