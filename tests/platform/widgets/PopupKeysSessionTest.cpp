@@ -1,3 +1,5 @@
+#include "dialogs/windows/uArchiveName.h"
+#include "dialogs/windows/uNewCar.h"
 #include "dialogs/windows/uNewCosts.h"
 #include "dialogs/windows/uNewRecord.h"
 #include "dialogs/windows/uOil.h"
@@ -8,12 +10,14 @@
 #include "state/widgets/Fields.h"
 #include "support/TestProgram.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 // The keys that close a popup in the entry windows, typed for real in a desktop session of the
@@ -35,7 +40,7 @@ namespace {
 
 const QDate kToday = QDate::currentDate();
 
-enum class Window { NewRecord, NewCosts, Oil, OtherChanges };
+enum class Window { NewRecord, NewCosts, Oil, OtherChanges, NewCar, ArchiveName };
 enum class Popup {
     None,
     List,
@@ -66,6 +71,10 @@ std::string name(Window w)
         return "OilChange";
     case Window::OtherChanges:
         return "OtherChange";
+    case Window::NewCar:
+        return "NewVehicle";
+    case Window::ArchiveName:
+        return "ArchiveName";
     }
     return {};
 }
@@ -94,28 +103,39 @@ void PrintTo(const Case &c, std::ostream *out)
     *out << name(c.window) << ' ' << name(c.popup) << ' ' << c.key;
 }
 
-// Counts the presses and releases of a key that come from the window system. Once its press
-// has come, so has everything it does.
+// Counts the presses and releases of a key that come from the window system, and the presses,
+// repeats too, that reach a part of the window itself rather than a popup: a press the popup
+// keys keep goes no further than the window the window system gave it to. Once its press has
+// come, so has everything it does.
 class KeyCount : public QObject {
 public:
-    explicit KeyCount(int key) : m_key(key) { qApp->installEventFilter(this); }
+    KeyCount(int key, const QWidget *window) : m_key(key), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
     int presses = 0;
     int releases = 0;
+    int inWindow = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!watched->isWindowType() ||
-            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == m_key && !key->isAutoRepeat())
+        if (key->key() != m_key)
+            return false;
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            ++inWindow;
+        if (watched->isWindowType() && !key->isAutoRepeat())
             ++(event->type() == QEvent::KeyPress ? presses : releases);
         return false;
     }
 
 private:
     int m_key;
+    const QWidget *m_window;
 };
 
 // Keeps the repeats of a key held from the program: the user taps it.
@@ -148,7 +168,15 @@ int qtKey(const QString &key)
         return Qt::Key_Escape;
     if (key == u"Return"_s)
         return Qt::Key_Return;
+    if (key == u"F4"_s)
+        return Qt::Key_F4;
     return Qt::Key_Enter;
+}
+
+// Return and Enter pick what a popup highlights; Escape and a list's F4 close it with nothing.
+bool picks(const QString &key)
+{
+    return key.endsWith(u"Return"_s) || key.endsWith(u"Enter"_s);
 }
 
 class PopupKeys : public ::testing::TestWithParam<Case>, protected TestProgram {
@@ -220,6 +248,23 @@ protected:
             date = change->dateField();
             break;
         }
+        case Window::NewCar: {
+            auto *car = main->windows().newCar;
+            car->fill(nullptr);
+            window = car;
+            typedInto = car->field("txtVozidlofNC");
+            list = car->unitList();
+            break;
+        }
+        case Window::ArchiveName: {
+            // The name of an archive with no vehicle yet, whose currency is chosen with it.
+            state.model.Mame_auticko = false;
+            auto *archive = main->windows().archiveName;
+            window = archive;
+            typedInto = archive->nameField();
+            list = archive->currencyList();
+            break;
+        }
         }
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
@@ -285,18 +330,89 @@ protected:
                 if (button->menu())
                     months = button->menu();
             ASSERT_TRUE(months);
+            // Shown while a key is down, as the user's click shows it while the button is:
+            // weston grants a popup its grab only on the serial of the latest key or button,
+            // and a modifier's serial is that of the modifiers it sends after the key.
+            const KeyCount held(Qt::Key_F12, window);
+            xdo({u"keydown"_s, u"F12"_s});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return held.presses > 0; }, 5000));
             months->popup(calendar->mapToGlobal(QPoint(20, 20)));
+            (void)QTest::qWaitFor(
+                [months] { return months->windowHandle() && months->windowHandle()->isExposed(); },
+                5000);
+            xdo({u"keyup"_s, u"F12"_s});
             ASSERT_TRUE(QTest::qWaitFor(
                 [months] { return QApplication::activePopupWidget() == months; }, 5000));
+            beneath = calendar;
         }
     }
+
+    // Moves the popup's highlight off what the field shows, by a real key, and notes what the
+    // field would show if the highlight were picked.
+    void highlight(Popup popup)
+    {
+        switch (popup) {
+        case Popup::None:
+        case Popup::ListClosedFirst:
+            return;
+        case Popup::List: {
+            const auto row = [this] { return list->view()->currentIndex().row(); };
+            const int was = row();
+            ASSERT_NO_FATAL_FAILURE(
+                step(was == list->count() - 1 ? u"Up"_s : u"Down"_s, [&] { return row() != was; }));
+            highlighted = choice(row());
+            shown = [this] { return choice(list->currentIndex()); };
+            break;
+        }
+        case Popup::Calendar: {
+            const QCalendarWidget *calendar = date->calendarWidget();
+            const QDate was = calendar->selectedDate();
+            ASSERT_NO_FATAL_FAILURE(
+                step(u"Left"_s, [&] { return calendar->selectedDate() != was; }));
+            highlighted = calendar->selectedDate().toString(Qt::ISODate);
+            shown = [this] { return date->date().toString(Qt::ISODate); };
+            break;
+        }
+        case Popup::MonthMenu: {
+            auto *months = static_cast<QMenu *>(QApplication::activePopupWidget());
+            const QCalendarWidget *calendar = date->calendarWidget();
+            // Up comes to December, Down to January.
+            ASSERT_NO_FATAL_FAILURE(step(calendar->monthShown() == 12 ? u"Down"_s : u"Up"_s,
+                                         [months] { return months->activeAction() != nullptr; }));
+            highlighted = QString::number(months->activeAction()->data().toInt());
+            shown = [calendar] { return QString::number(calendar->monthShown()); };
+            break;
+        }
+        case Popup::ContextMenu: {
+            auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NO_FATAL_FAILURE(
+                step(u"Up"_s, [menu] { return menu->activeAction() != nullptr; }));
+            highlighted = menu->activeAction()->text();
+            QObject::connect(menu, &QMenu::triggered, menu,
+                             [this](QAction *item) { chosenItem = item->text(); });
+            shown = [this] { return chosenItem; };
+            break;
+        }
+        }
+    }
+
+    void step(const QString &key, const std::function<bool()> &moved)
+    {
+        xdo({u"key"_s, key});
+        ASSERT_TRUE(QTest::qWaitFor(moved, 5000))
+            << "the highlight never moved; open: "
+            << (QApplication::activePopupWidget()
+                    ? QApplication::activePopupWidget()->metaObject()->className()
+                    : "nothing");
+    }
+
+    QString choice(int row) const { return QString::number(row) + u' ' + list->itemText(row); }
 
     void press(const QString &key)
     {
         const bool hold = key.startsWith(u"hold "_s);
         const QString name = hold ? key.mid(5) : key;
-        // Installed after the popup keys, so it sees the presses they keep from the window.
-        KeyCount count(qtKey(name));
+        count.emplace(qtKey(name), window);
         if (hold) {
             xdo({u"keydown"_s, name});
             // Long past the delay before a key repeats.
@@ -305,12 +421,13 @@ protected:
         } else {
             xdo({u"key"_s, name});
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return count.presses > 0; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count->presses > 0; }, 5000))
             << "the key never came";
         // The repeats came before the release, if it comes: a window system gives the release
         // to no window once the press has closed the window or the popup the key was in.
         if (hold)
-            (void)QTest::qWaitFor([&] { return count.releases > 0 || !window->isVisible(); }, 2000);
+            (void)QTest::qWaitFor([&] { return count->releases > 0 || !window->isVisible(); },
+                                  2000);
     }
 
     QString xdotool;
@@ -318,6 +435,14 @@ protected:
     QLineEdit *typedInto = nullptr;
     QComboBox *list = nullptr;
     DateField *date = nullptr;
+    // The popup still open once the key has closed its own: the calendar under its month menu.
+    QPointer<QWidget> beneath;
+    // What the field shows of the popup's pick: the list's item, the day, the calendar's month,
+    // or the menu's item chosen.
+    std::function<QString()> shown;
+    QString highlighted;
+    QString chosenItem;
+    std::optional<KeyCount> count;
 };
 
 } // namespace
@@ -325,20 +450,33 @@ protected:
 TEST_P(PopupKeys, TheKeyClosesOnlyWhatItIsMeantFor)
 {
     const Case c = GetParam();
-    open(c.window);
-    type(u"124000"_s);
-    openPopup(c.popup);
+    ASSERT_NO_FATAL_FAILURE(open(c.window));
+    ASSERT_NO_FATAL_FAILURE(type(u"124000"_s));
+    ASSERT_NO_FATAL_FAILURE(openPopup(c.popup));
+    ASSERT_NO_FATAL_FAILURE(highlight(c.popup));
+    const QString before = shown ? shown() : QString();
     // Asked whether to keep what was typed, the user keeps it no more.
     prompter.answers = {Prompter::Answer::No};
-    press(QString::fromLatin1(c.key));
+    const QString key = QString::fromLatin1(c.key);
+    ASSERT_NO_FATAL_FAILURE(press(key));
     EXPECT_EQ(window->isVisible(), c.windowStays);
     if (c.windowStays) {
         EXPECT_EQ(typedInto->text(), u"124000"_s);
         EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join(u'\n').toStdString();
     }
+    if (shown) {
+        // The key closed its popup, and only that: the calendar under the month menu stays.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return QApplication::activePopupWidget() == beneath.data(); }, 5000))
+            << "a popup was left open, or the one beneath closed";
+        EXPECT_EQ(shown().toStdString(), (picks(key) ? highlighted : before).toStdString());
+        // Neither the press nor a repeat of it reached the window beneath.
+        EXPECT_EQ(count->inWindow, 0);
+    }
     // Enter with nothing open is the field's: it goes on to the next field.
-    if (c.popup == Popup::None && c.windowStays)
+    if (c.popup == Popup::None && c.windowStays) {
         EXPECT_NE(QApplication::focusWidget(), typedInto);
+    }
 }
 
 std::vector<Case> cases()
@@ -352,13 +490,25 @@ std::vector<Case> cases()
         out.push_back({w, Popup::None, "Escape", false});
         out.push_back({w, Popup::ListClosedFirst, "Escape", false});
     }
+    // The lists of the other entry windows.
+    for (Window w : {Window::NewCar, Window::ArchiveName})
+        for (const char *key : {"Escape", "Return"})
+            out.push_back({w, Popup::List, key, true});
+    // Any key that closes a popup is the popup's: F4 closes the list it opened.
+    out.push_back({Window::OtherChanges, Popup::List, "F4", true});
     for (const char *key : {"Escape", "Return", "KP_Enter"}) {
         out.push_back({Window::NewRecord, Popup::ContextMenu, key, true});
         out.push_back({Window::NewRecord, Popup::MonthMenu, key, true});
     }
-    // Held until it repeats, the key that closed the list stays the list's.
+    // Held until it repeats, the key that closed a popup stays the popup's: its repeats reach
+    // neither the window nor the popup beneath.
     out.push_back({Window::NewRecord, Popup::List, "hold Escape", true});
+    out.push_back({Window::Oil, Popup::List, "hold Return", true});
+    out.push_back({Window::NewCosts, Popup::Calendar, "hold Escape", true});
+    out.push_back({Window::OtherChanges, Popup::Calendar, "hold KP_Enter", true});
     out.push_back({Window::OtherChanges, Popup::ContextMenu, "hold Escape", true});
+    out.push_back({Window::NewRecord, Popup::MonthMenu, "hold Escape", true});
+    out.push_back({Window::NewRecord, Popup::MonthMenu, "hold Return", true});
     // Enter in a field with nothing open goes on to the next field.
     out.push_back({Window::NewRecord, Popup::None, "Return", true});
     out.push_back({Window::NewRecord, Popup::None, "KP_Enter", true});

@@ -1,220 +1,288 @@
 #include "platform/widgets/PopupKeys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
+#include <string>
 #include <vector>
 
-// The rule of the popup keys on the key events a window system sends, the way Qt 6.4's Wayland
-// plugin sends them: once a popup is gone, the press goes to the field of the window beneath.
+// The rule of the popup keys on keys that come as X and weston give them: each key event a
+// shortcut override and then the press, to where the window system hands it, at the times it
+// gives them; a key held repeats as each repeats it.
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// A popup that closes on the key's shortcut override, as a choice's list does, or on the press,
-// as a menu and the date field's calendar do.
-class TestPopup : public QWidget {
-public:
-    TestPopup(QWidget *parent, bool closesOnOverride)
-        : QWidget(parent, Qt::Popup), m_closesOnOverride(closesOnOverride)
-    {
-        resize(50, 50);
-    }
-    int presses = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride && m_closesOnOverride) {
-            hide();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            ++presses;
-            if (!m_closesOnOverride)
-                hide();
-            return true;
-        }
-        return QWidget::event(event);
-    }
-
-private:
-    bool m_closesOnOverride;
+enum class Platform {
+    // The popup open takes the keyboard.
+    X,
+    // The window keeps the keyboard under its popups.
+    Wayland,
 };
 
-// Counts the presses that reach the window beneath.
-class PressCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::KeyPress;
-        return false;
-    }
-};
-
-enum class Step {
-    OpenList,
-    OpenMenu,
-    // The popup closed by a click, not by a key.
-    Close,
-    Override,
-    Press,
-    Release,
-};
-
-struct Action {
-    Step step;
-    quint64 timestamp = 0;
-    bool autoRepeat = false;
+enum class Popup {
+    None,
+    // The list closed by the program, not by a key, before the key comes.
+    ListClosedFirst,
+    // A choice's list closes on the key's shortcut override.
+    List,
+    // A menu closes on the press, and deletes itself once closed, as a field's context menu does.
+    Menu,
+    // A menu's submenu: Escape closes the submenu alone.
+    SubMenu,
 };
 
 struct Case {
-    const char *name;
-    std::vector<Action> actions;
-    // The presses that reach the window beneath, and those the first popup opened takes.
-    int windowPresses;
-    int popupPresses;
+    Platform platform;
+    Popup popup;
+    Qt::Key key;
+    bool held;
 };
 
-const std::vector<Case> kCases = {
-    {"AListClosedOnTheOverrideKeepsThePress",
-     {{Step::OpenList}, {Step::Override, 10}, {Step::Press, 10}, {Step::Release, 11}},
-     0,
-     0},
-    {"WithNoPopupThePressIsTheWindows", {{Step::Override, 10}, {Step::Press, 10}}, 1, 0},
-    {"AfterAPopupClosedByAClickThePressIsTheWindows",
-     {{Step::OpenList}, {Step::Close}, {Step::Override, 10}, {Step::Press, 10}},
-     1,
-     0},
-    {"APressOfAnotherKeyEventIsTheWindows",
-     {{Step::OpenList}, {Step::Override, 10}, {Step::Press, 12}},
-     1,
-     0},
-    {"AMenuStillOpenTakesThePressItself",
-     {{Step::OpenMenu}, {Step::Override, 10}, {Step::Press, 10}},
-     0,
-     1},
-    {"AListOnAMenuKeepsThePressFromTheMenuAndTheWindow",
-     {{Step::OpenMenu}, {Step::OpenList}, {Step::Override, 10}, {Step::Press, 10}},
-     0,
-     0},
-    {"TheRepeatsOfTheKeyHeldAreThePopupsWithTheirOwnTimestamps",
-     {{Step::OpenList},
-      {Step::Override, 10},
-      {Step::Press, 10},
-      {Step::Release, 20, true},
-      {Step::Override, 20, true},
-      {Step::Press, 20, true},
-      {Step::Release, 30, true},
-      {Step::Override, 30, true},
-      {Step::Press, 30, true},
-      {Step::Release, 31}},
-     0,
-     0},
-    {"TheRepeatsOfTheKeyHeldAreThePopupsWithThePressTimestamp",
-     {{Step::OpenMenu},
-      {Step::Override, 10},
-      {Step::Press, 10},
-      {Step::Release, 10, true},
-      {Step::Override, 10, true},
-      {Step::Press, 10, true},
-      {Step::Release, 11}},
-     0,
-     1},
-    {"AReleaseAndAPressAtOneTimeAreARepeatOfTheKeyHeld",
-     {{Step::OpenList},
-      {Step::Override, 10},
-      {Step::Press, 10},
-      {Step::Release, 20},
-      {Step::Override, 20},
-      {Step::Press, 20},
-      {Step::Release, 30}},
-     0,
-     0},
-    {"APressAfterTheKeyWasLetGoIsTheWindows",
-     {{Step::OpenList},
-      {Step::Override, 10},
-      {Step::Press, 10},
-      {Step::Release, 20},
-      {Step::Override, 40},
-      {Step::Press, 40}},
-     1,
-     0},
-    {"OnceReleasedTheKeyIsTheWindowsAgainAtTheSameTimestamp",
-     {{Step::OpenList},
-      {Step::Override, 0},
-      {Step::Press, 0},
-      {Step::Release, 0},
-      {Step::Override, 0},
-      {Step::Press, 0}},
-     1,
-     0},
-};
-
-class PopupKeysRule : public ::testing::TestWithParam<int> {};
-
-TEST_P(PopupKeysRule, APressGoesOnlyWhereItsKeyEventBelongs)
+std::string name(const Case &c)
 {
-    const int key = GetParam();
-    for (const Case &c : kCases) {
-        QDialog window;
-        auto *field = new QLineEdit(&window);
-        (new QVBoxLayout(&window))->addWidget(field);
-        PressCount beneath;
-        window.installEventFilter(&beneath);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        field->setFocus();
-        std::vector<std::unique_ptr<TestPopup>> popups;
-
-        for (const Action &a : c.actions) {
-            QWidget *popup = QApplication::activePopupWidget();
-            QWidget *to = popup ? popup : field;
-            switch (a.step) {
-            case Step::OpenList:
-            case Step::OpenMenu:
-                popups.push_back(std::make_unique<TestPopup>(&window, a.step == Step::OpenList));
-                popups.back()->show();
-                break;
-            case Step::Close:
-                popup->hide();
-                break;
-            case Step::Override:
-            case Step::Press:
-            case Step::Release: {
-                const QEvent::Type type = a.step == Step::Override ? QEvent::ShortcutOverride
-                                          : a.step == Step::Press  ? QEvent::KeyPress
-                                                                   : QEvent::KeyRelease;
-                QKeyEvent event(type, key, Qt::NoModifier, QString(), a.autoRepeat);
-                event.setTimestamp(a.timestamp);
-                QApplication::sendEvent(to, &event);
-                break;
-            }
-            }
-        }
-        EXPECT_EQ(beneath.count, c.windowPresses) << c.name;
-        EXPECT_EQ(popups.empty() ? 0 : popups.front()->presses, c.popupPresses) << c.name;
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->hide();
-    }
+    const char *popups[] = {"NoPopup", "ListClosedFirst", "List", "Menu", "SubMenu"};
+    const std::string key = c.key == Qt::Key_Escape   ? "Escape"
+                            : c.key == Qt::Key_Return ? "Return"
+                            : c.key == Qt::Key_Enter  ? "Enter"
+                                                      : "F4";
+    return std::string(c.platform == Platform::X ? "X_" : "Wayland_") + popups[int(c.popup)] + '_' +
+           (c.held ? "Held" : "") + key;
 }
 
-INSTANTIATE_TEST_SUITE_P(PopupKeys, PopupKeysRule,
-                         ::testing::Values(int(Qt::Key_Escape), int(Qt::Key_Return),
-                                           int(Qt::Key_Enter)),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return std::string(info.param == Qt::Key_Escape   ? "Escape"
-                                                : info.param == Qt::Key_Return ? "Return"
-                                                                               : "Enter");
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << name(c);
+}
+
+// Notes the time of a key's press as the platform gave it to a window.
+class PressTime : public QObject {
+public:
+    explicit PressTime(int key) : m_key(key) { qApp->installEventFilter(this); }
+    quint64 at = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyPress && watched->isWindowType() && key->key() == m_key &&
+            !key->isAutoRepeat())
+            at = key->timestamp();
+        return false;
+    }
+
+private:
+    int m_key;
+};
+
+// Counts the presses of a key, repeats too, that reach a part of the window itself rather than
+// a popup. Watching the parts, not the application, it sees a press only once the
+// application's filters, the popup keys among them, have let it pass.
+class WindowPresses : public QObject {
+public:
+    WindowPresses(int key, QWidget &window) : m_key(key), m_window(&window)
+    {
+        window.installEventFilter(this);
+        for (QWidget *part : window.findChildren<QWidget *>())
+            part->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            ++count;
+        return false;
+    }
+
+private:
+    int m_key;
+    QWidget *m_window;
+};
+
+// Sends a key event where a window hands it: to the popup open, else to the window's focus.
+// Qt sends a press its shortcut override first, as it does a press from the platform.
+void send(QWidget &window, QEvent::Type type, int key, quint64 time, bool repeat)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    QWidget *to =
+        popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : window.focusWidget();
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(to, &event);
+}
+
+// A key as the user types it, held until it repeats three times.
+void type(const Case &c, QWidget &window, const PressTime &pressed)
+{
+    // X's clock, at a time of its own for each row.
+    static quint64 clock = 0;
+    clock += 10000;
+    quint64 at = clock;
+    if (c.platform == Platform::X) {
+        // The popup open has the keyboard. Shift let go as the key goes down, at one time, is
+        // a key of its own.
+        send(window, QEvent::KeyPress, Qt::Key_Shift, at - 100, false);
+        send(window, QEvent::KeyRelease, Qt::Key_Shift, at, false);
+        send(window, QEvent::KeyPress, c.key, at, false);
+    } else {
+        // Shift a moment before, on X's clock. Then the window has the keyboard, and Qt sends
+        // the key as from the platform through it, on its own clock.
+        send(window, QEvent::KeyPress, Qt::Key_Shift, at - 100, false);
+        send(window, QEvent::KeyRelease, Qt::Key_Shift, at - 50, false);
+        QTest::keyPress(window.windowHandle(), c.key);
+        at = pressed.at;
+    }
+    for (int repeat = 1; c.held && repeat <= 3 && window.isVisible(); ++repeat) {
+        // The event loop runs between repeats: a menu closed has deleted itself.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A repeat is a release and a press at one time: from X at a time of their own, which
+        // Qt flags by the press it finds behind the release (on a loaded machine that press
+        // now and then has not come yet, and the repeat is unflagged); from Qt's Wayland
+        // plugin, which repeats a key itself, at the first press's time.
+        const bool x = c.platform == Platform::X;
+        const quint64 time = x ? at + 40 * repeat : at;
+        const bool flagged = !x || repeat != 2;
+        send(window, QEvent::KeyRelease, c.key, time, flagged);
+        send(window, QEvent::KeyPress, c.key, time, flagged);
+    }
+    if (window.isVisible())
+        send(window, QEvent::KeyRelease, c.key, at + 500, false);
+}
+
+class PopupKeysOn : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PopupKeysOn, TheKeyClosesOnlyItsPopup)
+{
+    const Case c = GetParam();
+    QDialog window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(u"124000"_s);
+    auto *list = new QComboBox;
+    list->addItems({u"km"_s, u"mi"_s, u"nmi"_s});
+    // Return with nothing open accepts the window.
+    auto *ok = new QPushButton(u"OK"_s);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+    layout->addWidget(field);
+    layout->addWidget(list);
+    layout->addWidget(ok);
+    auto *menu = new QMenu(&window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(u"Copy"_s);
+    menu->addAction(u"Select all"_s);
+    QMenu outer(&window);
+    QMenu *sub = outer.addMenu(u"Insert"_s);
+    sub->addAction(u"Date"_s);
+    sub->addAction(u"Time"_s);
+    QString chosen;
+    for (QMenu *m : {menu, sub})
+        QObject::connect(m, &QMenu::triggered, m, [&chosen](QAction *a) { chosen = a->text(); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+
+    // The popup opened with its highlight off what the field shows: what the field would show
+    // if the highlight were picked, and the popup left open once the key has closed its own.
+    std::function<QString()> shown;
+    QString highlighted;
+    QWidget *remains = nullptr;
+    switch (c.popup) {
+    case Popup::None:
+        break;
+    case Popup::ListClosedFirst:
+        list->setFocus();
+        list->showPopup();
+        list->hidePopup();
+        break;
+    case Popup::List:
+        list->setFocus();
+        list->showPopup();
+        list->view()->setCurrentIndex(list->model()->index(1, 0));
+        highlighted = list->itemText(1);
+        shown = [list] { return list->currentText(); };
+        break;
+    case Popup::Menu:
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        menu->setActiveAction(menu->actions().at(1));
+        highlighted = menu->activeAction()->text();
+        shown = [&chosen] { return chosen; };
+        break;
+    case Popup::SubMenu:
+        outer.popup(window.mapToGlobal(QPoint(10, 10)));
+        // Opens the submenu at once.
+        outer.setActiveAction(sub->menuAction());
+        ASSERT_EQ(QApplication::activePopupWidget(), sub);
+        sub->setActiveAction(sub->actions().at(1));
+        highlighted = sub->activeAction()->text();
+        shown = [&chosen] { return chosen; };
+        if (c.key == Qt::Key_Escape)
+            remains = &outer;
+        break;
+    }
+    ASSERT_TRUE(c.popup <= Popup::ListClosedFirst || QApplication::activePopupWidget());
+    const QString before = shown ? shown() : QString();
+    const PressTime pressed(c.key);
+    const WindowPresses reached(c.key, window);
+
+    type(c, window, pressed);
+    if (!shown) {
+        // With nothing open the key is the window's: Escape closes it, Return accepts it.
+        EXPECT_FALSE(window.isVisible());
+    } else {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(field->text(), u"124000"_s);
+        EXPECT_EQ(QApplication::activePopupWidget(), remains);
+        // Return and Enter pick what is highlighted; Escape and F4 leave what the field showed.
+        const bool picks = c.key == Qt::Key_Return || c.key == Qt::Key_Enter;
+        EXPECT_EQ(shown(), picks ? highlighted : before);
+        EXPECT_EQ(reached.count, 0);
+    }
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    for (Platform platform : {Platform::X, Platform::Wayland}) {
+        for (Popup popup : {Popup::List, Popup::Menu, Popup::SubMenu}) {
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                out.push_back({platform, popup, key, false});
+            // Held until it repeats, the key that closed a popup stays the popup's: its
+            // repeats reach neither the window nor the popup beneath.
+            for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+                out.push_back({platform, popup, key, true});
+        }
+        // Any key that closes a popup is the popup's: F4 closes the list it opened.
+        out.push_back({platform, Popup::List, Qt::Key_F4, false});
+        // With nothing open the key is the window's, also right after a list closed.
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+            out.push_back({platform, Popup::None, key, false});
+        out.push_back({platform, Popup::ListClosedFirst, Qt::Key_Escape, false});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PopupKeys, PopupKeysOn, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return name(info.param);
                          });
 
 } // namespace
