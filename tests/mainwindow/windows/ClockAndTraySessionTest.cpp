@@ -160,6 +160,25 @@ protected:
     {
         return screenShows(screenPixels(), main->menuBar()->grab().toImage());
     }
+    // The window has gone from the screen: the window system no longer shows it (Qt: unexposed;
+    // Wayland keeps no minimised state to ask for) and the screen has not shown its menu bar for
+    // half a second since. The question's box, which a compositor under load still shows a
+    // moment after it closed, hides the menu bar where mutter places it.
+    [[nodiscard]] bool leftTheScreen() const
+    {
+        if (!QTest::qWaitFor([this] { return !main->windowHandle()->isExposed(); }, 15000))
+            return false;
+        QElapsedTimer away;
+        return QTest::qWaitFor(
+            [&] {
+                if (onTheScreen())
+                    away.invalidate();
+                else if (!away.isValid())
+                    away.start();
+                return away.isValid() && away.elapsed() >= 500;
+            },
+            15000);
+    }
     // The window stays where it is for three seconds, the program waiting all the while.
     void staysAway()
     {
@@ -279,8 +298,7 @@ TEST_F(WithAStatusNotifierHost, TheIconsShutdownEndsTheProgramWithoutAskingAgain
 TEST_F(WithNoNotificationArea, TheWindowStaysAwayTillTheAlarmEndsTheProgram)
 {
     ASSERT_NO_FATAL_FAILURE(keep());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !onTheScreen(); }, 15000))
-        << "the window never left the screen";
+    ASSERT_TRUE(leftTheScreen()) << "the window never left the screen";
     ASSERT_NO_FATAL_FAILURE(staysAway());
     EXPECT_NE(main->view().stInfo->text(), u"Opened"_s);
     boxes.keys = {u"Return"_s, u"Return"_s};
@@ -292,8 +310,7 @@ TEST_F(WithNoNotificationArea, TheWindowStaysAwayTillTheAlarmEndsTheProgram)
 TEST_F(WithNoNotificationArea, BroughtBackByTheUserItIsOpenedAndItsExitAsksAgain)
 {
     ASSERT_NO_FATAL_FAILURE(keep());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !onTheScreen(); }, 15000))
-        << "the window never left the screen";
+    ASSERT_TRUE(leftTheScreen()) << "the window never left the screen";
     ASSERT_NO_FATAL_FAILURE(staysAway());
     main->view().stInfo->setText(u"Saved"_s);
     ASSERT_NO_FATAL_FAILURE(bringBack());
