@@ -160,28 +160,17 @@ cat >"$work/programs/gives-its-number-away" <<'EOF'
 #!/usr/bin/perl
 use strict;
 use POSIX qw(setsid _exit);
-sub parent {
-  open(my $stat, '<', "/proc/$_[0]/stat") or return 0;
-  (my $fields = <$stat>) =~ s/.*\) //;
-  return (split ' ', $fields)[1];
-}
-sub in_the_session {
-  open(my $environ, '<', "/proc/$_[0]/environ") or return 0;
-  local $/;
-  return grep { /^IN_SESSION_RUN=/ } split /\0/, <$environ>;
-}
-my $number = $$;
-$number = parent($number) while in_the_session(parent($number));
-my $taken = "$ENV{IN_SESSION_RUN}/../taken";
-defined(my $taker = fork) or die "fork: $!";
-if ($taker == 0) {
-  setsid();
-  delete $ENV{IN_SESSION_RUN};
-  open(STDIN, '<', '/dev/null');
-  open(STDOUT, '>', '/dev/null');
-  open(STDERR, '>', '/dev/null');
-  select(undef, undef, undef, 0.001) while kill 0, $number;
-  for (1 .. 100) {
+use Time::HiRes qw(time sleep);
+# The taker runs as a program of its own, with no mark of the session in its environment, which
+# a process keeps from its start whatever it changes later: in-session ends what it started, and
+# the taker is not of it.
+if (@ARGV == 3 && $ARGV[0] eq '--take') {
+  my (undef, $number, $taken) = @ARGV;
+  open(my $ready, '>', "$taken.ready") or _exit(1);
+  close $ready;
+  sleep 0.001 while kill 0, $number;
+  # The session's own last commands may take the number first; it is free again once they end.
+  for (my $until = time + 10; time < $until;) {
     open(my $last, '>', '/proc/sys/kernel/ns_last_pid') or _exit(1);
     print $last $number - 1;
     close $last;
@@ -196,8 +185,37 @@ if ($taker == 0) {
     }
     _exit(0) if $child == $number;
     waitpid($child, 0);
+    sleep 0.001;
   }
   _exit(1);
+}
+sub parent {
+  open(my $stat, '<', "/proc/$_[0]/stat") or return 0;
+  (my $fields = <$stat>) =~ s/.*\) //;
+  return (split ' ', $fields)[1];
+}
+sub in_the_session {
+  open(my $environ, '<', "/proc/$_[0]/environ") or return 0;
+  local $/;
+  return grep { /^IN_SESSION_RUN=/ } split /\0/, <$environ>;
+}
+my $number = $$;
+$number = parent($number) while in_the_session(parent($number));
+# Beside the session's folder, which is gone by the time the number is taken.
+(my $taken = $ENV{IN_SESSION_RUN}) =~ s{/[^/]+/?$}{/taken};
+defined(my $taker = fork) or die "fork: $!";
+if ($taker == 0) {
+  setsid();
+  delete $ENV{IN_SESSION_RUN};
+  open(STDIN, '<', '/dev/null');
+  open(STDOUT, '>', '/dev/null');
+  open(STDERR, '>', '/dev/null');
+  exec { $^X } 'perl', $0, '--take', $number, $taken;
+  _exit(1);
+}
+# Till then the taker is still of the session, which ends it as the session ends.
+for (my $until = time + 10; !-e "$taken.ready" && time < $until;) {
+  sleep 0.01;
 }
 print "[  PASSED  ] 1 test.\n";
 EOF
@@ -213,10 +231,13 @@ if [ "$only" = number-taken ]; then
   for session in x11 openbox wayland; do
     mkdir "$work/$session"
     start=$SECONDS
+    # The namespace, and the taker with it, ends with its first process: that waits a while for
+    # the taker, which a loaded machine may start late.
     # shellcheck disable=SC2016 # expanded by the namespace's shell
     PATH=$work/bin TMPDIR=$work/$session "$(command -v timeout)" 60 \
       "$(command -v unshare)" --pid --fork --mount --mount-proc \
-      "$(command -v bash)" -c '"$@"; echo "status $?"' run \
+      "$(command -v bash)" -c '"$@"; echo "status $?"
+        for _ in $(seq 100); do [ -e "$0" ] && break; sleep 0.1; done' "$work/$session/taken" \
       "$here/in-session" "$session" "$work/programs/gives-its-number-away" >"$work/$session.log" 2>&1
     took=$((SECONDS - start))
     if ! grep -q '^status 0$' "$work/$session.log"; then
