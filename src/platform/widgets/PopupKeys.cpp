@@ -24,14 +24,14 @@ protected:
             noteOverride(*static_cast<QKeyEvent *>(event));
             return false;
         case QEvent::KeyPress: {
-            auto *press = static_cast<QKeyEvent *>(event);
-            if (press->key() != m_key)
+            // Every press follows its own override: with no popup open at that, it is not ours.
+            if (!m_key)
                 return false;
             // The popup still open takes the press itself (a menu's item, a calendar's day); a
             // menu that deletes itself once closed is closed too.
             if (m_popup && QApplication::activePopupWidget() == m_popup)
                 return false;
-            press->accept();
+            event->accept();
             return true;
         }
         case QEvent::KeyRelease:
