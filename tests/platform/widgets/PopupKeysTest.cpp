@@ -249,9 +249,15 @@ TEST_P(PopupKeysOn, TheKeyClosesOnlyItsPopup)
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(field->text(), u"124000"_s);
         EXPECT_EQ(QApplication::activePopupWidget(), remains);
-        // Return and Enter pick what is highlighted; Escape and F4 leave what the field showed.
-        const bool picks = c.key == Qt::Key_Return || c.key == Qt::Key_Enter;
-        EXPECT_EQ(shown(), picks ? highlighted : before);
+        // Return and Enter pick what is highlighted; Escape leaves what the field showed. F4
+        // closes the list as Qt's list does: Qt 6.4's with nothing, Qt 6.8's with its pick.
+        if (c.key == Qt::Key_F4) {
+            const QString now = shown();
+            EXPECT_TRUE(now == before || now == highlighted) << now.toStdString();
+        } else {
+            const bool picks = c.key == Qt::Key_Return || c.key == Qt::Key_Enter;
+            EXPECT_EQ(shown(), picks ? highlighted : before);
+        }
         EXPECT_EQ(reached.count, 0);
     }
     while (QWidget *popup = QApplication::activePopupWidget())
