@@ -240,12 +240,17 @@ void onScreensOfTwoScales(QWidget *window, const std::function<void()> &checks)
         checks();
 
         // And comes to rest there: a picture drawn for its screen is not drawn and painted again
-        // and again while nothing changes.
-        QCoreApplication::processEvents();
-        PaintCount paints;
-        for (PictureLabel *label : window->findChildren<PictureLabel *>())
-            label->installEventFilter(&paints);
-        QTest::qWait(100);
-        EXPECT_EQ(paints.count, 0) << "pictures painted while nothing changed";
+        // and again while nothing changes. A window whose layout follows the new screen may
+        // still be laid out anew and painted once more first (the calendar on Qt 6.8).
+        bool rested = false;
+        for (int tries = 0; tries < 10 && !rested; ++tries) {
+            QCoreApplication::processEvents();
+            PaintCount paints;
+            for (PictureLabel *label : window->findChildren<PictureLabel *>())
+                label->installEventFilter(&paints);
+            QTest::qWait(100);
+            rested = paints.count == 0;
+        }
+        EXPECT_TRUE(rested) << "pictures painted again and again while nothing changed";
     }
 }
