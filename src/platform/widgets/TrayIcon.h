@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -14,7 +16,6 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
-class QWindow;
 
 // The program's icon in the notification area while its window waits hidden: a menu, a hint
 // and pictures that follow one another. Where the desktop has no notification area, waiting
@@ -69,7 +70,7 @@ private:
     int m_quietFrames = 0;
     bool m_focusMoved = false;
     QTimer *m_goAnyway;
-    QWindow *m_handle = nullptr;
+    QPointer<QWindow> m_handle;
     int m_hiddenMs;
     std::optional<KeptWindow> m_kept;
     QElapsedTimer m_clock;
